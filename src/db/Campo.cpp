@@ -1,0 +1,231 @@
+#include "Campo.h"
+#include "Erros.h"
+#include "Query.h"
+
+#include <cmath>
+
+namespace kalve::db {
+
+QString Formatos::formatoDataCurta = QStringLiteral("dd/MM/yyyy");
+QChar Formatos::separadorDecimal = QLatin1Char(',');
+
+namespace {
+
+QDate leData(const QString &t)
+{
+    const QString s = t.trimmed();
+    if (s.size() >= 10 && s[4] == QLatin1Char('-'))
+        return QDate::fromString(s.left(10), QStringLiteral("yyyy-MM-dd"));
+    return QDate::fromString(s, Formatos::formatoDataCurta);
+}
+
+QDateTime leDataHora(const QString &t)
+{
+    const QString s = t.trimmed();
+    if (s.size() >= 19 && s[4] == QLatin1Char('-')) {
+        QString x = s.left(19);
+        x[10] = QLatin1Char(' ');
+        return QDateTime::fromString(x, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    }
+    if (s.size() == 10 && s[4] == QLatin1Char('-'))
+        return QDateTime(leData(s), QTime(0, 0));
+    QDateTime dt = QDateTime::fromString(s, Formatos::formatoDataCurta + QStringLiteral(" HH:mm:ss"));
+    if (!dt.isValid())
+        dt = QDateTime::fromString(s, Formatos::formatoDataCurta + QStringLiteral(" HH:mm"));
+    if (!dt.isValid()) {
+        const QDate d = leData(s);
+        if (d.isValid())
+            dt = QDateTime(d, QTime(0, 0));
+    }
+    return dt;
+}
+
+Decimal paraDecimal(const QVariant &v, bool *ok)
+{
+    *ok = true;
+    if (v.userType() == qMetaTypeId<Decimal>())
+        return v.value<Decimal>();
+    switch (v.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return Decimal::deDouble(v.toDouble());
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+        return Decimal(v.toLongLong());
+    case QMetaType::Bool:
+        return Decimal(v.toBool() ? 1 : 0);
+    default: {
+        auto d = Decimal::parse(v.toString());
+        if (!d) {
+            *ok = false;
+            return {};
+        }
+        return *d;
+    }
+    }
+}
+
+[[noreturn]] void falhaConversao(const QVariant &v, const char *tipo)
+{
+    throw Exception(QStringLiteral("'%1' não é um valor %2 válido.").arg(v.toString(), QLatin1String(tipo)));
+}
+
+} // namespace
+
+QVariant converteParaTipo(const QVariant &valor, TipoCampo tipo)
+{
+    if (valor.isNull() || !valor.isValid())
+        return QVariant();
+    if (valor.typeId() == QMetaType::QString && valor.toString().isEmpty() && tipo != TipoCampo::Texto &&
+        tipo != TipoCampo::Memo && tipo != TipoCampo::Desconhecido)
+        return QVariant();
+    switch (tipo) {
+    case TipoCampo::Inteiro: {
+        bool ok = false;
+        if (valor.typeId() == QMetaType::Double || valor.userType() == qMetaTypeId<Decimal>()) {
+            Decimal d = paraDecimal(valor, &ok);
+            return QVariant(qlonglong(d.arredondado(0).parteInteira()));
+        }
+        const qlonglong n = valor.typeId() == QMetaType::QString ? valor.toString().trimmed().toLongLong(&ok)
+                                                                  : valor.toLongLong(&ok);
+        if (!ok) {
+            Decimal d = paraDecimal(valor, &ok);
+            if (!ok)
+                falhaConversao(valor, "inteiro");
+            return QVariant(qlonglong(d.arredondado(0).parteInteira()));
+        }
+        return QVariant(n);
+    }
+    case TipoCampo::Decimal: {
+        bool ok = false;
+        Decimal d = paraDecimal(valor, &ok);
+        if (!ok)
+            falhaConversao(valor, "numérico");
+        return QVariant::fromValue(d);
+    }
+    case TipoCampo::Real: {
+        if (valor.userType() == qMetaTypeId<Decimal>())
+            return valor.value<Decimal>().toDouble();
+        bool ok = false;
+        double d = valor.typeId() == QMetaType::QString
+                       ? valor.toString().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok)
+                       : valor.toDouble(&ok);
+        if (!ok)
+            falhaConversao(valor, "numérico");
+        return d;
+    }
+    case TipoCampo::Data: {
+        if (valor.typeId() == QMetaType::QDate)
+            return valor;
+        if (valor.typeId() == QMetaType::QDateTime)
+            return valor.toDateTime().date();
+        const QDate d = leData(valor.toString());
+        if (!d.isValid())
+            falhaConversao(valor, "de data");
+        return d;
+    }
+    case TipoCampo::DataHora: {
+        if (valor.typeId() == QMetaType::QDateTime) {
+            const QDateTime dt = valor.toDateTime();
+            return QDateTime(dt.date(), dt.time());
+        }
+        if (valor.typeId() == QMetaType::QDate)
+            return QDateTime(valor.toDate(), QTime(0, 0));
+        const QDateTime dt = leDataHora(valor.toString());
+        if (!dt.isValid())
+            falhaConversao(valor, "de data e hora");
+        return dt;
+    }
+    case TipoCampo::Booleano:
+        return valor.toBool();
+    case TipoCampo::Blob:
+        return valor.toByteArray();
+    case TipoCampo::Texto:
+    case TipoCampo::Memo:
+        if (valor.userType() == qMetaTypeId<Decimal>())
+            return valor.value<Decimal>().toString();
+        return valor.toString();
+    case TipoCampo::Desconhecido:
+        return valor;
+    }
+    return valor;
+}
+
+QString valorComoTexto(const QVariant &valor, TipoCampo tipo)
+{
+    if (valor.isNull() || !valor.isValid())
+        return QString();
+    if (valor.userType() == qMetaTypeId<Decimal>())
+        return valor.value<Decimal>().toString(-1, Formatos::separadorDecimal);
+    switch (valor.typeId()) {
+    case QMetaType::QDate:
+        return valor.toDate().toString(Formatos::formatoDataCurta);
+    case QMetaType::QDateTime: {
+        const QDateTime dt = valor.toDateTime();
+        if (dt.time() == QTime(0, 0))
+            return dt.date().toString(Formatos::formatoDataCurta);
+        return dt.toString(Formatos::formatoDataCurta + QStringLiteral(" HH:mm:ss"));
+    }
+    case QMetaType::Double: {
+        QString s = QString::number(valor.toDouble(), 'g', 15);
+        s.replace(QLatin1Char('.'), Formatos::separadorDecimal);
+        return s;
+    }
+    default:
+        (void)tipo;
+        return valor.toString();
+    }
+}
+
+QVariant Campo::Value() const { return m_ds->valorCampo(m_indice); }
+QVariant Campo::OldValue() const { return m_ds->valorAntigoCampo(m_indice); }
+void Campo::setValue(const QVariant &v) { m_ds->gravaCampo(m_indice, v); }
+bool Campo::IsNull() const { return Value().isNull(); }
+QString Campo::AsString() const { return valorComoTexto(Value(), DataType); }
+
+qint64 Campo::AsInteger() const
+{
+    const QVariant v = Value();
+    if (v.isNull())
+        return 0;
+    return converteParaTipo(v, TipoCampo::Inteiro).toLongLong();
+}
+
+double Campo::AsFloat() const
+{
+    const QVariant v = Value();
+    if (v.isNull())
+        return 0;
+    return converteParaTipo(v, TipoCampo::Real).toDouble();
+}
+
+Decimal Campo::AsDecimal() const
+{
+    const QVariant v = Value();
+    if (v.isNull())
+        return {};
+    return converteParaTipo(v, TipoCampo::Decimal).value<Decimal>();
+}
+
+QDate Campo::AsDate() const
+{
+    const QVariant v = Value();
+    if (v.isNull())
+        return {};
+    return converteParaTipo(v, TipoCampo::Data).toDate();
+}
+
+QDateTime Campo::AsDateTime() const
+{
+    const QVariant v = Value();
+    if (v.isNull())
+        return {};
+    return converteParaTipo(v, TipoCampo::DataHora).toDateTime();
+}
+
+QByteArray Campo::AsBytes() const { return Value().toByteArray(); }
+
+} // namespace kalve::db

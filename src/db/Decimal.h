@@ -1,0 +1,58 @@
+#pragma once
+#include <QMetaType>
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+namespace kalve {
+
+// Exact fixed-point number with 6 decimal places: amounts, rates and percentages.
+// Amounts are rounded to 2 places wherever they cross a boundary (storage, display, comparison).
+class Decimal {
+public:
+    static constexpr int Casas = 6;
+    static constexpr int64_t Escala = 1000000;
+
+    enum class Arredondamento { MeioParaCima, MeioParaPar };
+
+    constexpr Decimal() = default;
+    Decimal(int v) : m_unidades(int64_t(v) * Escala) {}
+    Decimal(long long v) : m_unidades(int64_t(v) * Escala) {}
+    static Decimal deUnidades(int64_t u) { Decimal d; d.m_unidades = u; return d; }
+    static Decimal deCentavos(int64_t c) { return deUnidades(c * (Escala / 100)); }
+    // Rounds a binary double to the nearest unit of the 6th place (values read from REAL columns).
+    static Decimal deDouble(double v);
+    // Parses "-1234.56", "1234,56", "1.234,56" is not accepted (thousands separators are display only).
+    static std::optional<Decimal> parse(const QString &texto);
+    // Integer digits and decimal digits given separately, e.g. a return file's "0000012345" read as 8+2.
+    static std::optional<Decimal> deInteiroEDecimais(const QString &inteiro, const QString &decimais);
+
+    int64_t unidades() const { return m_unidades; }
+    double toDouble() const { return double(m_unidades) / double(Escala); }
+    int64_t parteInteira() const { return m_unidades / Escala; }
+    bool isZero() const { return m_unidades == 0; }
+    bool negativo() const { return m_unidades < 0; }
+
+    Decimal arredondado(int casas, Arredondamento modo = Arredondamento::MeioParaCima) const;
+    Decimal abs() const { return deUnidades(m_unidades < 0 ? -m_unidades : m_unidades); }
+
+    // Plain text with '.' as separator and exactly `casas` places (casas < 0: as few as needed).
+    QString toString(int casas = -1, QChar separador = QLatin1Char('.')) const;
+
+    Decimal operator+(Decimal o) const { return deUnidades(m_unidades + o.m_unidades); }
+    Decimal operator-(Decimal o) const { return deUnidades(m_unidades - o.m_unidades); }
+    Decimal operator-() const { return deUnidades(-m_unidades); }
+    Decimal operator*(Decimal o) const;   // exact product, then rounded half-up at the 6th place
+    Decimal operator/(Decimal o) const;   // rounded half-up at the 6th place; throws on zero
+    Decimal &operator+=(Decimal o) { m_unidades += o.m_unidades; return *this; }
+    Decimal &operator-=(Decimal o) { m_unidades -= o.m_unidades; return *this; }
+    auto operator<=>(const Decimal &) const = default;
+    bool operator==(const Decimal &) const = default;
+
+private:
+    int64_t m_unidades = 0;
+};
+
+} // namespace kalve
+
+Q_DECLARE_METATYPE(kalve::Decimal)

@@ -1,0 +1,32 @@
+#pragma once
+#include <QString>
+#include <stdexcept>
+
+namespace kalve {
+
+// Base of every error the library raises on purpose; what() is UTF-8.
+class Exception : public std::runtime_error {
+public:
+    explicit Exception(const QString &mensagem)
+        : std::runtime_error(mensagem.toStdString()), m_mensagem(mensagem) {}
+    const QString &mensagem() const { return m_mensagem; }
+
+private:
+    QString m_mensagem;
+};
+
+// The silent abort: the user has already been told; nobody shows anything more.
+class EAbort : public Exception {
+public:
+    EAbort() : Exception(QStringLiteral("Operation aborted")) {}
+};
+
+// A statement the server refused; the text is the server's own.
+class EDatabaseError : public Exception {
+public:
+    explicit EDatabaseError(const QString &mensagem) : Exception(mensagem) {}
+};
+
+[[noreturn]] inline void Abort() { throw EAbort(); }
+
+} // namespace kalve

@@ -1,0 +1,841 @@
+#include "Query.h"
+#include "AnaliseSQL.h"
+#include "Erros.h"
+
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlRecord>
+#include <QSqlResult>
+#include <sqlite3.h>
+
+namespace kalve::db {
+
+QString nomeEstado(EstadoDataset e)
+{
+    switch (e) {
+    case EstadoDataset::Inativo: return QStringLiteral("inativo");
+    case EstadoDataset::Navegando: return QStringLiteral("navegação");
+    case EstadoDataset::Editando: return QStringLiteral("edição");
+    case EstadoDataset::Inserindo: return QStringLiteral("inserção");
+    }
+    return {};
+}
+
+Query::Query(Connection &conn, QObject *parent) : QObject(parent), m_conn(&conn) {}
+
+Query::~Query() = default;
+
+// ---------------------------------------------------------------- parameters
+
+void Query::sincronizaParams()
+{
+    const QString texto = Text();
+    if (m_analisado && texto == m_textoAnalisado)
+        return;
+    const SqlAnalisado a = analisaSql(texto);
+    QList<Parametro> novos;
+    for (const QString &nome : a.nomes) {
+        Parametro p;
+        p.Name = nome;
+        for (const Parametro &antigo : std::as_const(m_params))
+            if (antigo.Name.compare(nome, Qt::CaseInsensitive) == 0) {
+                p = antigo;
+                p.Name = nome;
+                break;
+            }
+        novos << p;
+    }
+    m_params = novos;
+    m_ocorrencias = a.ocorrencias;
+    m_textoPosicional = a.textoPosicional;
+    m_textoAnalisado = texto;
+    m_analisado = true;
+}
+
+QList<Parametro> &Query::Params()
+{
+    sincronizaParams();
+    return m_params;
+}
+
+Parametro *Query::FindParam(const QString &nome)
+{
+    sincronizaParams();
+    for (Parametro &p : m_params)
+        if (p.Name.compare(nome, Qt::CaseInsensitive) == 0)
+            return &p;
+    return nullptr;
+}
+
+Parametro &Query::ParamByName(const QString &nome)
+{
+    if (Parametro *p = FindParam(nome))
+        return *p;
+    throw Exception(QStringLiteral("Parâmetro '%1' não encontrado.").arg(nome));
+}
+
+// ---------------------------------------------------------------- execution
+
+QSqlQuery &Query::preparada(const QString &texto, const QStringList &)
+{
+    if (!m_preparada || m_textoPreparado != texto) {
+        m_preparada = std::make_unique<QSqlQuery>(m_conn->database());
+        m_preparada->setForwardOnly(true);
+        if (m_conn->isPostgreSQL())
+            m_preparada->setNumericalPrecisionPolicy(QSql::HighPrecision);
+        m_textoPreparado.clear();
+        if (!m_preparada->prepare(texto)) {
+            const QString erro = textoErro(m_preparada->lastError());
+            m_preparada.reset();
+            throw EDatabaseError(erro);
+        }
+        m_textoPreparado = texto;
+    }
+    return *m_preparada;
+}
+
+QVariant Query::paraBanco(const QVariant &v, TipoCampo tipo) const
+{
+    if (!v.isValid() || v.isNull())
+        return QVariant(QMetaType::fromType<QString>());
+    const bool pg = m_conn->isPostgreSQL();
+    QVariant x = v;
+    if (tipo != TipoCampo::Desconhecido && v.typeId() == QMetaType::QString &&
+        tipo != TipoCampo::Texto && tipo != TipoCampo::Memo)
+        x = converteParaTipo(v, tipo);
+    if (x.isNull())
+        return QVariant(QMetaType::fromType<QString>());
+    if (x.userType() == qMetaTypeId<Decimal>()) {
+        const Decimal d = x.value<Decimal>();
+        return pg ? QVariant(d.toString()) : QVariant(d.toDouble());
+    }
+    switch (x.typeId()) {
+    case QMetaType::QDate:
+        return x.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+    case QMetaType::QDateTime:
+        return x.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    case QMetaType::Bool:
+        return x.toBool() ? 1 : 0;
+    case QMetaType::Double:
+        return pg ? QVariant(QString::number(x.toDouble(), 'g', QLocale::FloatingPointShortest)) : x;
+    default:
+        return x;
+    }
+}
+
+void Query::ligaValores(QSqlQuery &q, const QStringList &ocorrencias,
+                        const std::function<QVariant(const QString &, TipoCampo &)> &valor)
+{
+    for (int i = 0; i < ocorrencias.size(); ++i) {
+        TipoCampo tipo = TipoCampo::Desconhecido;
+        const QVariant v = valor(ocorrencias[i], tipo);
+        q.bindValue(i, paraBanco(v, tipo));
+    }
+}
+
+int Query::ExecSQL()
+{
+    sincronizaParams();
+    if (m_textoPosicional.trimmed().isEmpty())
+        return 0;
+    QSqlQuery &q = preparada(m_textoPosicional, m_ocorrencias);
+    ligaValores(q, m_ocorrencias, [this](const QString &nome, TipoCampo &tipo) {
+        Parametro &p = ParamByName(nome);
+        if (!p.Bound())
+            throw Exception(QStringLiteral("Parâmetro '%1' sem valor.").arg(p.Name));
+        tipo = p.DataType;
+        return p.Value();
+    });
+    if (!q.exec()) {
+        const QString erro = textoErro(q.lastError());
+        q.finish();
+        throw EDatabaseError(erro);
+    }
+    const int n = q.numRowsAffected();
+    q.finish();
+    return n;
+}
+
+namespace {
+
+TipoCampo tipoDeclaradoSQLite(const char *decl)
+{
+    if (!decl)
+        return TipoCampo::Desconhecido;
+    const QString d = QString::fromLatin1(decl).toUpper();
+    if (d.contains(QLatin1String("INT")))
+        return TipoCampo::Inteiro;
+    if (d.startsWith(QLatin1String("NUMERIC")) || d.startsWith(QLatin1String("DECIMAL")) ||
+        d.startsWith(QLatin1String("NUMBER"))) {
+        static const QRegularExpression re(QStringLiteral("\\(\\s*\\d+\\s*(,\\s*(\\d+)\\s*)?\\)"));
+        const auto m = re.match(d);
+        if (m.hasMatch() && (m.captured(2).isEmpty() || m.captured(2).toInt() == 0))
+            return TipoCampo::Inteiro;
+        return TipoCampo::Decimal;
+    }
+    if (d.contains(QLatin1String("REAL")) || d.contains(QLatin1String("DOUB")) || d.contains(QLatin1String("FLOA")))
+        return TipoCampo::Real;
+    if (d.startsWith(QLatin1String("TIMESTAMP")) || d.startsWith(QLatin1String("DATETIME")))
+        return TipoCampo::DataHora;
+    if (d.startsWith(QLatin1String("DATE")))
+        return TipoCampo::Data;
+    if (d.contains(QLatin1String("BLOB")) || d.contains(QLatin1String("BYTEA")))
+        return TipoCampo::Blob;
+    if (d.startsWith(QLatin1String("BOOL")))
+        return TipoCampo::Booleano;
+    return TipoCampo::Texto;
+}
+
+TipoCampo tipoPorValor(const QVariant &v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+        return TipoCampo::Inteiro;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return TipoCampo::Real;
+    case QMetaType::QDate:
+        return TipoCampo::Data;
+    case QMetaType::QDateTime:
+        return TipoCampo::DataHora;
+    case QMetaType::QByteArray:
+        return TipoCampo::Blob;
+    case QMetaType::Bool:
+        return TipoCampo::Booleano;
+    default:
+        return TipoCampo::Texto;
+    }
+}
+
+TipoCampo tipoPostgreSQL(const QSqlField &f)
+{
+    switch (f.metaType().id()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+        return TipoCampo::Inteiro;
+    case QMetaType::Double:
+        // numeric(p,0) holds whole numbers (keys, codes)
+        if (f.precision() == 0 && f.length() > 0)
+            return TipoCampo::Inteiro;
+        return TipoCampo::Decimal;
+    case QMetaType::QDate:
+        return TipoCampo::Data;
+    case QMetaType::QDateTime:
+        return TipoCampo::DataHora;
+    case QMetaType::QByteArray:
+        return TipoCampo::Blob;
+    case QMetaType::Bool:
+        return TipoCampo::Booleano;
+    default:
+        return TipoCampo::Texto;
+    }
+}
+
+} // namespace
+
+void Query::Open()
+{
+    if (Active())
+        return;
+    dispara(BeforeOpen);
+    sincronizaParams();
+    QSqlQuery &q = preparada(m_textoPosicional, m_ocorrencias);
+    ligaValores(q, m_ocorrencias, [this](const QString &nome, TipoCampo &tipo) {
+        Parametro &p = ParamByName(nome);
+        if (!p.Bound())
+            throw Exception(QStringLiteral("Parâmetro '%1' sem valor.").arg(p.Name));
+        tipo = p.DataType;
+        return p.Value();
+    });
+    if (!q.exec()) {
+        const QString erro = textoErro(q.lastError());
+        q.finish();
+        throw EDatabaseError(erro);
+    }
+
+    const QSqlRecord rec = q.record();
+    const int n = rec.count();
+    std::vector<TipoCampo> tipos(size_t(n), TipoCampo::Desconhecido);
+    if (m_conn->isSQLite()) {
+        const QVariant h = q.result()->handle();
+        sqlite3_stmt *stmt = nullptr;
+        if (h.isValid() && qstrcmp(h.typeName(), "sqlite3_stmt*") == 0)
+            stmt = *static_cast<sqlite3_stmt *const *>(h.data());
+        for (int i = 0; i < n; ++i)
+            tipos[size_t(i)] = stmt ? tipoDeclaradoSQLite(sqlite3_column_decltype(stmt, i)) : TipoCampo::Desconhecido;
+    } else {
+        for (int i = 0; i < n; ++i)
+            tipos[size_t(i)] = tipoPostgreSQL(rec.field(i));
+    }
+
+    std::vector<Linha> linhas;
+    while (q.next()) {
+        Linha l;
+        l.id = m_proximoId++;
+        l.valores.resize(n);
+        for (int i = 0; i < n; ++i) {
+            const QVariant v = q.value(i);
+            l.valores[i] = v;
+            if (tipos[size_t(i)] == TipoCampo::Desconhecido && !v.isNull())
+                tipos[size_t(i)] = tipoPorValor(v);
+        }
+        linhas.push_back(std::move(l));
+    }
+    q.finish();
+
+    m_campos.clear();
+    for (int i = 0; i < n; ++i) {
+        TipoCampo t = tipos[size_t(i)] == TipoCampo::Desconhecido ? TipoCampo::Texto : tipos[size_t(i)];
+        auto c = std::make_unique<Campo>(this, i, rec.fieldName(i), t);
+        c->DisplayLabel = c->FieldName;
+        m_campos.push_back(std::move(c));
+    }
+    for (Linha &l : linhas) {
+        for (int i = 0; i < n; ++i)
+            l.valores[i] = converteParaTipo(l.valores[i], m_campos[size_t(i)]->DataType);
+        l.originais = l.valores;
+    }
+    m_linhas = std::move(linhas);
+    m_ordemVisivel.clear();
+    for (int i = 0; i < int(m_linhas.size()); ++i)
+        m_ordemVisivel.push_back(i);
+    m_atual = m_ordemVisivel.empty() ? -1 : 0;
+    m_bof = true;
+    m_eof = m_ordemVisivel.empty();
+    m_estado = EstadoDataset::Navegando;
+    dispara(AfterOpen);
+    avisa(&Query::aberto);
+    dispara(AfterScroll);
+}
+
+void Query::Close()
+{
+    if (!Active())
+        return;
+    dispara(BeforeClose);
+    m_estado = EstadoDataset::Inativo;
+    m_buffer.clear();
+    m_linhas.clear();
+    m_ordemVisivel.clear();
+    m_campos.clear();
+    m_atual = -1;
+    m_bof = m_eof = true;
+    dispara(AfterClose);
+    avisa(&Query::fechado);
+}
+
+// ---------------------------------------------------------------- navigation
+
+void Query::exigeAtivo() const
+{
+    if (!Active())
+        throw Exception(QStringLiteral("Operação não permitida: o conjunto de dados '%1' está fechado.").arg(Name));
+}
+
+void Query::exigeEdicao() const
+{
+    if (m_estado != EstadoDataset::Editando && m_estado != EstadoDataset::Inserindo)
+        throw Exception(QStringLiteral("O conjunto de dados '%1' não está em edição ou inserção.").arg(Name));
+}
+
+void Query::avisa(void (Query::*sinal)())
+{
+    if (m_controlesDesativados > 0) {
+        m_avisoPendente = true;
+        return;
+    }
+    (this->*sinal)();
+}
+
+void Query::EnableControls()
+{
+    if (m_controlesDesativados > 0 && --m_controlesDesativados == 0 && m_avisoPendente) {
+        m_avisoPendente = false;
+        emit dadosMudaram();
+        emit registroMudou();
+        emit estadoMudou();
+    }
+}
+
+int Query::RecordCount() const
+{
+    if (!Active())
+        return 0;
+    return int(m_ordemVisivel.size());
+}
+
+int Query::RecNo() const
+{
+    if (m_estado == EstadoDataset::Inserindo)
+        return 0;
+    return m_atual < 0 ? 0 : m_atual + 1;
+}
+
+void Query::vaiPara(int posicao)
+{
+    if (posicao == m_atual)
+        return;
+    dispara(BeforeScroll);
+    m_atual = posicao;
+    avisa(&Query::registroMudou);
+    dispara(AfterScroll);
+}
+
+void Query::setRecNo(int n)
+{
+    exigeAtivo();
+    CheckBrowseMode();
+    if (n < 1 || n > RecordCount())
+        return;
+    m_bof = m_eof = false;
+    vaiPara(n - 1);
+}
+
+void Query::First()
+{
+    exigeAtivo();
+    CheckBrowseMode();
+    m_bof = true;
+    m_eof = m_ordemVisivel.empty();
+    if (!m_ordemVisivel.empty())
+        vaiPara(0);
+}
+
+void Query::Last()
+{
+    exigeAtivo();
+    CheckBrowseMode();
+    m_eof = true;
+    m_bof = m_ordemVisivel.empty();
+    if (!m_ordemVisivel.empty())
+        vaiPara(int(m_ordemVisivel.size()) - 1);
+}
+
+void Query::Next()
+{
+    exigeAtivo();
+    CheckBrowseMode();
+    if (m_atual >= 0 && m_atual + 1 < int(m_ordemVisivel.size())) {
+        m_bof = false;
+        vaiPara(m_atual + 1);
+    } else {
+        m_eof = true;
+    }
+}
+
+void Query::Prior()
+{
+    exigeAtivo();
+    CheckBrowseMode();
+    if (m_atual > 0) {
+        m_eof = false;
+        vaiPara(m_atual - 1);
+    } else {
+        m_bof = true;
+    }
+}
+
+namespace {
+bool valoresIguais(const QVariant &a, const QVariant &b, TipoCampo tipo, OpcoesLocate op)
+{
+    if (a.isNull() || b.isNull())
+        return a.isNull() && b.isNull();
+    QVariant bb;
+    try {
+        bb = converteParaTipo(b, tipo);
+    } catch (const Exception &) {
+        return false;
+    }
+    switch (tipo) {
+    case TipoCampo::Texto:
+    case TipoCampo::Memo: {
+        const Qt::CaseSensitivity cs = op.semCaixa ? Qt::CaseInsensitive : Qt::CaseSensitive;
+        const QString sa = a.toString(), sb = bb.toString();
+        return op.chaveParcial ? sa.startsWith(sb, cs) : sa.compare(sb, cs) == 0;
+    }
+    case TipoCampo::Decimal:
+        return a.value<Decimal>() == bb.value<Decimal>();
+    default:
+        return a == bb;
+    }
+}
+} // namespace
+
+bool Query::Locate(const QStringList &campos, const QVariantList &valores, OpcoesLocate op)
+{
+    exigeAtivo();
+    CheckBrowseMode();
+    std::vector<int> indices;
+    for (const QString &c : campos)
+        indices.push_back(FieldByName(c).Index());
+    for (int pos = 0; pos < int(m_ordemVisivel.size()); ++pos) {
+        const Linha &l = m_linhas[size_t(m_ordemVisivel[size_t(pos)])];
+        bool ok = true;
+        for (size_t k = 0; k < indices.size() && ok; ++k)
+            ok = valoresIguais(l.valores[indices[k]], k < size_t(valores.size()) ? valores[int(k)] : QVariant(),
+                               m_campos[size_t(indices[k])]->DataType, op);
+        if (ok) {
+            m_bof = m_eof = false;
+            vaiPara(pos);
+            return true;
+        }
+    }
+    return false;
+}
+
+Query::Bookmark Query::GetBookmark() const
+{
+    if (m_atual < 0)
+        return 0;
+    return m_linhas[size_t(m_ordemVisivel[size_t(m_atual)])].id;
+}
+
+bool Query::GotoBookmark(Bookmark b)
+{
+    exigeAtivo();
+    CheckBrowseMode();
+    for (int pos = 0; pos < int(m_ordemVisivel.size()); ++pos)
+        if (m_linhas[size_t(m_ordemVisivel[size_t(pos)])].id == b) {
+            m_bof = m_eof = false;
+            vaiPara(pos);
+            return true;
+        }
+    return false;
+}
+
+// ---------------------------------------------------------------- fields
+
+Campo *Query::FindField(const QString &nome)
+{
+    for (auto &c : m_campos)
+        if (c->FieldName.compare(nome, Qt::CaseInsensitive) == 0)
+            return c.get();
+    return nullptr;
+}
+
+Campo &Query::FieldByName(const QString &nome)
+{
+    if (Campo *c = FindField(nome))
+        return *c;
+    throw Exception(QStringLiteral("Campo '%1' não encontrado.").arg(nome));
+}
+
+QStringList Query::FieldNames() const
+{
+    QStringList r;
+    for (const auto &c : m_campos)
+        r << c->FieldName;
+    return r;
+}
+
+QVariant Query::valorCampo(int i) const
+{
+    if (m_estado == EstadoDataset::Editando || m_estado == EstadoDataset::Inserindo)
+        return m_buffer.value(i);
+    if (m_atual < 0 || !Active())
+        return QVariant();
+    return m_linhas[size_t(m_ordemVisivel[size_t(m_atual)])].valores.value(i);
+}
+
+QVariant Query::valorAntigoCampo(int i) const
+{
+    if (m_estado == EstadoDataset::Inserindo || m_atual < 0 || !Active())
+        return QVariant();
+    return m_linhas[size_t(m_ordemVisivel[size_t(m_atual)])].originais.value(i);
+}
+
+void Query::gravaCampo(int i, const QVariant &v)
+{
+    exigeEdicao();
+    Campo &c = *m_campos.at(size_t(i));
+    m_buffer[i] = converteParaTipo(v, c.DataType);
+    c.Modified = true;
+    avisa(&Query::dadosMudaram);
+}
+
+QVariant Query::valorNaLinha(int linha, int campo) const
+{
+    if (linha < 0 || linha >= int(m_ordemVisivel.size()))
+        return QVariant();
+    if (linha == m_atual && (m_estado == EstadoDataset::Editando))
+        return m_buffer.value(campo);
+    return m_linhas[size_t(m_ordemVisivel[size_t(linha)])].valores.value(campo);
+}
+
+// ---------------------------------------------------------------- record lifecycle
+
+void Query::CheckBrowseMode()
+{
+    if (m_estado == EstadoDataset::Editando || m_estado == EstadoDataset::Inserindo)
+        Post();
+}
+
+void Query::Edit()
+{
+    exigeAtivo();
+    if (m_estado == EstadoDataset::Editando || m_estado == EstadoDataset::Inserindo)
+        return;
+    if (m_ordemVisivel.empty()) {
+        Insert();
+        return;
+    }
+    dispara(BeforeEdit);
+    m_buffer = m_linhas[size_t(m_ordemVisivel[size_t(m_atual)])].valores;
+    for (auto &c : m_campos)
+        c->Modified = false;
+    m_estado = EstadoDataset::Editando;
+    avisa(&Query::estadoMudou);
+    dispara(AfterEdit);
+}
+
+void Query::Insert()
+{
+    exigeAtivo();
+    CheckBrowseMode();
+    dispara(BeforeInsert);
+    m_posicaoInsercao = m_atual < 0 ? 0 : m_atual;
+    m_buffer = QVector<QVariant>(int(m_campos.size()));
+    for (auto &c : m_campos)
+        c->Modified = false;
+    m_estado = EstadoDataset::Inserindo;
+    avisa(&Query::estadoMudou);
+    dispara(OnNewRecord);
+    dispara(AfterInsert);
+}
+
+void Query::Append()
+{
+    exigeAtivo();
+    CheckBrowseMode();
+    dispara(BeforeInsert);
+    m_posicaoInsercao = int(m_ordemVisivel.size());
+    m_buffer = QVector<QVariant>(int(m_campos.size()));
+    for (auto &c : m_campos)
+        c->Modified = false;
+    m_estado = EstadoDataset::Inserindo;
+    avisa(&Query::estadoMudou);
+    dispara(OnNewRecord);
+    dispara(AfterInsert);
+}
+
+void Query::Post()
+{
+    exigeEdicao();
+    dispara(BeforePost);
+    if (m_estado == EstadoDataset::Editando) {
+        Linha &l = m_linhas[size_t(m_ordemVisivel[size_t(m_atual)])];
+        if (!CachedUpdates && UpdateObject) {
+            Linha copia = l;
+            copia.valores = m_buffer;
+            aplicaLinha(copia, UpdateObject->ModifySQL);
+            l.valores = m_buffer;
+            l.originais = m_buffer;
+        } else {
+            l.valores = m_buffer;
+            if (CachedUpdates && l.situacao == Situacao::Inalterada)
+                l.situacao = Situacao::Modificada;
+        }
+    } else {
+        Linha l;
+        l.id = m_proximoId++;
+        l.valores = m_buffer;
+        l.originais = QVector<QVariant>(m_buffer.size());
+        if (!CachedUpdates && UpdateObject) {
+            aplicaLinha(l, UpdateObject->InsertSQL);
+            l.originais = l.valores;
+        } else if (CachedUpdates) {
+            l.situacao = Situacao::Inserida;
+        }
+        // Insert among the stored rows just before the row shown at the insert position.
+        int posLinhas = int(m_linhas.size());
+        if (m_posicaoInsercao < int(m_ordemVisivel.size()))
+            posLinhas = m_ordemVisivel[size_t(m_posicaoInsercao)];
+        m_linhas.insert(m_linhas.begin() + posLinhas, std::move(l));
+        m_ordemVisivel = visiveis();
+        m_atual = posicaoVisivel(posLinhas);
+    }
+    m_buffer.clear();
+    for (auto &c : m_campos)
+        c->Modified = false;
+    m_estado = EstadoDataset::Navegando;
+    m_bof = m_eof = false;
+    avisa(&Query::estadoMudou);
+    avisa(&Query::dadosMudaram);
+    dispara(AfterPost);
+}
+
+void Query::Cancel()
+{
+    if (m_estado != EstadoDataset::Editando && m_estado != EstadoDataset::Inserindo)
+        return;
+    dispara(BeforeCancel);
+    m_buffer.clear();
+    for (auto &c : m_campos)
+        c->Modified = false;
+    m_estado = EstadoDataset::Navegando;
+    avisa(&Query::estadoMudou);
+    avisa(&Query::dadosMudaram);
+    dispara(AfterCancel);
+}
+
+void Query::Delete()
+{
+    exigeAtivo();
+    if (m_estado == EstadoDataset::Inserindo) {
+        Cancel();
+        return;
+    }
+    if (m_ordemVisivel.empty())
+        throw Exception(QStringLiteral("Não há registro para excluir."));
+    if (m_estado == EstadoDataset::Editando)
+        Cancel();
+    dispara(BeforeDelete);
+    dispara(BeforeScroll);
+    const int indice = m_ordemVisivel[size_t(m_atual)];
+    Linha &l = m_linhas[size_t(indice)];
+    if (!CachedUpdates && UpdateObject) {
+        aplicaLinha(l, UpdateObject->DeleteSQL);
+        m_linhas.erase(m_linhas.begin() + indice);
+    } else if (CachedUpdates && l.situacao != Situacao::Inserida) {
+        l.situacao = Situacao::Excluida;
+    } else {
+        m_linhas.erase(m_linhas.begin() + indice);
+    }
+    m_ordemVisivel = visiveis();
+    if (m_atual >= int(m_ordemVisivel.size()))
+        m_atual = int(m_ordemVisivel.size()) - 1;
+    m_bof = m_eof = m_ordemVisivel.empty();
+    avisa(&Query::dadosMudaram);
+    avisa(&Query::registroMudou);
+    dispara(AfterDelete);
+    dispara(AfterScroll);
+}
+
+std::vector<int> Query::visiveis() const
+{
+    std::vector<int> r;
+    r.reserve(m_linhas.size());
+    for (int i = 0; i < int(m_linhas.size()); ++i)
+        if (m_linhas[size_t(i)].situacao != Situacao::Excluida)
+            r.push_back(i);
+    return r;
+}
+
+int Query::posicaoVisivel(int indiceLinha) const
+{
+    for (int p = 0; p < int(m_ordemVisivel.size()); ++p)
+        if (m_ordemVisivel[size_t(p)] == indiceLinha)
+            return p;
+    return -1;
+}
+
+// ---------------------------------------------------------------- cached updates
+
+void Query::aplicaLinha(Linha &l, const QStringList &sql)
+{
+    const SqlAnalisado a = analisaSql(sql.join(QLatin1Char('\n')));
+    if (a.textoPosicional.trimmed().isEmpty())
+        return;
+    QSqlQuery q(m_conn->database());
+    if (m_conn->isPostgreSQL())
+        q.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    if (!q.prepare(a.textoPosicional))
+        throw EDatabaseError(textoErro(q.lastError()));
+    ligaValores(q, a.ocorrencias, [&](const QString &nome, TipoCampo &tipo) -> QVariant {
+        const bool antigo = nome.startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive);
+        const QString campo = antigo ? nome.mid(4) : nome;
+        Campo *c = FindField(campo);
+        if (!c)
+            throw Exception(QStringLiteral("Campo '%1' não encontrado para o parâmetro '%2'.").arg(campo, nome));
+        tipo = c->DataType;
+        return antigo ? l.originais.value(c->Index()) : l.valores.value(c->Index());
+    });
+    if (!q.exec()) {
+        const QString erro = textoErro(q.lastError());
+        q.finish();
+        throw EDatabaseError(erro);
+    }
+    q.finish();
+}
+
+bool Query::UpdatesPending() const
+{
+    for (const Linha &l : m_linhas)
+        if (l.situacao != Situacao::Inalterada)
+            return true;
+    return false;
+}
+
+void Query::ApplyUpdates()
+{
+    exigeAtivo();
+    CheckBrowseMode();
+    if (!UpdatesPending())
+        return;
+    if (!UpdateObject)
+        throw Exception(QStringLiteral("O conjunto de dados '%1' não tem instruções de atualização.").arg(Name));
+    for (Linha &l : m_linhas) {
+        switch (l.situacao) {
+        case Situacao::Modificada: aplicaLinha(l, UpdateObject->ModifySQL); break;
+        case Situacao::Inserida: aplicaLinha(l, UpdateObject->InsertSQL); break;
+        case Situacao::Excluida: aplicaLinha(l, UpdateObject->DeleteSQL); break;
+        case Situacao::Inalterada: break;
+        }
+    }
+}
+
+void Query::CommitUpdates()
+{
+    if (!Active())
+        return;
+    const qint64 marcador = GetBookmark();
+    std::vector<Linha> ficam;
+    ficam.reserve(m_linhas.size());
+    for (Linha &l : m_linhas) {
+        if (l.situacao == Situacao::Excluida)
+            continue;
+        l.originais = l.valores;
+        l.situacao = Situacao::Inalterada;
+        ficam.push_back(std::move(l));
+    }
+    m_linhas = std::move(ficam);
+    m_ordemVisivel = visiveis();
+    for (int p = 0; p < int(m_ordemVisivel.size()); ++p)
+        if (m_linhas[size_t(m_ordemVisivel[size_t(p)])].id == marcador)
+            m_atual = p;
+}
+
+void Query::CancelUpdates()
+{
+    if (!Active())
+        return;
+    Cancel();
+    const qint64 marcador = GetBookmark();
+    std::vector<Linha> ficam;
+    for (Linha &l : m_linhas) {
+        if (l.situacao == Situacao::Inserida)
+            continue;
+        l.valores = l.originais;
+        l.situacao = Situacao::Inalterada;
+        ficam.push_back(std::move(l));
+    }
+    m_linhas = std::move(ficam);
+    m_ordemVisivel = visiveis();
+    m_atual = m_ordemVisivel.empty() ? -1 : 0;
+    for (int p = 0; p < int(m_ordemVisivel.size()); ++p)
+        if (m_linhas[size_t(m_ordemVisivel[size_t(p)])].id == marcador)
+            m_atual = p;
+    m_bof = m_eof = m_ordemVisivel.empty();
+    avisa(&Query::dadosMudaram);
+    avisa(&Query::registroMudou);
+}
+
+} // namespace kalve::db

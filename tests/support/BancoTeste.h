@@ -1,0 +1,42 @@
+#pragma once
+// A fresh database per test, on each backend. PostgreSQL comes from the private server that
+// the test command starts (KALVE_TEST_PG names it); when it is missing the test fails.
+#include "db/Connection.h"
+
+#include <gtest/gtest.h>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace kalve::test {
+
+// Creates an empty-but-schema'd database (schemas, tables, routines) and opens it.
+// With demo, the demo ERP rows are loaded too.
+std::unique_ptr<db::Connection> novoBanco(db::Backend backend, bool demo = false,
+                                          const QString &nomeConexao = QStringLiteral("Data_Base"));
+
+// Opens a second session on the database of an open test connection (same data, own session).
+std::unique_ptr<db::Connection> outraSessao(db::Connection &conn, const QString &nomeConexao);
+
+class BancoTeste : public ::testing::TestWithParam<db::Backend> {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    virtual bool comDemo() const { return false; }
+    db::Connection &conn() { return *m_conn; }
+    std::unique_ptr<db::Connection> m_conn;
+};
+
+class BancoDemoTeste : public BancoTeste {
+protected:
+    bool comDemo() const override { return true; }
+};
+
+std::string nomeParametro(const ::testing::TestParamInfo<db::Backend> &info);
+
+} // namespace kalve::test
+
+#define KALVE_NOS_DOIS_BANCOS(Suite)                                                                \
+    INSTANTIATE_TEST_SUITE_P(Bancos, Suite,                                                         \
+                             ::testing::Values(kalve::db::Backend::SQLite,                          \
+                                               kalve::db::Backend::PostgreSQL),                     \
+                             kalve::test::nomeParametro)
