@@ -1,5 +1,8 @@
 #include "Connection.h"
 #include "Erros.h"
+#include "Query.h"
+
+#include <algorithm>
 
 #include <QSqlDriver>
 #include <QSqlError>
@@ -22,18 +25,60 @@ QString textoErro(const QSqlError &e)
     return servidor;
 }
 
-Connection::Connection(QSqlDatabase db, Backend backend) : m_db(std::move(db)), m_backend(backend) {}
+Connection::Connection(QSqlDatabase db, Backend backend, bool proprietaria)
+    : m_db(std::move(db)), m_backend(backend), m_proprietaria(proprietaria)
+{
+}
 
 Connection::~Connection()
 {
+    fechaDatasets();
+    for (Query *q : m_queries)
+        q->m_conn = nullptr;
+    solta();
+}
+
+void Connection::solta()
+{
     const QString nome = m_db.connectionName();
-    if (m_db.isOpen()) {
+    if (m_proprietaria && m_db.isOpen()) {
         if (m_emTransacao)
             m_db.rollback();
         m_db.close();
     }
+    m_emTransacao = false;
     m_db = QSqlDatabase();
-    QSqlDatabase::removeDatabase(nome);
+    if (m_proprietaria && !nome.isEmpty())
+        QSqlDatabase::removeDatabase(nome);
+}
+
+void Connection::fechaDatasets()
+{
+    const std::vector<Query *> copia = m_queries;
+    for (Query *q : copia) {
+        q->Close();
+        q->m_preparada.reset();
+        q->m_textoPreparado.clear();
+    }
+}
+
+void Connection::substitui(QSqlDatabase db, Backend backend, bool proprietaria)
+{
+    fechaDatasets();
+    solta();
+    m_db = std::move(db);
+    m_backend = backend;
+    m_proprietaria = proprietaria;
+}
+
+Backend Connection::backendDoDriver(const QString &driverName)
+{
+    return driverName.startsWith(QLatin1String("QPSQL")) ? Backend::PostgreSQL : Backend::SQLite;
+}
+
+void Connection::desregistra(Query *q)
+{
+    m_queries.erase(std::remove(m_queries.begin(), m_queries.end(), q), m_queries.end());
 }
 
 sqlite3 *Connection::sqliteHandle() const

@@ -2,9 +2,13 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <vector>
+
 struct sqlite3;
 
 namespace kalve::db {
+
+class Query;
 
 enum class Backend { SQLite, PostgreSQL };
 
@@ -13,8 +17,18 @@ QString nomeBackend(Backend b);
 // One server session. The library's is named Data_Base; the host's is shared by attaching to it.
 class Connection {
 public:
-    Connection(QSqlDatabase db, Backend backend);
+    // proprietaria: this object opened the session and closes it; otherwise it only uses a
+    // session that someone else (the host) keeps open.
+    Connection(QSqlDatabase db, Backend backend, bool proprietaria = true);
     ~Connection();
+
+    // Closes every dataset of this connection and takes another session in place of the current one
+    // (the host's session handed over to the library). Queries keep working on the new session.
+    void substitui(QSqlDatabase db, Backend backend, bool proprietaria);
+    void fechaDatasets();
+    // From now on someone else keeps the session open (it was handed to another Connection).
+    void abandonaPosse() { m_proprietaria = false; }
+    static Backend backendDoDriver(const QString &driverName);
     Connection(const Connection &) = delete;
     Connection &operator=(const Connection &) = delete;
 
@@ -35,9 +49,16 @@ public:
     void executa(const QString &sql);
 
 private:
+    friend class Query;
+    void registra(Query *q) { m_queries.push_back(q); }
+    void desregistra(Query *q);
+    void solta();
+
     QSqlDatabase m_db;
     Backend m_backend;
+    bool m_proprietaria = true;
     bool m_emTransacao = false;
+    std::vector<Query *> m_queries;
 };
 
 // Text of a QtSql error as the server gave it, first the server's part.

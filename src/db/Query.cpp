@@ -22,9 +22,21 @@ QString nomeEstado(EstadoDataset e)
     return {};
 }
 
-Query::Query(Connection &conn, QObject *parent) : QObject(parent), m_conn(&conn) {}
+Query::Query(Connection &conn, QObject *parent) : QObject(parent), m_conn(&conn) { conn.registra(this); }
 
-Query::~Query() = default;
+Query::~Query()
+{
+    m_preparada.reset();
+    if (m_conn)
+        m_conn->desregistra(this);
+}
+
+Connection &Query::connection() const
+{
+    if (!m_conn)
+        throw Exception(QStringLiteral("A conexão do conjunto de dados '%1' foi encerrada.").arg(Name));
+    return *m_conn;
+}
 
 // ---------------------------------------------------------------- parameters
 
@@ -80,9 +92,9 @@ Parametro &Query::ParamByName(const QString &nome)
 QSqlQuery &Query::preparada(const QString &texto, const QStringList &)
 {
     if (!m_preparada || m_textoPreparado != texto) {
-        m_preparada = std::make_unique<QSqlQuery>(m_conn->database());
+        m_preparada = std::make_unique<QSqlQuery>(connection().database());
         m_preparada->setForwardOnly(true);
-        if (m_conn->isPostgreSQL())
+        if (connection().isPostgreSQL())
             m_preparada->setNumericalPrecisionPolicy(QSql::HighPrecision);
         m_textoPreparado.clear();
         if (!m_preparada->prepare(texto)) {
@@ -99,7 +111,7 @@ QVariant Query::paraBanco(const QVariant &v, TipoCampo tipo) const
 {
     if (!v.isValid() || v.isNull())
         return QVariant(QMetaType::fromType<QString>());
-    const bool pg = m_conn->isPostgreSQL();
+    const bool pg = connection().isPostgreSQL();
     QVariant x = v;
     if (tipo != TipoCampo::Desconhecido && v.typeId() == QMetaType::QString &&
         tipo != TipoCampo::Texto && tipo != TipoCampo::Memo)
@@ -264,7 +276,7 @@ void Query::Open()
     const QSqlRecord rec = q.record();
     const int n = rec.count();
     std::vector<TipoCampo> tipos(size_t(n), TipoCampo::Desconhecido);
-    if (m_conn->isSQLite()) {
+    if (connection().isSQLite()) {
         const QVariant h = q.result()->handle();
         sqlite3_stmt *stmt = nullptr;
         if (h.isValid() && qstrcmp(h.typeName(), "sqlite3_stmt*") == 0)
@@ -744,8 +756,8 @@ void Query::aplicaLinha(Linha &l, const QStringList &sql)
     const SqlAnalisado a = analisaSql(sql.join(QLatin1Char('\n')));
     if (a.textoPosicional.trimmed().isEmpty())
         return;
-    QSqlQuery q(m_conn->database());
-    if (m_conn->isPostgreSQL())
+    QSqlQuery q(connection().database());
+    if (connection().isPostgreSQL())
         q.setNumericalPrecisionPolicy(QSql::HighPrecision);
     if (!q.prepare(a.textoPosicional))
         throw EDatabaseError(textoErro(q.lastError()));

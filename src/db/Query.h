@@ -60,7 +60,7 @@ public:
     explicit Query(Connection &conn, QObject *parent = nullptr);
     ~Query() override;
 
-    Connection &connection() const { return *m_conn; }
+    Connection &connection() const;
     QString Name;
 
     // Statement lines. Parameters are found again whenever the text has changed; values of
@@ -151,6 +151,7 @@ signals:
     void estadoMudou();
 
 private:
+    friend class Connection;
     enum class Situacao { Inalterada, Modificada, Inserida, Excluida };
     struct Linha {
         qint64 id;

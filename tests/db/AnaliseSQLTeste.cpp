@@ -1,5 +1,6 @@
 #include "db/AnaliseSQL.h"
 #include "db/Decimal.h"
+#include "db/Erros.h"
 
 #include <gtest/gtest.h>
 

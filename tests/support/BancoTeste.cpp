@@ -61,20 +61,20 @@ QString modeloPostgres()
 struct BancoPg {
     QString nome;
 };
-QHash<QString, QString> g_bancoDaConexao;   // connection name -> spec, for second sessions
+QHash<QString, QString> g_bancoDaConexao;   // connection name -> endereco, for second sessions
 
 } // namespace
 
 std::unique_ptr<db::Connection> novoBanco(db::Backend backend, bool demo, const QString &nomeConexao)
 {
     std::unique_ptr<db::Connection> c;
-    QString spec;
+    QString endereco;
     if (backend == db::Backend::SQLite) {
         static QTemporaryDir raiz;
         const QString dir = raiz.path() + QStringLiteral("/b%1").arg(++g_contador);
         QDir().mkpath(dir);
-        spec = QStringLiteral("sqlite:") + dir;
-        c = server::abreBanco(spec, nomeConexao);
+        endereco = QStringLiteral("sqlite:") + dir;
+        c = server::abreBanco(endereco, nomeConexao);
         server::criaBanco(*c);
     } else {
         const QString modelo = modeloPostgres();
@@ -84,10 +84,10 @@ std::unique_ptr<db::Connection> novoBanco(db::Backend backend, bool demo, const 
             adm->executa(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(nome));
             adm->executa(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(nome, modelo));
         }
-        spec = QStringLiteral("postgres:") + comBanco(conninfoBase(), nome);
-        c = server::abreBanco(spec, nomeConexao);
+        endereco = QStringLiteral("postgres:") + comBanco(conninfoBase(), nome);
+        c = server::abreBanco(endereco, nomeConexao);
     }
-    g_bancoDaConexao.insert(nomeConexao, spec);
+    g_bancoDaConexao.insert(nomeConexao, endereco);
     if (demo)
         server::carregaDemo(*c);
     return c;
@@ -95,10 +95,10 @@ std::unique_ptr<db::Connection> novoBanco(db::Backend backend, bool demo, const 
 
 std::unique_ptr<db::Connection> outraSessao(db::Connection &conn, const QString &nomeConexao)
 {
-    const QString spec = g_bancoDaConexao.value(conn.connectionName());
-    if (spec.isEmpty())
+    const QString endereco = g_bancoDaConexao.value(conn.connectionName());
+    if (endereco.isEmpty())
         throw Exception(QStringLiteral("Conexão de teste desconhecida: ") + conn.connectionName());
-    return server::abreBanco(spec, nomeConexao);
+    return server::abreBanco(endereco, nomeConexao);
 }
 
 void BancoTeste::SetUp()

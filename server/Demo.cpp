@@ -1,0 +1,548 @@
+// The demo ERP: a small, believable set of companies, suppliers and payable titles to try the
+// DDA integration on. Every row is computed from fixed numbers, only the dates follow today's.
+#include "KalveServer.h"
+
+#include "db/Erros.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QVariant>
+
+namespace kalve::server {
+
+namespace {
+
+QString digitosVerificadores(QString base, const QList<int> &pesos1, const QList<int> &pesos2)
+{
+    for (const QList<int> *pesos : {&pesos1, &pesos2}) {
+        int soma = 0;
+        for (int i = 0; i < pesos->size(); ++i)
+            soma += base.at(i).digitValue() * pesos->at(i);
+        const int r = soma % 11;
+        base += QString::number(r < 2 ? 0 : 11 - r);
+    }
+    return base;
+}
+
+// 8-digit root and 4-digit branch -> the 14 digits with their check digits.
+QString cnpj(qint64 raiz, int filial)
+{
+    return digitosVerificadores(QStringLiteral("%1%2").arg(raiz, 8, 10, QLatin1Char('0')).arg(filial, 4, 10, QLatin1Char('0')),
+                                {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2}, {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2});
+}
+
+QString cpf(qint64 base)
+{
+    return digitosVerificadores(QStringLiteral("%1").arg(base, 9, 10, QLatin1Char('0')), {10, 9, 8, 7, 6, 5, 4, 3, 2},
+                                {11, 10, 9, 8, 7, 6, 5, 4, 3, 2});
+}
+
+QString formatado(const QString &d)
+{
+    return QStringLiteral("%1.%2.%3/%4-%5").arg(d.mid(0, 2), d.mid(2, 3), d.mid(5, 3), d.mid(8, 4), d.mid(12, 2));
+}
+
+// Amounts travel as exact decimal text; the server stores them in its own numeric type.
+QVariant dinheiro(qint64 centavos)
+{
+    const qint64 a = qAbs(centavos);
+    return QStringLiteral("%1%2.%3").arg(centavos < 0 ? QStringLiteral("-") : QString()).arg(a / 100).arg(a % 100, 2, 10, QLatin1Char('0'));
+}
+
+QVariant dia(const QDate &d)
+{
+    return d.isValid() ? QVariant(d.toString(QStringLiteral("yyyy-MM-dd"))) : QVariant();
+}
+
+QVariant momento(const QDate &d, int hora)
+{
+    return QVariant(QDateTime(d, QTime(hora, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+}
+
+const QVariant Nulo;
+
+class Insercao {
+public:
+    Insercao(db::Connection &conn, const QString &tabela, const QStringList &colunas) : m_q(conn.database())
+    {
+        QStringList marcas;
+        for (int i = 0; i < colunas.size(); ++i)
+            marcas << QStringLiteral("?");
+        const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                .arg(tabela, colunas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", ")));
+        if (!m_q.prepare(sql))
+            throw EDatabaseError(db::textoErro(m_q.lastError()) + QStringLiteral(" [") + tabela + QLatin1Char(']'));
+        m_tabela = tabela;
+    }
+    void operator()(const QVariantList &valores)
+    {
+        for (int i = 0; i < valores.size(); ++i)
+            m_q.bindValue(i, valores.at(i));
+        if (!m_q.exec())
+            throw EDatabaseError(db::textoErro(m_q.lastError()) + QStringLiteral(" [") + m_tabela + QLatin1Char(']'));
+    }
+
+private:
+    QSqlQuery m_q;
+    QString m_tabela;
+};
+
+void ajustaSequencia(db::Connection &conn, const QString &nome, qint64 ultimo)
+{
+    QSqlQuery q(conn.database());
+    if (conn.isPostgreSQL()) {
+        q.prepare(QStringLiteral("SELECT setval(CAST(? AS regclass), ?)"));
+        q.addBindValue(nome.toLower());
+    } else {
+        q.prepare(QStringLiteral("UPDATE KALVE.SEQUENCIA SET VALOR = ? WHERE NOME = ?"));
+    }
+    if (conn.isPostgreSQL()) {
+        q.addBindValue(ultimo);
+    } else {
+        q.addBindValue(ultimo);
+        q.addBindValue(nome);
+    }
+    if (!q.exec())
+        throw EDatabaseError(db::textoErro(q.lastError()));
+    q.finish();
+}
+
+struct Fornecedor {
+    int codigo;
+    QString razao;
+    QString fantasia;
+    QString cgc;        // as registered (some formatted, some digits only)
+    QString cgcMatriz;
+    QString tipoPessoa;
+    int banco;
+};
+
+const QString kUsuario = QStringLiteral("KALVE");
+
+void empresasEUsuario(db::Connection &conn)
+{
+    Insercao empresa(conn, QStringLiteral("KALVE_FIS.EMPRESA"),
+                     {QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("NOME_FANTASIA"),
+                      QStringLiteral("CGC"), QStringLiteral("INSCRICAO_ESTADUAL"), QStringLiteral("ENDERECO"),
+                      QStringLiteral("CIDADE"), QStringLiteral("UF")});
+    empresa({1, QStringLiteral("KALVE ALIMENTOS LTDA"), QStringLiteral("KALVE ALIMENTOS"), formatado(cnpj(12345678, 1)),
+             QStringLiteral("110042490114"), QStringLiteral("AV. PAULISTA, 1000"), QStringLiteral("SÃO PAULO"), QStringLiteral("SP")});
+    empresa({2, QStringLiteral("KALVE TRANSPORTES E LOGISTICA S.A."), QStringLiteral("KALVE LOG"), formatado(cnpj(23456789, 1)),
+             QStringLiteral("9044016688"), QStringLiteral("RUA XV DE NOVEMBRO, 250"), QStringLiteral("CURITIBA"), QStringLiteral("PR")});
+    empresa({3, QStringLiteral("AGROPECUARIA KALVE LTDA"), QStringLiteral("KALVE AGRO"), formatado(cnpj(34567890, 1)),
+             QStringLiteral("283123456"), QStringLiteral("ROD. BR-163, KM 12"), QStringLiteral("CAMPO GRANDE"), QStringLiteral("MS")});
+
+    Insercao permitida(conn, QStringLiteral("KALVE.EMPRESA_USUARIO"), {QStringLiteral("USUARIO"), QStringLiteral("CODIGO_EMPRESA")});
+    for (int e = 1; e <= 3; ++e)
+        permitida({kUsuario, e});
+
+    Insercao parametros(conn, QStringLiteral("KALVE_FIN.PARAMETROS"),
+                        {QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("ALTERA_TITULO_PAGAR"),
+                         QStringLiteral("DIAS_MINIMO_VENCIMENTO"), QStringLiteral("DIAS_VENCIMENTO_FUTURO_PAGAR")});
+    for (int e = 1; e <= 3; ++e)
+        parametros({e, 1, 0, 0});
+
+    Insercao config(conn, QStringLiteral("KALVE.CONFIG_KALVE"),
+                    {QStringLiteral("ID_CONFIG_KALVE"), QStringLiteral("MOEDA_NACIONAL"), QStringLiteral("MOEDA_ESTRANGEIRA1"),
+                     QStringLiteral("MOEDA_ESTRANGEIRA2"), QStringLiteral("CONTA_MOEDA_INTERNACIONAL"),
+                     QStringLiteral("APROVACAO_PAGAMENTO"), QStringLiteral("UTILIZA_REPLICACAO_DADOS"),
+                     QStringLiteral("UTILIZA_ACADEMICO"), QStringLiteral("CALCULO_FATURAMENTO"),
+                     QStringLiteral("PLANO_CONTAS_UNIFICADO"), QStringLiteral("MASCARA_CNPJ"), QStringLiteral("MASCARA_CPF")});
+    config({1, 1, 2, Nulo, 0, 0, 0, 0, QStringLiteral("METODO_A"), 0, QStringLiteral("99.999.999/9999-99;0;_"),
+            QStringLiteral("999.999.999-99;0;_")});
+
+    Insercao funcionario(conn, QStringLiteral("KALVE_RH.FUNCIONARIO"),
+                         {QStringLiteral("CODIGO_FUNCIONARIO"), QStringLiteral("NOME"), QStringLiteral("USERNAME"),
+                          QStringLiteral("VISUALIZAR_TITULO_PAGAR"), QStringLiteral("ALTERAR_DISTRIBUICAO"),
+                          QStringLiteral("PERMITE_EXCLUIR_DISTRIB_FIN"), QStringLiteral("PERMITE_EXCLUIR_OCORRENCIA")});
+    funcionario({1, QStringLiteral("ADMINISTRADOR KALVE"), kUsuario, 1, 1, 1, 1});
+
+    Insercao permissao(conn, QStringLiteral("KALVE.PERMISSAO_TELA"),
+                       {QStringLiteral("USUARIO"), QStringLiteral("TELA"), QStringLiteral("NO_INSERT"),
+                        QStringLiteral("NO_UPDATE"), QStringLiteral("NO_DELETE")});
+    permissao({kUsuario, QStringLiteral("*"), 0, 0, 0});
+}
+
+void moedasEBancos(db::Connection &conn, const QDate &hoje)
+{
+    Insercao indice(conn, QStringLiteral("KALVE_FIN.INDICE"),
+                    {QStringLiteral("CODIGO_INDICE"), QStringLiteral("DESCRICAO"), QStringLiteral("CIFRA"), QStringLiteral("MASCARA")});
+    indice({1, QStringLiteral("Real"), QStringLiteral("R$"), QStringLiteral(",0.00")});
+    indice({2, QStringLiteral("Dólar"), QStringLiteral("US$"), QStringLiteral(",0.00")});
+    indice({3, QStringLiteral("Euro"), QStringLiteral("€"), QStringLiteral(",0.00")});
+
+    // Rates with six decimals, written as exact text.
+    Insercao cotacao(conn, QStringLiteral("KALVE_FIN.COTACAO_INDICE"),
+                     {QStringLiteral("CODIGO_INDICE"), QStringLiteral("DATA"), QStringLiteral("VALOR")});
+    cotacao({1, dia(QDate(2000, 1, 1)), QStringLiteral("1.000000")});
+    for (int i = 90; i >= 0; --i) {
+        const QDate d = hoje.addDays(-i);
+        const int variacao = (i * 37) % 41;   // 0..40 thousandths
+        cotacao({2, dia(d), QStringLiteral("5.%1").arg(100 + variacao * 3, 3, 10, QLatin1Char('0')) + QStringLiteral("000")});
+        cotacao({3, dia(d), QStringLiteral("5.%1").arg(400 + variacao * 2, 3, 10, QLatin1Char('0')) + QStringLiteral("000")});
+    }
+
+    Insercao banco(conn, QStringLiteral("KALVE_FIN.BANCO"),
+                   {QStringLiteral("CODIGO_BANCO"), QStringLiteral("NOME"), QStringLiteral("HOME_PAGE"),
+                    QStringLiteral("REMESSA_PAGAMENTO_ELETRONICO"), QStringLiteral("LEIAUTE_PAGFOR"),
+                    QStringLiteral("QUANTIDADE_LINHAS"), QStringLiteral("LARGURA"), QStringLiteral("QUANTIDADE_CHEQUES"),
+                    QStringLiteral("LINHA_VALOR"), QStringLiteral("COLUNA_VALOR"), QStringLiteral("LINHA_EXTENSO1"),
+                    QStringLiteral("COLUNA_EXTENSO1"), QStringLiteral("LINHA_EXTENSO2"), QStringLiteral("COLUNA_EXTENSO2"),
+                    QStringLiteral("LINHA_NOMINAL"), QStringLiteral("COLUNA_NOMINAL"), QStringLiteral("LINHA_DATA"),
+                    QStringLiteral("COLUNA_DATA"), QStringLiteral("LINHA_ANO"), QStringLiteral("COLUNA_ANO")});
+    struct B {
+        int codigo;
+        const char *nome;
+        const char *site;
+        bool remessa;
+    };
+    const B bancos[] = {
+        {1, "BANCO DO BRASIL S.A.", "www.bb.com.br", true},
+        {33, "BANCO SANTANDER (BRASIL) S.A.", "www.santander.com.br", true},
+        {104, "CAIXA ECONOMICA FEDERAL", "www.caixa.gov.br", false},
+        {237, "BANCO BRADESCO S.A.", "www.bradesco.com.br", true},
+        {341, "ITAU UNIBANCO S.A.", "www.itau.com.br", true},
+        {748, "BANCO COOPERATIVO SICREDI S.A.", "www.sicredi.com.br", false},
+        {756, "BANCO COOPERATIVO DO BRASIL S.A. - SICOOB", "www.sicoob.com.br", true},
+    };
+    for (const B &b : bancos)
+        banco({b.codigo, QString::fromUtf8(b.nome), QString::fromUtf8(b.site),
+               b.remessa ? QVariant(QStringLiteral("PAGFOR")) : Nulo, b.remessa ? QVariant(QStringLiteral("CNAB 240")) : Nulo,
+               30, 170, 1, 2, 120, 5, 20, 7, 5, 9, 10, 12, 90, 12, 130});
+
+    Insercao agencia(conn, QStringLiteral("KALVE_FIN.AGENCIA"),
+                     {QStringLiteral("SEQUENCIAL_AGENCIA"), QStringLiteral("CODIGO_BANCO"), QStringLiteral("CODIGO_AGENCIA"),
+                      QStringLiteral("DIGITO_AGENCIA"), QStringLiteral("NOME"), QStringLiteral("CIDADE")});
+    agencia({1, 237, QStringLiteral("3390"), QStringLiteral("5"), QStringLiteral("PAULISTA"), QStringLiteral("SÃO PAULO")});
+    agencia({2, 33, QStringLiteral("4410"), QStringLiteral("0"), QStringLiteral("CENTRO"), QStringLiteral("CURITIBA")});
+    agencia({3, 1, QStringLiteral("1607"), QStringLiteral("1"), QStringLiteral("CAMPO GRANDE"), QStringLiteral("CAMPO GRANDE")});
+
+    Insercao conta(conn, QStringLiteral("KALVE_FIN.CONTA_CORRENTE"),
+                   {QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"), QStringLiteral("SEQUENCIAL_AGENCIA"),
+                    QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("NUMERO_CONTA"), QStringLiteral("DIGITO_CONTA"),
+                    QStringLiteral("NOME"), QStringLiteral("CODIGO_INDICE")});
+    conta({1, 1, 1, QStringLiteral("45871"), QStringLiteral("2"), QStringLiteral("BRADESCO - KALVE ALIMENTOS"), 1});
+    conta({2, 2, 2, QStringLiteral("13000457"), QStringLiteral("9"), QStringLiteral("SANTANDER - KALVE LOG"), 1});
+    conta({3, 3, 3, QStringLiteral("20331"), QStringLiteral("X"), QStringLiteral("BANCO DO BRASIL - KALVE AGRO"), 1});
+
+    QSqlQuery padrao(conn.database());
+    for (const auto &[codigoBanco, contaPadrao] : {std::pair{237, 1}, std::pair{33, 2}, std::pair{1, 3}}) {
+        padrao.prepare(QStringLiteral("UPDATE KALVE_FIN.BANCO SET SEQUENCIAL_CONTA_CORRENTE = ? WHERE CODIGO_BANCO = ?"));
+        padrao.addBindValue(contaPadrao);
+        padrao.addBindValue(codigoBanco);
+        if (!padrao.exec())
+            throw EDatabaseError(db::textoErro(padrao.lastError()));
+    }
+
+    // Barcode layouts: every bank follows the FEBRABAN boleto barcode; the digitable line is
+    // configured for the two DDA banks and Itaú.
+    Insercao tipo(conn, QStringLiteral("KALVE_FIN.TIPO_CODBAR"),
+                  {QStringLiteral("ID_TIPO_CODBAR"), QStringLiteral("DESCRICAO"), QStringLiteral("CODIGO_BANCO"),
+                   QStringLiteral("CODIGO_BARRA_PADRAO")});
+    Insercao config(conn, QStringLiteral("KALVE_FIN.CONFIG_BOLETO"),
+                    {QStringLiteral("SEQUENCIAL_CONFIG_BOLETO"), QStringLiteral("CODIGO_BANCO"), QStringLiteral("TIPO"),
+                     QStringLiteral("ORDEM"), QStringLiteral("NOME_CAMPO"), QStringLiteral("POSICAO"), QStringLiteral("TAMANHO"),
+                     QStringLiteral("DESCRICAO"), QStringLiteral("ID_TIPO_CODBAR")});
+    int idConfig = 0;
+    int ordem = 0;
+    int idTipo = 0;
+    for (const B &b : bancos) {
+        ++idTipo;
+        tipo({idTipo, QStringLiteral("BOLETO PADRÃO FEBRABAN - %1").arg(b.codigo), b.codigo, 1});
+        struct C {
+            const char *campo;
+            int posicao, tamanho;
+            const char *descricao;
+        };
+        const C barra[] = {{"DIGITO_CODIGO_BARRA", 5, 1, "DÍGITO VERIFICADOR"},
+                           {"FATOR_VENCIMENTO", 6, 4, "FATOR DE VENCIMENTO"},
+                           {"VALOR_DOCUMENTO", 10, 10, "VALOR DO DOCUMENTO"},
+                           {"CAMPO_LIVRE", 20, 25, "CAMPO LIVRE"}};
+        for (const C &c : barra)
+            config({++idConfig, b.codigo, 0, ++ordem, QString::fromLatin1(c.campo), c.posicao, c.tamanho,
+                    QString::fromUtf8(c.descricao), idTipo});
+        if (b.codigo == 237 || b.codigo == 33 || b.codigo == 341) {
+            const C linha[] = {{"CAMPO_LIVRE", 5, 5, "CAMPO LIVRE - CAMPO 1"},
+                               {"CAMPO_LIVRE", 11, 10, "CAMPO LIVRE - CAMPO 2"},
+                               {"CAMPO_LIVRE", 22, 10, "CAMPO LIVRE - CAMPO 3"},
+                               {"DIGITO_CODIGO_BARRA", 33, 1, "DÍGITO VERIFICADOR"},
+                               {"FATOR_VENCIMENTO", 34, 4, "FATOR DE VENCIMENTO"},
+                               {"VALOR_DOCUMENTO", 38, 10, "VALOR DO DOCUMENTO"}};
+            for (const C &c : linha)
+                config({++idConfig, b.codigo, 1, ++ordem, QString::fromLatin1(c.campo), c.posicao, c.tamanho,
+                        QString::fromUtf8(c.descricao), idTipo});
+        }
+    }
+    ajustaSequencia(conn, QStringLiteral("KALVE_FIN.SQ_CONFIG_BOLETO"), idConfig);
+}
+
+void especiesEOcorrencias(db::Connection &conn)
+{
+    Insercao especie(conn, QStringLiteral("KALVE_FIN.ESPECIE_TITULO"),
+                     {QStringLiteral("SEQUENCIAL_ESPECIE_TITULO"), QStringLiteral("CODIGO_ESPECIE"), QStringLiteral("DESCRICAO")});
+    Insercao liberada(conn, QStringLiteral("KALVE_FIN.ESPECIE_TITULO_USUARIO"),
+                      {QStringLiteral("SEQUENCIAL_ESPECIE_TITULO"), QStringLiteral("USUARIO")});
+    const char *const especies[][2] = {{"DP", "DUPLICATA"}, {"NF", "NOTA FISCAL"}, {"BOL", "BOLETO BANCÁRIO"},
+                                       {"REC", "RECIBO"}, {"CT", "CONTRATO"}};
+    for (int i = 0; i < 5; ++i) {
+        especie({i + 1, QString::fromUtf8(especies[i][0]), QString::fromUtf8(especies[i][1])});
+        if (i < 4)   // contracts stay closed to the demo user
+            liberada({i + 1, kUsuario});
+    }
+
+    Insercao ocorrencia(conn, QStringLiteral("KALVE_FIN.OCORRENCIA_PAGAR"),
+                        {QStringLiteral("ID_OCORRENCIA_PAGAR"), QStringLiteral("DESCRICAO"), QStringLiteral("COMPLEMENTO"),
+                         QStringLiteral("TIPO_COMPLEMENTO"), QStringLiteral("CAMPO_MODIFICACAO"),
+                         QStringLiteral("TIPO_MODIFICACAO"), QStringLiteral("ATUALIZA_TITULO")});
+    ocorrencia({1, QStringLiteral("DESCONTO INTEGRAÇÃO DDA"), 1, QStringLiteral("N"), Nulo, Nulo, 0});
+    ocorrencia({2, QStringLiteral("ACRÉSCIMO INTEGRAÇÃO DDA"), 1, QStringLiteral("N"), Nulo, Nulo, 0});
+    ocorrencia({3, QStringLiteral("ABATIMENTO"), 1, QStringLiteral("N"), QStringLiteral("A"), QStringLiteral("A"), 1});
+    ocorrencia({4, QStringLiteral("ALTERAÇÃO DO NÚMERO DO TÍTULO"), 1, QStringLiteral("C"), QStringLiteral("U"), Nulo, 0});
+    ocorrencia({5, QStringLiteral("ALTERAÇÃO DO NÚMERO NO BANCO"), 1, QStringLiteral("C"), QStringLiteral("R"), Nulo, 0});
+    ocorrencia({6, QStringLiteral("PRORROGAÇÃO DE VENCIMENTO"), 1, QStringLiteral("D"), Nulo, Nulo, 0});
+    ocorrencia({7, QStringLiteral("OBSERVAÇÃO"), 0, QStringLiteral("V"), Nulo, Nulo, 0});
+
+    Insercao dda(conn, QStringLiteral("KALVE_FIN.PARAMETRO_ELETRONICO_DDA"),
+                 {QStringLiteral("ID_PARAMETRO_ELETRONICO_DDA"), QStringLiteral("UTILIZA_DDA"), QStringLiteral("TIPO_BANCO"),
+                  QStringLiteral("LAYOUT"), QStringLiteral("UTILIZA_SIMILARIDADE"), QStringLiteral("MARGEM_VALOR"),
+                  QStringLiteral("OCORRENCIA_DESCONTO"), QStringLiteral("OCORRENCIA_ACRESCIMO")});
+    dda({1, 1, QStringLiteral("BR"), QStringLiteral("CNAB240"), 1, dinheiro(500), 1, 2});
+    Insercao ddaUsuario(conn, QStringLiteral("KALVE_FIN.PARAMETRO_DDA_USUARIO"),
+                        {QStringLiteral("ID_PARAMETRO_ELETRONICO_DDA"), QStringLiteral("USUARIO")});
+    ddaUsuario({1, kUsuario});
+
+    Insercao modelo(conn, QStringLiteral("KALVE_FIS.MODELO_DOCUMENTO_EFD"),
+                    {QStringLiteral("ID_MODELO_DOCUMENTO_EFD"), QStringLiteral("CODIGO"), QStringLiteral("DESCRICAO")});
+    modelo({1, QStringLiteral("55"), QStringLiteral("NOTA FISCAL ELETRÔNICA")});
+    modelo({2, QStringLiteral("57"), QStringLiteral("CONHECIMENTO DE TRANSPORTE ELETRÔNICO")});
+    modelo({3, QStringLiteral("01"), QStringLiteral("NOTA FISCAL MODELO 1/1A")});
+}
+
+QList<Fornecedor> fornecedores()
+{
+    QList<Fornecedor> r;
+    int codigo = 100;
+    auto novo = [&](const char *razao, const char *fantasia, const QString &cgc, const QString &matriz, const char *tipo, int banco) {
+        r.append({++codigo, QString::fromUtf8(razao), QString::fromUtf8(fantasia), cgc, matriz, QString::fromLatin1(tipo), banco});
+    };
+    // A group with head office and two branches under one CNPJ root.
+    const QString matrizA = cnpj(11222333, 1);
+    novo("DISTRIBUIDORA ALVORADA LTDA", "ALVORADA", formatado(matrizA), formatado(matrizA), "J", 237);
+    novo("DISTRIBUIDORA ALVORADA LTDA - FILIAL CAMPINAS", "ALVORADA CAMPINAS", formatado(cnpj(11222333, 2)), formatado(matrizA), "J", 237);
+    novo("DISTRIBUIDORA ALVORADA LTDA - FILIAL SANTOS", "ALVORADA SANTOS", cnpj(11222333, 3), matrizA, "J", 341);
+    // Another group: head office and one branch.
+    const QString matrizB = cnpj(22333444, 1);
+    novo("METALURGICA SAO JORGE S.A.", "SAO JORGE", formatado(matrizB), QString(), "J", 33);
+    novo("METALURGICA SAO JORGE S.A. - FILIAL JOINVILLE", "SAO JORGE SC", formatado(cnpj(22333444, 5)), formatado(matrizB), "J", 33);
+    // Registered under their own local CNPJ; the boleto comes from the head office, found by CGC_MATRIZ.
+    const QString matrizC = cnpj(33444555, 1);
+    novo("EMBALAGENS PRIMAVERA NORDESTE LTDA", "PRIMAVERA NE", formatado(cnpj(44555666, 1)), formatado(matrizC), "J", 237);
+    novo("PRIMAVERA EMBALAGENS CENTRO-OESTE LTDA", "PRIMAVERA CO", formatado(cnpj(55666777, 1)), matrizC, "J", 1);
+    // Individuals.
+    novo("JOAO CARLOS PEREIRA", "JOAO CARLOS", cpf(123456789), QString(), "F", 104);
+    novo("MARIA APARECIDA DOS SANTOS", "MARIA APARECIDA", cpf(987654321), QString(), "F", 237);
+    const char *const outros[][2] = {
+        {"TRANSPORTADORA RIO GRANDE LTDA", "RIO GRANDE TRANSPORTES"},
+        {"COMERCIAL DE GRAOS CERRADO LTDA", "GRAOS CERRADO"},
+        {"ENERGIA E FORCA PAULISTA S.A.", "ENERGIA PAULISTA"},
+        {"TELECOMUNICACOES VALE VERDE LTDA", "VALE VERDE TELECOM"},
+        {"PAPELARIA E INFORMATICA CENTRAL LTDA", "CENTRAL INFORMATICA"},
+        {"AUTO PECAS BANDEIRANTES LTDA", "BANDEIRANTES PECAS"},
+        {"LABORATORIO ANALISE AGRO LTDA", "ANALISE AGRO"},
+        {"FERTILIZANTES TERRA BOA S.A.", "TERRA BOA"},
+        {"SEGURADORA HORIZONTE S.A.", "HORIZONTE SEGUROS"},
+        {"CONSTRUTORA PEDRA BRANCA LTDA", "PEDRA BRANCA"},
+        {"POSTO DE COMBUSTIVEIS ESTRELA LTDA", "POSTO ESTRELA"},
+        {"LIMPEZA E CONSERVACAO BRILHO LTDA", "BRILHO SERVICOS"},
+        {"INDUSTRIA DE PLASTICOS AURORA LTDA", "PLASTICOS AURORA"},
+        {"MADEIREIRA SERRA AZUL LTDA", "SERRA AZUL"},
+        {"FRIGORIFICO BOM PASTO S.A.", "BOM PASTO"},
+        {"ELETRICA E HIDRAULICA MODELO LTDA", "MODELO MATERIAIS"},
+        {"CONSULTORIA CONTABIL EXATA LTDA", "EXATA CONTABIL"},
+        {"RACOES NUTRIMAIS LTDA", "NUTRIMAIS"},
+        {"LOCADORA DE MAQUINAS PIONEIRA LTDA", "PIONEIRA LOCACOES"},
+        {"VIDRACARIA CRISTAL LTDA", "CRISTAL VIDROS"},
+        {"GRAFICA E EDITORA LETRA VIVA LTDA", "LETRA VIVA"},
+    };
+    const int bancos[] = {237, 33, 341, 1, 104, 748, 756};
+    for (int i = 0; i < int(std::size(outros)); ++i) {
+        const qint64 raiz = 60000000 + qint64(i) * 1234567 % 39000000;
+        const QString documento = cnpj(raiz, 1 + i % 3);
+        novo(outros[i][0], outros[i][1], i % 2 ? documento : formatado(documento), QString(), "J", bancos[i % 7]);
+    }
+    return r;
+}
+
+void cadastraFornecedores(db::Connection &conn, const QList<Fornecedor> &lista)
+{
+    Insercao entidade(conn, QStringLiteral("KALVE_VEN.ENTIDADE"),
+                      {QStringLiteral("ID_ENTIDADE"), QStringLiteral("NOME"), QStringLiteral("CNPJ_CPF"),
+                       QStringLiteral("TIPO_PESSOA"), QStringLiteral("ATIVA")});
+    Insercao fornecedor(conn, QStringLiteral("KALVE_MAT.FORNECEDOR"),
+                        {QStringLiteral("CODIGO_FORNECEDOR"), QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("NOME_FANTASIA"),
+                         QStringLiteral("CGC"), QStringLiteral("CGC_MATRIZ"), QStringLiteral("TIPO_PESSOA"),
+                         QStringLiteral("ID_ENTIDADE"), QStringLiteral("SITUACAO"), QStringLiteral("CODIGO_BANCO"),
+                         QStringLiteral("CODIGO_AGENCIA"), QStringLiteral("DIGITO_AGENCIA"),
+                         QStringLiteral("CONTA_CORRENTE_FORNECEDOR"), QStringLiteral("DIGITO_CONTA_CORRENTE"),
+                         QStringLiteral("TIPO_CONTA"), QStringLiteral("TIPO_CHAVE"), QStringLiteral("CHAVE_PIX")});
+    Insercao contaEntidade(conn, QStringLiteral("KALVE_FIN.CONTA_CORRENTE_ENTIDADE"),
+                           {QStringLiteral("ID_CONTA_CORRENTE_ENTIDADE"), QStringLiteral("ID_ENTIDADE"),
+                            QStringLiteral("ID_ENTIDADE_PROPRIETARIO"), QStringLiteral("CODIGO_BANCO"), QStringLiteral("AGENCIA"),
+                            QStringLiteral("DIGITO_AGENCIA"), QStringLiteral("CONTA"), QStringLiteral("DIGITO_CONTA"),
+                            QStringLiteral("TIPO_PESSOA"), QStringLiteral("ATIVA")});
+    int n = 0;
+    for (const Fornecedor &f : lista) {
+        const int idEntidade = 5000 + f.codigo;
+        const QString documento = QString(f.cgc).remove(QRegularExpression(QStringLiteral("[^0-9]")));
+        entidade({idEntidade, f.razao, documento, f.tipoPessoa, 1});
+        const qint64 agencia = 1000 + (f.codigo * 37) % 8000;
+        const qint64 conta = 10000 + (qint64(f.codigo) * 7919) % 890000;
+        const bool pix = n % 4 == 0;
+        fornecedor({f.codigo, f.razao, f.fantasia, f.cgc, f.cgcMatriz.isEmpty() ? Nulo : QVariant(f.cgcMatriz), f.tipoPessoa,
+                    idEntidade, QStringLiteral("A"), f.banco, agencia, QString::number(agencia % 10), conta,
+                    QString::number(conta % 9), n % 5 == 0 ? QStringLiteral("2") : QStringLiteral("1"),
+                    pix ? QVariant(QStringLiteral("03")) : Nulo, pix ? QVariant(documento) : Nulo});
+        contaEntidade({++n, idEntidade, idEntidade, f.banco, agencia, QString::number(agencia % 10), conta,
+                       QString::number(conta % 9), f.tipoPessoa, 1});
+    }
+}
+
+void titulos(db::Connection &conn, const QList<Fornecedor> &lista, const QDate &hoje)
+{
+    Insercao nota(conn, QStringLiteral("KALVE_MAT.NOTA_ENTRADA"),
+                  {QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("CODIGO_FORNECEDOR"),
+                   QStringLiteral("NOTA_ENTRADA"), QStringLiteral("ESPECIE"), QStringLiteral("SERIE"), QStringLiteral("DATA_ENTRADA"),
+                   QStringLiteral("DATA_EMISSAO"), QStringLiteral("VALOR_TOTAL"), QStringLiteral("ID_MODELO_DOCUMENTO_EFD"),
+                   QStringLiteral("CODIGO_CATEGORIA"), QStringLiteral("DESCRICAO_CATEGORIA"), QStringLiteral("ORIGEM")});
+    Insercao titulo(conn, QStringLiteral("KALVE_FIN.TITULO_PAGAR"),
+                    {QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("CODIGO_EMPRESA_LOCAL"),
+                     QStringLiteral("SEQUENCIAL_ESPECIE_TITULO"), QStringLiteral("CODIGO_FORNECEDOR"), QStringLiteral("NUMERO_TITULO"),
+                     QStringLiteral("NUMERO_TITULO_BANCO"), QStringLiteral("DATA_EMISSAO"), QStringLiteral("DATA_VENCIMENTO_ORIGINAL"),
+                     QStringLiteral("DATA_VENCIMENTO"), QStringLiteral("VALOR"), QStringLiteral("CODIGO_INDICE"),
+                     QStringLiteral("MULTA"), QStringLiteral("JUROS_MULTA"), QStringLiteral("MORA_DIARIA"), QStringLiteral("JUROS_MORA"),
+                     QStringLiteral("VALOR_JUROS"), QStringLiteral("DESCONTO"), QStringLiteral("TIPO_DESCONTO"),
+                     QStringLiteral("DATA_DESCONTO"), QStringLiteral("DESCONTO_DIARIO"), QStringLiteral("ABATIMENTO"),
+                     QStringLiteral("DESPESAS"), QStringLiteral("TAXA_BOLETO"), QStringLiteral("CODIGO_BANCO"), QStringLiteral("ORIGEM"),
+                     QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), QStringLiteral("MODALIDADE_PAGAMENTO"), QStringLiteral("VALOR_CARTEIRA"),
+                     QStringLiteral("OBSERVACAO"), QStringLiteral("USUARIO_CRIACAO"), QStringLiteral("CODIGO_USUARIO"),
+                     QStringLiteral("DATA_CRIACAO"), QStringLiteral("SITUACAO_APROVACAO"), QStringLiteral("DATA_BAIXA"),
+                     QStringLiteral("VALOR_PAGO"), QStringLiteral("USUARIO_BAIXA"), QStringLiteral("CODIGO_TIPO_BAIXA"),
+                     QStringLiteral("PEDIDO_CHEQUE"), QStringLiteral("VALOR_FECHAMENTO_CAMBIO")});
+    Insercao pagamento(conn, QStringLiteral("KALVE_FIN.PAGAMENTO_TITULO"),
+                       {QStringLiteral("ID_PAGAMENTO_TITULO"), QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), QStringLiteral("DATA"),
+                        QStringLiteral("CODIGO_TIPO_BAIXA"), QStringLiteral("VALOR_BRUTO"), QStringLiteral("VALOR_ACRESCIMO"),
+                        QStringLiteral("VALOR_JUROS"), QStringLiteral("VALOR_DESCONTO"), QStringLiteral("VALOR_ABATIMENTO"),
+                        QStringLiteral("VALOR_LIQUIDO"), QStringLiteral("CODIGO_INDICE"), QStringLiteral("VALOR_COTACAO"),
+                        QStringLiteral("ESTORNO"), QStringLiteral("OBSERVACAO"), QStringLiteral("USUARIO"), QStringLiteral("DATA_CRIACAO")});
+
+    const int quantidade = 200;
+    qint64 idPagamento = 0;
+    qint64 idNota = 0;
+    for (int i = 0; i < quantidade; ++i) {
+        const qint64 chave = i + 1;
+        // Every fiftieth title repeats the supplier, company, value and due date of the one before:
+        // a boleto of that supplier matches both, the earlier current due date first.
+        const int base = i % 50 == 49 ? i - 1 : i;
+        const Fornecedor &f = lista.at(base % lista.size());
+        const int empresa = 1 + base % 3;
+        const int especie = 1 + i % 4;
+        // Face values between 150.00 and 9,990.00; every fifth is a round amount.
+        qint64 valor = 15000 + (qint64(base) * 7919 * 13) % 984000;
+        if (base % 5 == 0)
+            valor = valor / 10000 * 10000 + 10000;
+        const QDate vencOriginal = hoje.addDays(base % 61 - 30);
+        const QDate emissao = vencOriginal.addDays(-(20 + i % 25));
+        const QDate venc = i % 10 == 3 ? vencOriginal.addDays(5) : vencOriginal;
+        const bool dolar = i % 25 == 7;
+        const int parcela = 1 + i % 3;
+        const QString numero = QStringLiteral("%1-%2/%3").arg(20000 + i / 3).arg(parcela).arg(3);
+
+        QVariant seqNota = Nulo;
+        QString origem = QStringLiteral("D");
+        if (i % 5 == 1) {
+            origem = QStringLiteral("M");
+            seqNota = ++idNota;
+            nota({idNota, empresa, f.codigo, 50000 + idNota, QStringLiteral("NFE"), QStringLiteral("1"), dia(emissao.addDays(2)),
+                  dia(emissao), dinheiro(valor), 1, 100 + i % 4, QStringLiteral("MATÉRIA-PRIMA"), QStringLiteral("M")});
+        }
+
+        // Late charges on some titles, discounts on others.
+        const bool encargos = i % 3 == 0;
+        const qint64 multa = encargos ? valor * 2 / 100 : 0;
+        const qint64 mora = encargos ? (valor * 33 + 50000) / 100000 : 0;   // 0.033 % a day
+        const bool comDesconto = i % 8 == 2;
+        const bool percentual = i % 16 == 2;
+
+        // Settled: every fourth title already due; partly paid: every seventh open one.
+        const bool vencido = vencOriginal < hoje;
+        const bool liquidado = vencido && i % 4 == 0;
+        const bool parcial = !liquidado && vencOriginal.addDays(-15) < hoje && i % 7 == 0;
+        const QDate dataBaixa = liquidado ? std::min(hoje, vencOriginal.addDays(i % 3)) : QDate();
+
+        titulo({chave, empresa, empresa, especie, f.codigo, numero, QStringLiteral("%1").arg(7000000 + i * 13),
+                dia(emissao), dia(vencOriginal), dia(venc), dinheiro(valor), dolar ? 2 : 1, dinheiro(multa),
+                encargos ? QStringLiteral("2.0000") : QStringLiteral("0.0000"), dinheiro(mora),
+                encargos ? QStringLiteral("0.0330") : QStringLiteral("0.0000"), dinheiro(0),
+                comDesconto ? dinheiro(percentual ? 250 : valor / 50 / 100 * 100) : dinheiro(0),
+                comDesconto ? QVariant(percentual ? QStringLiteral("P") : QStringLiteral("V")) : Nulo,
+                comDesconto ? dia(vencOriginal.addDays(-5)) : Nulo, dinheiro(0), dinheiro(0), dinheiro(0),
+                dinheiro(i % 9 == 4 ? 350 : 0), f.banco, origem, seqNota, QStringLiteral("00"),
+                dinheiro(liquidado ? 0 : valor), Nulo, kUsuario, 1, momento(emissao, 8 + i % 9),
+                QStringLiteral("N"), dia(dataBaixa), liquidado ? dinheiro(valor) : Nulo,
+                liquidado ? QVariant(kUsuario) : Nulo, liquidado ? QVariant(1) : Nulo, 0,
+                dolar ? QVariant(QStringLiteral("5.250000")) : QVariant(QStringLiteral("0"))});
+
+        if (liquidado) {
+            pagamento({++idPagamento, chave, dia(dataBaixa), 1, dinheiro(valor), dinheiro(0), dinheiro(0), dinheiro(0),
+                       dinheiro(0), dinheiro(valor), dolar ? 2 : 1, dolar ? QStringLiteral("5.250000") : QStringLiteral("1.000000"),
+                       0, QStringLiteral("LIQUIDAÇÃO"), kUsuario, momento(dataBaixa, 10)});
+        } else if (parcial) {
+            const qint64 pago = valor * 3 / 10;
+            const QDate d = std::min(hoje, vencOriginal.addDays(-15));
+            pagamento({++idPagamento, chave, dia(d), 2, dinheiro(pago), dinheiro(0), dinheiro(0), dinheiro(0), dinheiro(0),
+                       dinheiro(pago), 1, QStringLiteral("1.000000"), 0, QStringLiteral("PAGAMENTO PARCIAL"), kUsuario,
+                       momento(d, 11)});
+            if (i % 21 == 0) {
+                // A payment made by mistake and reversed the next day.
+                pagamento({++idPagamento, chave, dia(d), 2, dinheiro(10000), dinheiro(0), dinheiro(0), dinheiro(0),
+                           dinheiro(0), dinheiro(10000), 1, QStringLiteral("1.000000"), 0, QStringLiteral("PAGAMENTO EM DUPLICIDADE"),
+                           kUsuario, momento(d, 12)});
+                pagamento({++idPagamento, chave, dia(std::min(hoje, d.addDays(1))), 2, dinheiro(10000), dinheiro(0), dinheiro(0),
+                           dinheiro(0), dinheiro(0), dinheiro(10000), 1, QStringLiteral("1.000000"), 1,
+                           QStringLiteral("ESTORNO DO PAGAMENTO EM DUPLICIDADE"), kUsuario, momento(std::min(hoje, d.addDays(1)), 9)});
+            }
+        }
+    }
+    ajustaSequencia(conn, QStringLiteral("KALVE_FIN.SQ_TITULO_PAGAR"), quantidade);
+    ajustaSequencia(conn, QStringLiteral("KALVE_FIN.SQ_PAGAMENTO_TITULO"), idPagamento);
+}
+
+} // namespace
+
+void carregaDemo(db::Connection &conn)
+{
+    const QDate hoje = QDate::currentDate();
+    const bool propria = !conn.InTransaction();
+    if (propria)
+        conn.StartTransaction();
+    try {
+        empresasEUsuario(conn);
+        moedasEBancos(conn, hoje);
+        especiesEOcorrencias(conn);
+        const QList<Fornecedor> lista = fornecedores();
+        cadastraFornecedores(conn, lista);
+        titulos(conn, lista, hoje);
+        if (propria)
+            conn.Commit();
+    } catch (...) {
+        if (propria)
+            conn.Rollback();
+        throw;
+    }
+}
+
+} // namespace kalve::server

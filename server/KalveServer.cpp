@@ -1,0 +1,267 @@
+#include "KalveServer.h"
+
+#include "db/Erros.h"
+#include "sqlite/RotinasSQLite.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTimeZone>
+#include <QVariant>
+#include <sqlite3.h>
+
+// The scripts are compiled into this static library; nothing else references them, so they are
+// registered by hand before the first use.
+static void iniciaRecursos()
+{
+    Q_INIT_RESOURCE(server);
+}
+
+namespace kalve::server {
+
+namespace {
+
+// The ERP schemas; on SQLite each is a file of the data folder attached under its name.
+const char *const kEsquemas[] = {"KALVE", "KALVE_FIN", "KALVE_MAT", "KALVE_FIS", "KALVE_GER", "KALVE_RH", "KALVE_VEN"};
+
+QString script(const QString &nome)
+{
+    static const bool iniciado = (iniciaRecursos(), true);
+    Q_UNUSED(iniciado);
+    QFile f(QStringLiteral(":/kalve/server/") + nome);
+    if (!f.open(QIODevice::ReadOnly))
+        throw Exception(QStringLiteral("Script do servidor não encontrado: ") + nome);
+    return QString::fromUtf8(f.readAll());
+}
+
+// The shared schema text is written for PostgreSQL; SQLite gets REAL amounts, dates as text
+// (so that text order is date order), a row of KALVE.SEQUENCIA per sequence, and the schema
+// name on the index instead of on the table.
+QString paraSQLite(QString sql)
+{
+    struct Troca {
+        QRegularExpression de;
+        QString para;
+    };
+    static const Troca trocas[] = {
+        {QRegularExpression(QStringLiteral("CREATE SEQUENCE\\s+(\\w+\\.\\w+)\\s*;")),
+         QStringLiteral("INSERT INTO KALVE.SEQUENCIA (NOME, VALOR) VALUES ('\\1', 0);")},
+        {QRegularExpression(QStringLiteral("CREATE INDEX\\s+(\\w+)\\s+ON\\s+(\\w+)\\.(\\w+)")),
+         QStringLiteral("CREATE INDEX \\2.\\1 ON \\3")},
+        {QRegularExpression(QStringLiteral("REFERENCES\\s+\\w+\\.(\\w+)")), QStringLiteral("REFERENCES \\1")},
+        {QRegularExpression(QStringLiteral("\\bNUMERIC\\s*\\(\\s*\\d+\\s*,\\s*\\d+\\s*\\)")), QStringLiteral("REAL")},
+        {QRegularExpression(QStringLiteral("\\b(TIMESTAMP|DATE)\\b")), QStringLiteral("TEXT")},
+        {QRegularExpression(QStringLiteral("\\bBYTEA\\b")), QStringLiteral("BLOB")},
+    };
+    for (const Troca &t : trocas)
+        sql.replace(t.de, t.para);
+    return sql;
+}
+
+void executaSQLite(db::Connection &conn, const QString &sql)
+{
+    char *msg = nullptr;
+    const QByteArray texto = sql.toUtf8();
+    if (sqlite3_exec(conn.sqliteHandle(), texto.constData(), nullptr, nullptr, &msg) != SQLITE_OK) {
+        const QString erro = QString::fromUtf8(msg ? msg : "erro desconhecido");
+        sqlite3_free(msg);
+        throw EDatabaseError(erro);
+    }
+}
+
+QString literalSQL(const QString &s)
+{
+    return QLatin1Char('\'') + QString(s).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+}
+
+std::unique_ptr<db::Connection> abreSQLite(const QString &dir, const QString &nomeConexao, const OpcoesSessao &opcoes)
+{
+    if (!QDir().mkpath(dir))
+        throw Exception(QStringLiteral("Não foi possível criar a pasta de dados: ") + dir);
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nomeConexao);
+    db.setDatabaseName(QDir(dir).filePath(QStringLiteral("kalve.db")));
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=30000"));
+    if (!db.open()) {
+        const QString erro = db::textoErro(db.lastError());
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(nomeConexao);
+        throw EDatabaseError(erro);
+    }
+    auto conn = std::make_unique<db::Connection>(db, db::Backend::SQLite);
+    if (!conn->sqliteHandle())
+        throw EDatabaseError(QStringLiteral("O driver SQLite não expôs a conexão."));
+
+    sqlite::registraRotinas(conn->sqliteHandle(), opcoes.usuario);
+    // journal_mode=DELETE on every file: a commit over several attached files is atomic only so.
+    QString pragmas = QStringLiteral("PRAGMA busy_timeout = 30000; PRAGMA trusted_schema = ON; "
+                                     "PRAGMA journal_mode = DELETE; ");
+    for (const char *e : kEsquemas) {
+        const QString nome = QString::fromLatin1(e);
+        executaSQLite(*conn, QStringLiteral("ATTACH DATABASE %1 AS %2")
+                                 .arg(literalSQL(QDir(dir).filePath(nome + QStringLiteral(".db"))), nome));
+        pragmas += QStringLiteral("PRAGMA %1.journal_mode = DELETE; ").arg(nome);
+    }
+    pragmas += QStringLiteral("PRAGMA case_sensitive_like = ON; PRAGMA foreign_keys = ON;");
+    executaSQLite(*conn, pragmas);
+    return conn;
+}
+
+// libpq conninfo: key=value pairs, a value may be quoted with '...' and use \' and \\ inside.
+QList<QPair<QString, QString>> parametrosConninfo(const QString &conninfo)
+{
+    QList<QPair<QString, QString>> r;
+    int i = 0;
+    const int n = int(conninfo.size());
+    while (i < n) {
+        while (i < n && conninfo.at(i).isSpace())
+            ++i;
+        if (i >= n)
+            break;
+        const int ini = i;
+        while (i < n && conninfo.at(i) != QLatin1Char('=') && !conninfo.at(i).isSpace())
+            ++i;
+        const QString chave = conninfo.mid(ini, i - ini).trimmed();
+        while (i < n && conninfo.at(i).isSpace())
+            ++i;
+        if (i >= n || conninfo.at(i) != QLatin1Char('='))
+            throw Exception(QStringLiteral("Parâmetro de conexão inválido: ") + chave);
+        ++i;
+        while (i < n && conninfo.at(i).isSpace())
+            ++i;
+        QString valor;
+        if (i < n && conninfo.at(i) == QLatin1Char('\'')) {
+            ++i;
+            while (i < n && conninfo.at(i) != QLatin1Char('\'')) {
+                if (conninfo.at(i) == QLatin1Char('\\') && i + 1 < n)
+                    ++i;
+                valor += conninfo.at(i++);
+            }
+            ++i;
+        } else {
+            while (i < n && !conninfo.at(i).isSpace())
+                valor += conninfo.at(i++);
+        }
+        r.append({chave, valor});
+    }
+    return r;
+}
+
+std::unique_ptr<db::Connection> abrePostgres(const QString &conninfo, const QString &nomeConexao)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), nomeConexao);
+    QStringList opcoes;
+    for (const auto &[chave, valor] : parametrosConninfo(conninfo)) {
+        if (chave == QLatin1String("host"))
+            db.setHostName(valor);
+        else if (chave == QLatin1String("port"))
+            db.setPort(valor.toInt());
+        else if (chave == QLatin1String("dbname"))
+            db.setDatabaseName(valor);
+        else if (chave == QLatin1String("user"))
+            db.setUserName(valor);
+        else if (chave == QLatin1String("password"))
+            db.setPassword(valor);
+        else
+            opcoes << chave + QLatin1Char('=') + valor;
+    }
+    if (!opcoes.isEmpty())
+        db.setConnectOptions(opcoes.join(QLatin1Char(';')));
+    if (!db.open()) {
+        // libpq's text names host and database, never the password.
+        const QString erro = db::textoErro(db.lastError());
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(nomeConexao);
+        throw EDatabaseError(erro);
+    }
+    auto conn = std::make_unique<db::Connection>(db, db::Backend::PostgreSQL);
+    conn->executa(QStringLiteral("SET search_path = kalve, public"));
+    conn->executa(QStringLiteral("SET DateStyle = 'ISO, DMY'"));
+    // QtSql sends date-times as UTC: the session must know the workstation's zone to store them
+    // as the local times the user sees.
+    const QString zona = QString::fromUtf8(QTimeZone::systemTimeZoneId());
+    static const QRegularExpression nomeZona(QStringLiteral("^[A-Za-z0-9_+/-]+$"));
+    bool zonaDefinida = false;
+    if (nomeZona.match(zona).hasMatch()) {
+        try {
+            conn->executa(QStringLiteral("SET TimeZone = '%1'").arg(zona));
+            zonaDefinida = true;
+        } catch (const EDatabaseError &) {
+        }
+    }
+    if (!zonaDefinida) {
+        const int segundos = QTimeZone::systemTimeZone().offsetFromUtc(QDateTime::currentDateTime());
+        conn->executa(QStringLiteral("SET TIME ZONE INTERVAL '%1%2:%3' HOUR TO MINUTE")
+                          .arg(segundos < 0 ? QStringLiteral("-") : QStringLiteral("+"))
+                          .arg(qAbs(segundos) / 3600, 2, 10, QLatin1Char('0'))
+                          .arg(qAbs(segundos) % 3600 / 60, 2, 10, QLatin1Char('0')));
+    }
+    return conn;
+}
+
+} // namespace
+
+std::unique_ptr<db::Connection> abreBanco(const QString &endereco, const QString &nomeConexao, const OpcoesSessao &opcoes)
+{
+    std::unique_ptr<db::Connection> conn;
+    if (endereco.startsWith(QLatin1String("sqlite:")))
+        conn = abreSQLite(endereco.mid(7), nomeConexao, opcoes);
+    else if (endereco.startsWith(QLatin1String("postgres:")))
+        conn = abrePostgres(endereco.mid(9), nomeConexao);
+    else
+        throw Exception(QStringLiteral("Banco de dados desconhecido: use sqlite:PASTA ou postgres:CONNINFO."));
+
+    // A new session starts with empty temporary lists, also where a dead session of the same id
+    // left rows behind (PostgreSQL reuses process ids).
+    if (bancoCriado(*conn)) {
+        conn->executa(QStringLiteral("DELETE FROM KALVE.CLAUSULA_IN"));
+        conn->executa(QStringLiteral("DELETE FROM KALVE.KALVE_SESSION"));
+    }
+    return conn;
+}
+
+bool bancoCriado(db::Connection &conn)
+{
+    QSqlQuery q(conn.database());
+    const QString sql = conn.isPostgreSQL()
+                            ? QStringLiteral("SELECT CASE WHEN to_regclass('kalve_fin.titulo_pagar') IS NULL THEN 0 ELSE 1 END")
+                            : QStringLiteral("SELECT COUNT(*) FROM KALVE_FIN.sqlite_master "
+                                             "WHERE type = 'table' AND UPPER(name) = 'TITULO_PAGAR'");
+    if (!q.exec(sql))
+        throw EDatabaseError(db::textoErro(q.lastError()));
+    const bool criado = q.next() && q.value(0).toInt() > 0;
+    q.finish();
+    return criado;
+}
+
+void criaBanco(db::Connection &conn)
+{
+    if (bancoCriado(conn))
+        throw Exception(QStringLiteral("O banco de dados já foi criado."));
+    if (conn.isPostgreSQL()) {
+        QString sql = script(QStringLiteral("postgres/esquemas.sql"));
+        sql += script(QStringLiteral("comum/tabelas.sql"));
+        sql += script(QStringLiteral("postgres/rotinas.sql"));
+        sql += script(QStringLiteral("postgres/dda.sql"));
+        sql += script(QStringLiteral("comum/dados.sql"));
+        // One simple-protocol batch: PostgreSQL runs it as a single transaction.
+        conn.executa(sql);
+        conn.executa(QStringLiteral("SET search_path = kalve, public"));
+        return;
+    }
+    QString sql = QStringLiteral("BEGIN;\n");
+    sql += script(QStringLiteral("sqlite/base.sql"));
+    sql += paraSQLite(script(QStringLiteral("comum/tabelas.sql")));
+    sql += script(QStringLiteral("sqlite/gatilhos.sql"));
+    sql += paraSQLite(script(QStringLiteral("comum/dados.sql")));
+    sql += QStringLiteral("\nCOMMIT;");
+    try {
+        executaSQLite(conn, sql);
+    } catch (...) {
+        sqlite3_exec(conn.sqliteHandle(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+} // namespace kalve::server

@@ -1,0 +1,69 @@
+#include "Mensagens.h"
+
+#include <cstdio>
+
+namespace kalve {
+
+namespace {
+
+class MensagensNoTerminal : public Mensagens {
+public:
+    Resposta mostra(TipoMensagem, const QString &texto, Botoes botoes) override
+    {
+        std::fprintf(stderr, "%s\n", texto.toLocal8Bit().constData());
+        return botoes == Botoes::Ok ? Resposta::Ok : Resposta::Nao;
+    }
+    std::optional<QString> abreArquivo(const QString &, const QString &, const QString &) override { return {}; }
+    std::optional<QString> salvaArquivo(const QString &, const QString &, const QString &) override { return {}; }
+};
+
+Mensagens *g_atual = nullptr;
+
+} // namespace
+
+Mensagens &Mensagens::atual()
+{
+    static MensagensNoTerminal padrao;
+    return g_atual ? *g_atual : padrao;
+}
+
+void Mensagens::instala(Mensagens *m) { g_atual = m; }
+
+Resposta MensagensRoteirizadas::mostra(TipoMensagem tipo, const QString &texto, Botoes botoes)
+{
+    mostradas.push_back({tipo, texto, botoes});
+    if (!respostas.empty()) {
+        const Resposta r = respostas.front();
+        respostas.pop_front();
+        return r;
+    }
+    return botoes == Botoes::Ok ? Resposta::Ok : Resposta::Nao;
+}
+
+std::optional<QString> MensagensRoteirizadas::abreArquivo(const QString &titulo, const QString &, const QString &)
+{
+    titulosDeArquivo << titulo;
+    if (arquivos.empty())
+        return std::nullopt;
+    auto a = arquivos.front();
+    arquivos.pop_front();
+    return a;
+}
+
+std::optional<QString> MensagensRoteirizadas::salvaArquivo(const QString &titulo, const QString &f, const QString &e)
+{
+    return abreArquivo(titulo, f, e);
+}
+
+QStringList MensagensRoteirizadas::textos() const
+{
+    QStringList r;
+    for (const auto &m : mostradas)
+        r << m.texto;
+    return r;
+}
+
+MensagensInstaladas::MensagensInstaladas(Mensagens *m) : m_anterior(g_atual) { Mensagens::instala(m); }
+MensagensInstaladas::~MensagensInstaladas() { Mensagens::instala(m_anterior); }
+
+} // namespace kalve

@@ -1,0 +1,77 @@
+#pragma once
+// Every message box and file choice of the library goes through this service: the windows get
+// QMessageBox/QFileDialog, the command-line tool prints and answers from its flags, tests script it.
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <optional>
+#include <vector>
+
+namespace kalve {
+
+enum class TipoMensagem { Erro, Aviso, Informacao, Confirmacao };
+enum class Botoes { Ok, SimNao, SimNaoCancelar };
+enum class Resposta { Ok, Sim, Nao, Cancelar };
+
+class Mensagens {
+public:
+    virtual ~Mensagens() = default;
+
+    virtual Resposta mostra(TipoMensagem tipo, const QString &texto, Botoes botoes) = 0;
+    // filtro in the "Descrição (*.ext)|*.ext|..." form of the original dialogs
+    virtual std::optional<QString> abreArquivo(const QString &titulo, const QString &filtro,
+                                               const QString &extensaoPadrao) = 0;
+    virtual std::optional<QString> salvaArquivo(const QString &titulo, const QString &filtro,
+                                                const QString &extensaoPadrao) = 0;
+
+    void erro(const QString &t) { mostra(TipoMensagem::Erro, t, Botoes::Ok); }
+    void aviso(const QString &t) { mostra(TipoMensagem::Aviso, t, Botoes::Ok); }
+    void informacao(const QString &t) { mostra(TipoMensagem::Informacao, t, Botoes::Ok); }
+    Resposta confirma(const QString &t) { return mostra(TipoMensagem::Confirmacao, t, Botoes::SimNao); }
+    Resposta confirmaOuCancela(const QString &t)
+    {
+        return mostra(TipoMensagem::Confirmacao, t, Botoes::SimNaoCancelar);
+    }
+
+    // The service in use; until one is installed, messages are written to standard error and
+    // confirmations are answered No.
+    static Mensagens &atual();
+    static void instala(Mensagens *m);
+};
+
+// Keeps every message shown and answers from a queue (tests, unattended runs).
+class MensagensRoteirizadas : public Mensagens {
+public:
+    struct Registro {
+        TipoMensagem tipo;
+        QString texto;
+        Botoes botoes;
+    };
+
+    Resposta mostra(TipoMensagem tipo, const QString &texto, Botoes botoes) override;
+    std::optional<QString> abreArquivo(const QString &titulo, const QString &filtro, const QString &ext) override;
+    std::optional<QString> salvaArquivo(const QString &titulo, const QString &filtro, const QString &ext) override;
+
+    void responde(Resposta r) { respostas.push_back(r); }
+    void escolheArquivo(std::optional<QString> arquivo) { arquivos.push_back(std::move(arquivo)); }
+    QStringList textos() const;
+
+    std::vector<Registro> mostradas;
+    std::deque<Resposta> respostas;   // when empty: Ok for Ok, No for questions
+    std::deque<std::optional<QString>> arquivos;
+    QStringList titulosDeArquivo;
+};
+
+// Installs a service for the lifetime of the object and puts the previous one back.
+class MensagensInstaladas {
+public:
+    explicit MensagensInstaladas(Mensagens *m);
+    ~MensagensInstaladas();
+    MensagensInstaladas(const MensagensInstaladas &) = delete;
+    MensagensInstaladas &operator=(const MensagensInstaladas &) = delete;
+
+private:
+    Mensagens *m_anterior;
+};
+
+} // namespace kalve
