@@ -36,8 +36,9 @@ QString script(const QString &nome)
     return QString::fromUtf8(f.readAll());
 }
 
-// The shared schema text is written for PostgreSQL; SQLite gets REAL amounts, dates as text
-// (so that text order is date order), a row of KALVE.SEQUENCIA per sequence, and the schema
+// The shared schema text is written for PostgreSQL; SQLite keeps the declared types (the data
+// layer reads amounts, dates and date-times by them; NUMERIC affinity stores amounts as REAL and
+// leaves 'YYYY-MM-DD' texts alone), and gets a row of KALVE.SEQUENCIA per sequence and the schema
 // name on the index instead of on the table.
 QString paraSQLite(QString sql)
 {
@@ -51,8 +52,6 @@ QString paraSQLite(QString sql)
         {QRegularExpression(QStringLiteral("CREATE INDEX\\s+(\\w+)\\s+ON\\s+(\\w+)\\.(\\w+)")),
          QStringLiteral("CREATE INDEX \\2.\\1 ON \\3")},
         {QRegularExpression(QStringLiteral("REFERENCES\\s+\\w+\\.(\\w+)")), QStringLiteral("REFERENCES \\1")},
-        {QRegularExpression(QStringLiteral("\\bNUMERIC\\s*\\(\\s*\\d+\\s*,\\s*\\d+\\s*\\)")), QStringLiteral("REAL")},
-        {QRegularExpression(QStringLiteral("\\b(TIMESTAMP|DATE)\\b")), QStringLiteral("TEXT")},
         {QRegularExpression(QStringLiteral("\\bBYTEA\\b")), QStringLiteral("BLOB")},
     };
     for (const Troca &t : trocas)

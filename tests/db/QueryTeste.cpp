@@ -286,3 +286,26 @@ TEST_P(QueryBanco, transacaoSoComecaQuandoNenhumaCorre)
 KALVE_NOS_DOIS_BANCOS(QueryBanco);
 
 } // namespace
+
+namespace {
+
+class TiposDoServidor : public test::BancoTeste {};
+
+// The windows format and compare by field type, so a column must read with the same type on
+// both backends.
+TEST_P(TiposDoServidor, colunasDoERPTemOMesmoTipoNosDoisBancos)
+{
+    Query q(conn());
+    q.setText(QStringLiteral("SELECT SEQUENCIAL_TITULO_PAGAR, VALOR, DATA_VENCIMENTO, DATA_CRIACAO, NUMERO_TITULO "
+                             "FROM KALVE_FIN.TITULO_PAGAR"));
+    q.Open();
+    EXPECT_EQ(q.FieldByName("SEQUENCIAL_TITULO_PAGAR").DataType, TipoCampo::Inteiro);
+    EXPECT_EQ(q.FieldByName("VALOR").DataType, TipoCampo::Decimal);
+    EXPECT_EQ(q.FieldByName("DATA_VENCIMENTO").DataType, TipoCampo::Data);
+    EXPECT_EQ(q.FieldByName("DATA_CRIACAO").DataType, TipoCampo::DataHora);
+    EXPECT_EQ(q.FieldByName("NUMERO_TITULO").DataType, TipoCampo::Texto);
+}
+
+KALVE_NOS_DOIS_BANCOS(TiposDoServidor);
+
+} // namespace
