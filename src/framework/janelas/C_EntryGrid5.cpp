@@ -1,0 +1,246 @@
+#include "C_EntryGrid5.h"
+
+#include "framework/Guarda.h"
+#include "framework/grade/Grade.h"
+#include "framework/relatorio/U_Listagem5.h"
+#include "framework/relatorio/U_Preview.h"
+#include "shared/Sessao.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QToolButton>
+
+namespace kalve {
+
+QStringList ordenaPorColuna(QStringList sql, const QString &campo, bool comoJanelaDetalhe)
+{
+    const QString f = QLatin1Char('"') + QString(campo).replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
+                      QLatin1Char('"');
+    int marcaOrdem = -1;
+    for (int i = int(sql.size()) - 1; i >= 0; --i)
+        if (sql[i].contains(QLatin1String("/* Clausula ORDER BY */"))) {
+            marcaOrdem = i;
+            break;
+        }
+    if (marcaOrdem > 0)
+        sql = sql.mid(0, marcaOrdem);
+    const bool semOndeNoTexto = !sql.join(QLatin1Char('\n')).contains(QLatin1String("/* Clausula WHERE */"));
+    if (comoJanelaDetalhe ? marcaOrdem < 0 : semOndeNoTexto)
+        sql << QStringLiteral("/* Clausula WHERE */");
+    sql << QStringLiteral("/* Clausula ORDER BY */") << QStringLiteral("ORDER BY ") + f;
+    return sql;
+}
+
+TF_EntryGrid5::TF_EntryGrid5(QWidget *parent) : JanelaBase(parent)
+{
+    setObjectName(QStringLiteral("F_EntryGrid5"));
+    modoEnter = ModoEnter::MemoAvanca;
+    B_Novo = adicionaBotao(QStringLiteral("B_Novo"), QString(), QString(), 0);
+    B_Altera = adicionaBotao(QStringLiteral("B_Altera"), QString(), QString(), 1);
+    B_Exclui = adicionaBotao(QStringLiteral("B_Exclui"), QString(), QString(), 2);
+    B_Localiza = adicionaBotao(QStringLiteral("B_Localiza"), QString(), QString(), 3);
+    B_Pesquisa_Principal = adicionaBotao(QStringLiteral("B_Pesquisa_Principal"), QString(), QString(), 4);
+    B_Filtro = adicionaBotao(QStringLiteral("B_Filtro"), QString(), QString(), 5);
+    B_Print = adicionaBotao(QStringLiteral("B_Print"), QString(), QString(), 6);
+    B_Sair = adicionaBotao(QStringLiteral("B_Sair"), QString(), QString(), 7);
+    B_Pesquisa_Principal->hide();
+    reposicionaBotoes();
+
+    PopupMenu1 = criaMenu(QStringLiteral("PopupMenu1"));
+    Novo1 = adicionaItemMenu(PopupMenu1, QStringLiteral("Novo1"), QString(), QKeySequence(Qt::Key_Insert), B_Novo);
+    Altera1 = adicionaItemMenu(PopupMenu1, QStringLiteral("Altera1"), QString(),
+                               QKeySequence(Qt::ALT | Qt::Key_Return), B_Altera);
+    Exclui1 = adicionaItemMenu(PopupMenu1, QStringLiteral("Exclui1"), QString(),
+                               QKeySequence(Qt::CTRL | Qt::Key_Delete), B_Exclui);
+    Filtro1 = adicionaItemMenu(PopupMenu1, QStringLiteral("Filtro1"), QString(), QKeySequence(Qt::CTRL | Qt::Key_F),
+                               B_Filtro);
+    Imprime1 = adicionaItemMenu(PopupMenu1, QStringLiteral("Imprime1"), QString(),
+                                QKeySequence(Qt::CTRL | Qt::Key_P), B_Print);
+    Sair1 = adicionaItemMenu(PopupMenu1, QStringLiteral("Sair1"), QString(), QKeySequence(Qt::ALT | Qt::Key_F4),
+                             B_Sair);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &p) { PopupMenu1->popup(mapToGlobal(p)); });
+
+    conecta(B_Novo, &QToolButton::clicked, this, [this](bool) { B_NovoClick(); });
+    conecta(B_Altera, &QToolButton::clicked, this, [this](bool) { B_AlteraClick(); });
+    conecta(B_Exclui, &QToolButton::clicked, this, [this](bool) { B_ExcluiClick(); });
+    conecta(B_Localiza, &QToolButton::clicked, this, [this](bool) { B_LocalizaClick(); });
+    conecta(B_Filtro, &QToolButton::clicked, this, [this](bool) { B_FiltroClick(); });
+    conecta(B_Print, &QToolButton::clicked, this, [this](bool) { B_PrintClick(); });
+    conecta(B_Sair, &QToolButton::clicked, this, [this](bool) { B_SairClick(); });
+
+    MainTable = new db::Query(Data_Base(), this);
+    MainTable->Name = QStringLiteral("MainTable");
+    MainTable->CachedUpdates = true;
+    MainTable->UpdateObject = &UPD_MainTable;
+    auto ajusta = [this](db::Query &) { Ativa_Desativa_Botoes(); };
+    MainTable->AfterOpen = ajusta;
+    MainTable->AfterPost = ajusta;
+    MainTable->AfterDelete = ajusta;
+    TF_EntryGrid5::retraduz();
+}
+
+TF_EntryGrid5::~TF_EntryGrid5()
+{
+    // FormDestroy
+    if (MainTable)
+        MainTable->Close();
+}
+
+void TF_EntryGrid5::retraduz()
+{
+    auto t = [](const char *s) { return QCoreApplication::translate("TF_EntryGrid5", s); };
+    struct {
+        QToolButton *b;
+        const char *legenda, *dica;
+    } botoes[] = {{B_Novo, "&Novo", "Cria um novo registro"},
+                  {B_Altera, "&Altera", "Altera o registro corrente"},
+                  {B_Exclui, "&Exclui", "Exclui o registro corrente"},
+                  {B_Localiza, "&Localiza", "Localiza um registro"},
+                  {B_Pesquisa_Principal, "&Pesquisa", "Localiza um registro"},
+                  {B_Filtro, "&Filtro", "Filtra os dados"},
+                  {B_Print, "&Imprime", "Imprime relatório de conferência"},
+                  {B_Sair, "&Sair", "Fechar a janela"}};
+    for (auto &x : botoes) {
+        x.b->setText(t(x.legenda));
+        x.b->setToolTip(t(x.dica));
+        x.b->resize(qMax(x.b->sizeHint().width() + 8, 60), 26);
+    }
+    Novo1->setText(t("&Novo"));
+    Altera1->setText(t("&Altera"));
+    Exclui1->setText(t("&Exclui"));
+    Filtro1->setText(t("&Filtro"));
+    Imprime1->setText(t("&Imprime"));
+    Sair1->setText(t("&Sair"));
+    reposicionaBotoes();
+}
+
+void TF_EntryGrid5::showEvent(QShowEvent *ev)
+{
+    JanelaBase::showEvent(ev);
+    guarda(this, [this] { FormShow(); });
+}
+
+void TF_EntryGrid5::FormShow()
+{
+    QCoreApplication::processEvents();
+    const Permissoes p = lePermissoes(MainTable->connection());
+    NO_Insert = p.NO_Insert;
+    NO_Update = p.NO_Update;
+    NO_Delete = p.NO_Delete;
+    MainTable->Open();
+    Ativa_Desativa_Botoes();
+}
+
+void TF_EntryGrid5::Ativa_Desativa_Botoes()
+{
+    B_Novo->setEnabled(!NO_Insert);
+    const bool temRegistro = MainTable->Active() && !MainTable->IsEmpty();
+    // a button that the derived window hid is left as it is
+    if (!B_Altera->isHidden())
+        B_Altera->setEnabled(temRegistro);
+    if (!B_Exclui->isHidden())
+        B_Exclui->setEnabled(temRegistro && !NO_Delete);
+    if (!B_Print->isHidden())
+        B_Print->setEnabled(temRegistro);
+    Novo1->setEnabled(B_Novo->isEnabled());
+    Altera1->setEnabled(B_Altera->isEnabled());
+    Exclui1->setEnabled(B_Exclui->isEnabled());
+    Imprime1->setEnabled(B_Print->isEnabled());
+}
+
+void TF_EntryGrid5::B_LocalizaClick()
+{
+    if (QWidget *f = focusWidget())
+        f->clearFocus();
+}
+
+void TF_EntryGrid5::CliqueTitulo(const QString &campo)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        MainTable->Close();
+        MainTable->SQL = ordenaPorColuna(MainTable->SQL, campo);
+        MainTable->Open();
+    } catch (...) {
+        QApplication::restoreOverrideCursor();
+        throw;
+    }
+    QApplication::restoreOverrideCursor();
+}
+
+void TF_EntryGrid5::B_PrintClick()
+{
+    if (!Grid)
+        return;
+    TF_Listagem5 listagem;
+    listagem.CriaRelatorio(*Grid);
+    listagem.setTitulo(QCoreApplication::translate("TF_EntryGrid5", "Listagem ") + windowTitle());
+    TF_Preview preview(this);
+    preview.Execute(listagem);
+}
+
+TF_EntryGrid2::TF_EntryGrid2(QWidget *parent) : JanelaBase(parent)
+{
+    setObjectName(QStringLiteral("F_EntryGrid2"));
+    B_Novo = adicionaBotao(QStringLiteral("B_Novo"), QString(), QString(), 0);
+    B_Altera = adicionaBotao(QStringLiteral("B_Altera"), QString(), QString(), 1);
+    B_Exclui = adicionaBotao(QStringLiteral("B_Exclui"), QString(), QString(), 2);
+    B_Pesquisa_Principal = adicionaBotao(QStringLiteral("B_Pesquisa_Principal"), QString(), QString(), 3);
+    B_Filtro = adicionaBotao(QStringLiteral("B_Filtro"), QString(), QString(), 4);
+    B_Print = adicionaBotao(QStringLiteral("B_Print"), QString(), QString(), 5);
+    B_Sair = adicionaBotao(QStringLiteral("B_Sair"), QString(), QString(), 6);
+    PopupMenu1 = criaMenu(QStringLiteral("PopupMenu1"));
+    Novo1 = adicionaItemMenu(PopupMenu1, QStringLiteral("Novo1"), QString(), QKeySequence(Qt::Key_Insert), B_Novo);
+    Altera1 = adicionaItemMenu(PopupMenu1, QStringLiteral("Altera1"), QString(),
+                               QKeySequence(Qt::ALT | Qt::Key_Return), B_Altera);
+    Exclui1 = adicionaItemMenu(PopupMenu1, QStringLiteral("Exclui1"), QString(),
+                               QKeySequence(Qt::CTRL | Qt::Key_Delete), B_Exclui);
+    Filtro1 = adicionaItemMenu(PopupMenu1, QStringLiteral("Filtro1"), QString(), QKeySequence(Qt::CTRL | Qt::Key_F),
+                               B_Filtro);
+    Imprime1 = adicionaItemMenu(PopupMenu1, QStringLiteral("Imprime1"), QString(),
+                                QKeySequence(Qt::CTRL | Qt::Key_P), B_Print);
+    Sair1 = adicionaItemMenu(PopupMenu1, QStringLiteral("Sair1"), QString(), QKeySequence(Qt::ALT | Qt::Key_F4),
+                             B_Sair);
+    conecta(B_Sair, &QToolButton::clicked, this, [this](bool) { close(); });
+    MainTable = new db::Query(Data_Base(), this);
+    MainTable->Name = QStringLiteral("MainTable");
+    MainTable->CachedUpdates = true;
+    MainTableFiltro = new db::Query(Data_Base(), this);
+    MainTableFiltro->Name = QStringLiteral("MainTableFiltro");
+    TF_EntryGrid2::retraduz();
+}
+
+TF_EntryGrid2::~TF_EntryGrid2()
+{
+    if (MainTable)
+        MainTable->Close();
+}
+
+void TF_EntryGrid2::retraduz()
+{
+    auto t = [](const char *s) { return QCoreApplication::translate("TF_EntryGrid5", s); };
+    struct {
+        QToolButton *b;
+        QAction *a;
+        const char *legenda, *dica;
+    } botoes[] = {{B_Novo, Novo1, "&Novo", "Cria um novo registro"},
+                  {B_Altera, Altera1, "&Altera", "Altera o registro corrente"},
+                  {B_Exclui, Exclui1, "&Exclui", "Exclui o registro corrente"},
+                  {B_Pesquisa_Principal, nullptr, "&Pesquisa", "Localiza um registro"},
+                  {B_Filtro, Filtro1, "&Filtro", "Filtra os dados"},
+                  {B_Print, Imprime1, "&Imprime", "Imprime relatório de conferência"},
+                  {B_Sair, Sair1, "&Sair", "Fechar a janela"}};
+    for (auto &x : botoes) {
+        x.b->setText(t(x.legenda));
+        x.b->setToolTip(t(x.dica));
+        x.b->resize(qMax(x.b->sizeHint().width() + 8, 60), 26);
+        if (x.a)
+            x.a->setText(t(x.legenda));
+    }
+    reposicionaBotoes();
+}
+
+} // namespace kalve

@@ -1,0 +1,40 @@
+#pragma once
+// What the library keeps for its whole life, between the start-up step and LibExit.
+#include <QDateTime>
+#include <QList>
+#include <QPointer>
+#include <functional>
+
+class QDialog;
+class QWidget;
+
+namespace kalve {
+
+class TF_Erro;
+class TDataModule_Library;
+
+struct Biblioteca {
+    QPointer<QWidget> F_PesquisaGlobal;
+    QPointer<QWidget> F_PesquisaGlobal2;
+    QPointer<QWidget> F_PesquisaGlobal5;
+    QPointer<QWidget> F_PesquisaGlobal5Report;
+    TF_Erro *F_Erro = nullptr;
+    TDataModule_Library *DataModule_Library = nullptr;
+    QPointer<QDialog> F_IntegracaoDDA;   // the newest DDA window
+    QList<QPointer<QDialog>> janelasSemModal;   // hidden on close; released at LibExit
+    bool iniciada = false;
+};
+
+Biblioteca &biblioteca();
+
+// The start-up step; runs when the library is loaded into a process with a QApplication.
+void iniciaBiblioteca();
+
+// Creates the DDA window; until the DDA window lands it is a stand-in. Tests replace it.
+using FabricaJanelaDDA = std::function<QDialog *(QWidget *parent)>;
+void defineFabricaJanelaDDA(FabricaJanelaDDA f);
+
+// The local clock the open-window check compares with the server's (tests replace it).
+void defineRelogioLocal(std::function<QDateTime()> relogio);
+
+} // namespace kalve

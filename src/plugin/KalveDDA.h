@@ -1,0 +1,17 @@
+#pragma once
+// The three entry points the ERP host calls, with C linkage:
+//   DBSync(_, conexao, _)           conexao: the name (const char*) of the host's open Qt database
+//                                   connection; the library's Data_Base shares that session
+//   Ex_F_IntegracaoDDA(_, modal)     opens the DDA window, modally when modal is not 0
+//   LibExit()                        releases what the library created, before the host unloads it
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+void DBSync(void *reservado1, const char *conexao, void *reservado2);
+void Ex_F_IntegracaoDDA(void *reservado, int modal);
+void LibExit(void);
+
+#ifdef __cplusplus
+}
+#endif
