@@ -59,6 +59,7 @@ void Connection::fechaDatasets()
         q->Close();
         q->m_preparada.reset();
         q->m_textoPreparado.clear();
+        q->m_atualizacoes.clear();
     }
 }
 

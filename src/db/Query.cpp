@@ -27,6 +27,7 @@ Query::Query(Connection &conn, QObject *parent) : QObject(parent), m_conn(&conn)
 Query::~Query()
 {
     m_preparada.reset();
+    m_atualizacoes.clear();
     if (m_conn)
         m_conn->desregistra(this);
 }
@@ -42,7 +43,12 @@ Connection &Query::connection() const
 
 void Query::sincronizaParams()
 {
+    // A list that still shares its data with the one analysed compares in constant time: the
+    // common case of a statement run again and again costs nothing here.
+    if (m_analisado && SQL == m_sqlAnalisado)
+        return;
     const QString texto = Text();
+    m_sqlAnalisado = SQL;
     if (m_analisado && texto == m_textoAnalisado)
         return;
     const SqlAnalisado a = analisaSql(texto);
@@ -756,11 +762,21 @@ void Query::aplicaLinha(Linha &l, const QStringList &sql)
     const SqlAnalisado a = analisaSql(sql.join(QLatin1Char('\n')));
     if (a.textoPosicional.trimmed().isEmpty())
         return;
-    QSqlQuery q(connection().database());
-    if (connection().isPostgreSQL())
-        q.setNumericalPrecisionPolicy(QSql::HighPrecision);
-    if (!q.prepare(a.textoPosicional))
-        throw EDatabaseError(textoErro(q.lastError()));
+    // Kept for the life of the dataset: re-used by every row, and never dropped while a failed
+    // transaction waits for its rollback (PostgreSQL refuses to free a statement then).
+    auto &guardada = m_atualizacoes[a.textoPosicional];
+    if (!guardada) {
+        auto nova = std::make_unique<QSqlQuery>(connection().database());
+        if (connection().isPostgreSQL())
+            nova->setNumericalPrecisionPolicy(QSql::HighPrecision);
+        if (!nova->prepare(a.textoPosicional)) {
+            const QString erro = textoErro(nova->lastError());
+            m_atualizacoes.erase(a.textoPosicional);
+            throw EDatabaseError(erro);
+        }
+        guardada = std::move(nova);
+    }
+    QSqlQuery &q = *guardada;
     ligaValores(q, a.ocorrencias, [&](const QString &nome, TipoCampo &tipo) -> QVariant {
         const bool antigo = nome.startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive);
         const QString campo = antigo ? nome.mid(4) : nome;

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -179,12 +180,14 @@ private:
     Connection *m_conn;
     QList<Parametro> m_params;
     QString m_textoAnalisado;
+    QStringList m_sqlAnalisado;
     bool m_analisado = false;
     QStringList m_ocorrencias;
     QString m_textoPosicional;
 
     std::unique_ptr<QSqlQuery> m_preparada;
     QString m_textoPreparado;
+    std::map<QString, std::unique_ptr<QSqlQuery>> m_atualizacoes;   // update statements by text
 
     std::vector<std::unique_ptr<Campo>> m_campos;
     std::vector<Linha> m_linhas;

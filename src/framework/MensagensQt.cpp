@@ -1,6 +1,7 @@
 #include "MensagensQt.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -20,15 +21,21 @@ Resposta MensagensQt::mostra(TipoMensagem tipo, const QString &texto, Botoes bot
     QMessageBox caixa(QApplication::activeWindow());
     caixa.setText(texto);
     switch (tipo) {
-    case TipoMensagem::Erro: caixa.setIcon(QMessageBox::Critical); caixa.setWindowTitle(QObject::tr("Erro")); break;
-    case TipoMensagem::Aviso: caixa.setIcon(QMessageBox::Warning); caixa.setWindowTitle(QObject::tr("Aviso")); break;
+    case TipoMensagem::Erro:
+        caixa.setIcon(QMessageBox::Critical);
+        caixa.setWindowTitle(QCoreApplication::translate("MensagensQt", "Erro"));
+        break;
+    case TipoMensagem::Aviso:
+        caixa.setIcon(QMessageBox::Warning);
+        caixa.setWindowTitle(QCoreApplication::translate("MensagensQt", "Aviso"));
+        break;
     case TipoMensagem::Informacao:
         caixa.setIcon(QMessageBox::Information);
-        caixa.setWindowTitle(QObject::tr("Informação"));
+        caixa.setWindowTitle(QCoreApplication::translate("MensagensQt", "Informação"));
         break;
     case TipoMensagem::Confirmacao:
         caixa.setIcon(QMessageBox::Question);
-        caixa.setWindowTitle(QObject::tr("Confirmação"));
+        caixa.setWindowTitle(QCoreApplication::translate("MensagensQt", "Confirmação"));
         break;
     }
     switch (botoes) {

@@ -14,10 +14,6 @@ class TF_Erro;
 class TDataModule_Library;
 
 struct Biblioteca {
-    QPointer<QWidget> F_PesquisaGlobal;
-    QPointer<QWidget> F_PesquisaGlobal2;
-    QPointer<QWidget> F_PesquisaGlobal5;
-    QPointer<QWidget> F_PesquisaGlobal5Report;
     TF_Erro *F_Erro = nullptr;
     TDataModule_Library *DataModule_Library = nullptr;
     QPointer<QDialog> F_IntegracaoDDA;   // the newest DDA window
@@ -30,7 +26,7 @@ Biblioteca &biblioteca();
 // The start-up step; runs when the library is loaded into a process with a QApplication.
 void iniciaBiblioteca();
 
-// Creates the DDA window; until the DDA window lands it is a stand-in. Tests replace it.
+// Creates the DDA window (TF_IntegracaoDDA unless a test replaces it).
 using FabricaJanelaDDA = std::function<QDialog *(QWidget *parent)>;
 void defineFabricaJanelaDDA(FabricaJanelaDDA f);
 

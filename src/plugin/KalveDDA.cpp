@@ -4,16 +4,20 @@
 #include "U_Erro.h"
 
 #include "db/Campo.h"
+#include "dda/U_IntegracaoDDA.h"
 #include "db/Erros.h"
 #include "framework/Guarda.h"
+#include "framework/pesquisa/C_PesquisaGlobal.h"
+#include "framework/pesquisa/C_PesquisaGlobal2.h"
+#include "framework/pesquisa/C_PesquisaGlobal5.h"
+#include "framework/pesquisa/C_PesquisaGlobal5Report.h"
+#include "framework/pesquisa/Pesquisas.h"
 #include "shared/Mensagens.h"
 #include "shared/Rotinas.h"
 #include "shared/Sessao.h"
 
 #include <QApplication>
 #include <QDialog>
-#include <QLabel>
-#include <QVBoxLayout>
 
 namespace kalve {
 
@@ -21,16 +25,6 @@ namespace {
 
 FabricaJanelaDDA g_fabrica;
 std::function<QDateTime()> g_relogio;
-
-QDialog *janelaProvisoria(QWidget *parent)
-{
-    auto *d = new QDialog(parent);
-    d->setObjectName(QStringLiteral("F_IntegracaoDDA"));
-    d->setWindowTitle(QObject::tr("Integração DDA"));
-    auto *l = new QVBoxLayout(d);
-    l->addWidget(new QLabel(QObject::tr("Integração DDA"), d));
-    return d;
-}
 
 } // namespace
 
@@ -48,7 +42,11 @@ void iniciaBiblioteca()
     Biblioteca &b = biblioteca();
     if (b.iniciada || !qobject_cast<QApplication *>(QCoreApplication::instance()))
         return;
-    // The lookup dialogs come with the window framework; their slots exist from the start.
+    PesquisasGlobais &p = pesquisasGlobais();
+    p.F_PesquisaGlobal = new TF_PesquisaGlobal();
+    p.F_PesquisaGlobal2 = new TF_PesquisaGlobal2();
+    p.F_PesquisaGlobal5 = new TF_PesquisaGlobal5();
+    p.F_PesquisaGlobal5Report = new TF_PesquisaGlobal5Report();
     b.F_Erro = new TF_Erro();
     b.DataModule_Library = new TDataModule_Library();
     defineDataModule_Library(b.DataModule_Library);
@@ -63,6 +61,13 @@ using namespace kalve;
 namespace {
 // Runs when the dynamic loader maps the library; a process without a QApplication gets nothing.
 __attribute__((constructor)) void aoCarregar() { iniciaBiblioteca(); }
+
+// The report lookup dialog stays until the library goes; its code goes with it, so it cannot outlive it.
+__attribute__((destructor)) void aoDescarregar()
+{
+    if (QCoreApplication::instance())
+        delete pesquisasGlobais().F_PesquisaGlobal5Report.data();
+}
 } // namespace
 
 extern "C" __attribute__((visibility("default"))) void DBSync(void *, const char *conexao, void *)
@@ -88,7 +93,7 @@ extern "C" __attribute__((visibility("default"))) void DBSync(void *, const char
 extern "C" __attribute__((visibility("default"))) void Ex_F_IntegracaoDDA(void *, int modal)
 {
     Biblioteca &b = biblioteca();
-    QDialog *janela = g_fabrica ? g_fabrica(nullptr) : janelaProvisoria(nullptr);
+    QDialog *janela = g_fabrica ? g_fabrica(nullptr) : new TF_IntegracaoDDA(nullptr);
     b.F_IntegracaoDDA = janela;
     if (modal == 0) {
         // closing only hides it; the instance lives until the library unloads
@@ -123,15 +128,15 @@ extern "C" __attribute__((visibility("default"))) void LibExit(void)
     for (const QPointer<QDialog> &j : std::as_const(b.janelasSemModal))
         delete j.data();
     b.janelasSemModal.clear();
-    QWidget *w = b.F_PesquisaGlobal;
-    b.F_PesquisaGlobal = nullptr;
-    delete w;
-    w = b.F_PesquisaGlobal2;
-    b.F_PesquisaGlobal2 = nullptr;
-    delete w;
-    w = b.F_PesquisaGlobal5;
-    b.F_PesquisaGlobal5 = nullptr;
-    delete w;
+    PesquisasGlobais &p = pesquisasGlobais();
+    auto liberaDialogo = [](auto &ponteiro) {
+        auto *x = ponteiro.data();
+        ponteiro = nullptr;
+        delete x;
+    };
+    liberaDialogo(p.F_PesquisaGlobal);
+    liberaDialogo(p.F_PesquisaGlobal2);
+    liberaDialogo(p.F_PesquisaGlobal5);
     instalaManipuladorExcecao(nullptr);
     libera(b.F_Erro);
     defineDataModule_Library(nullptr);

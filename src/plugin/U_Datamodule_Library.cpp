@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QSettings>
@@ -88,6 +89,8 @@ void DespachanteIdiomas::setActiveLanguage(int idioma)
         else
             m_tradutorQt.reset();
     }
+    // Qt posts the change to every widget; deliver it now so that open windows switch at once.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     emit idiomaMudou(idioma);
 }
 

@@ -13,6 +13,8 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QHeaderView>
+#include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -46,6 +48,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     cols[0].formatoRodape = QStringLiteral("Total:,0");
     cxGrid->setColunas(cols);
     cxGrid->setDataset(Q_Inconsistencia);
+    cxGrid->visao()->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     auto *l = new QVBoxLayout(corpo());
     l->setContentsMargins(4, 4, 4, 4);
     l->addWidget(cxGrid);
@@ -61,11 +64,11 @@ void TF_ProcessarContabilizacaoInconsistencia::retraduz()
     if (!B_Imprime)
         return;
     auto t = [](const char *s) { return QCoreApplication::translate("TF_ProcessarContabilizacaoInconsistencia", s); };
-    setWindowTitle(t("Inconsistências Contábeis"));
-    B_Imprime->setText(t("&Imprime"));
-    B_Imprime->setToolTip(t("Imprimir o relatório"));
+    setWindowTitle(QCoreApplication::translate("TF_ProcessarContabilizacaoInconsistencia", "Inconsistências Contábeis"));
+    B_Imprime->setText(QCoreApplication::translate("TF_ProcessarContabilizacaoInconsistencia", "&Imprime"));
+    B_Imprime->setToolTip(QCoreApplication::translate("TF_ProcessarContabilizacaoInconsistencia", "Imprimir o relatório"));
     QList<ColunaGrade> cols = cxGrid->colunas();
-    const char *titulos[] = {"Empresa", "Data", "Chave", "Espécie", "Documento", "Descrição"};
+    const char *titulos[] = {QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Empresa"), QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Data"), QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Chave"), QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Espécie"), QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Documento"), QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Descrição")};
     for (int i = 0; i < cols.size() && i < 6; ++i)
         cols[i].legenda = t(titulos[i]);
     cxGrid->setColunas(cols);
@@ -118,7 +121,7 @@ void TF_ProcessarContabilizacaoInconsistencia::imprime(QPagedPaintDevice *destin
     QFont titulo(QStringLiteral("Arial"), 12);
     titulo.setBold(true);
     const double colunas[] = {0, 18, 40, 62, 80, 108};   // mm from the left margin
-    const char *cabecalhos[] = {"Empresa", "Data", "Chave", "Espécie", "Documento", "Descrição"};
+    const char *cabecalhos[] = {QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Empresa"), QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Data"), QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Chave"), QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Espécie"), QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Documento"), QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Descrição")};
     const int rodape = int(area.height() - 6 * mm);
     int pagina = 0;
     int y = 0;
@@ -129,15 +132,15 @@ void TF_ProcessarContabilizacaoInconsistencia::imprime(QPagedPaintDevice *destin
         y = 0;
         p.setFont(titulo);
         p.drawText(QRect(0, y, area.width(), int(8 * mm)), Qt::AlignHCenter | Qt::AlignVCenter,
-                   t("Relação Inconsistências Contabilização"));
+                   QCoreApplication::translate("TF_ProcessarContabilizacaoInconsistencia", "Relação Inconsistências Contabilização"));
         y += int(10 * mm);
         p.setFont(negrito);
-        p.drawText(QPoint(0, y), t("Empresa:"));
+        p.drawText(QPoint(0, y), QCoreApplication::translate("TF_ProcessarContabilizacaoInconsistencia", "Empresa:"));
         p.setFont(normal);
         p.drawText(QPoint(int(18 * mm), y), pplbEmpresa);
         y += int(5 * mm);
         p.setFont(negrito);
-        p.drawText(QPoint(0, y), t("Período:"));
+        p.drawText(QPoint(0, y), QCoreApplication::translate("TF_ProcessarContabilizacaoInconsistencia", "Período:"));
         p.setFont(normal);
         p.drawText(QPoint(int(18 * mm), y), pplbPeriodo);
         y += int(7 * mm);
@@ -152,9 +155,9 @@ void TF_ProcessarContabilizacaoInconsistencia::imprime(QPagedPaintDevice *destin
         p.drawLine(0, rodape, area.width(), rodape);
         p.drawText(QPoint(0, rodape + int(4 * mm)), QStringLiteral("KALVE ERP - Integração DDA"));
         p.drawText(QRect(0, rodape + int(1 * mm), area.width() - int(30 * mm), int(5 * mm)), Qt::AlignRight,
-                   t("Emissão:") + QLatin1Char(' ') + emissao);
+                   QCoreApplication::translate("TF_ProcessarContabilizacaoInconsistencia", "Emissão:") + QLatin1Char(' ') + emissao);
         p.drawText(QRect(0, rodape + int(1 * mm), area.width(), int(5 * mm)), Qt::AlignRight,
-                   t("Pag.:") + QLatin1Char(' ') + QString::number(pagina));
+                   QCoreApplication::translate("TF_ProcessarContabilizacaoInconsistencia", "Pag.:") + QLatin1Char(' ') + QString::number(pagina));
     };
     novaPagina();
     db::Query &q = *Q_Inconsistencia;

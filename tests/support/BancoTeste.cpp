@@ -93,6 +93,8 @@ std::unique_ptr<db::Connection> novoBanco(db::Backend backend, bool demo, const 
     return c;
 }
 
+QString enderecoDoBanco(db::Connection &conn) { return g_bancoDaConexao.value(conn.connectionName()); }
+
 std::unique_ptr<db::Connection> outraSessao(db::Connection &conn, const QString &nomeConexao)
 {
     const QString endereco = g_bancoDaConexao.value(conn.connectionName());

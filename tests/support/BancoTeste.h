@@ -12,7 +12,10 @@ namespace kalve::test {
 // Creates an empty-but-schema'd database (schemas, tables, routines) and opens it.
 // With demo, the demo ERP rows are loaded too.
 std::unique_ptr<db::Connection> novoBanco(db::Backend backend, bool demo = false,
-                                          const QString &nomeConexao = QStringLiteral("Data_Base"));
+                                          const QString &nomeConexao = QStringLiteral("kalve_teste"));
+
+// The address (as the server module takes it) of the database of an open test connection.
+QString enderecoDoBanco(db::Connection &conn);
 
 // Opens a second session on the database of an open test connection (same data, own session).
 std::unique_ptr<db::Connection> outraSessao(db::Connection &conn, const QString &nomeConexao);

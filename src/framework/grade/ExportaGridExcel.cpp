@@ -7,6 +7,7 @@
 #include "db/Query.h"
 #include "shared/Mensagens.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -26,7 +27,8 @@ public:
     {
         m_livro = workbook_new(m_nome.constData());
         if (!m_livro)
-            throw Exception(QStringLiteral("Não foi possível criar a planilha \"%1\".").arg(arquivo));
+            throw Exception(
+                QCoreApplication::translate("ExportaGridExcel", "Não foi possível criar a planilha \"%1\".").arg(arquivo));
         m_folha = workbook_add_worksheet(m_livro, nullptr);
         m_negrito = workbook_add_format(m_livro);
         format_set_bold(m_negrito);
@@ -53,7 +55,8 @@ public:
     void confere(lxw_error e, int linha, int coluna)
     {
         if (e != LXW_NO_ERROR)
-            throw Exception(QStringLiteral("Não foi possível gravar a célula da linha %1, coluna %2 da planilha: %3")
+            throw Exception(QCoreApplication::translate("ExportaGridExcel",
+                                                        "Não foi possível gravar a célula da linha %1, coluna %2 da planilha: %3")
                                 .arg(linha + 1)
                                 .arg(coluna + 1)
                                 .arg(QString::fromUtf8(lxw_strerror(e))));
@@ -169,7 +172,7 @@ void gravaXlsx(Grade &grade, const QString &arquivo)
         const lxw_error e = p.fecha();
         if (e != LXW_NO_ERROR) {
             QFile::remove(temporario);
-            throw Exception(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2")
+            throw Exception(QCoreApplication::translate("ExportaGridExcel", "Não foi possível gravar o arquivo \"%1\": %2")
                                 .arg(arquivo, QString::fromUtf8(lxw_strerror(e))));
         }
     } catch (...) {
@@ -178,11 +181,13 @@ void gravaXlsx(Grade &grade, const QString &arquivo)
     }
     if (QFile::exists(arquivo) && !QFile::remove(arquivo)) {
         QFile::remove(temporario);
-        throw Exception(QStringLiteral("Não foi possível substituir o arquivo \"%1\".").arg(arquivo));
+        throw Exception(QCoreApplication::translate("ExportaGridExcel", "Não foi possível substituir o arquivo \"%1\".")
+                            .arg(arquivo));
     }
     if (!QFile::rename(temporario, arquivo)) {
         QFile::remove(temporario);
-        throw Exception(QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(arquivo));
+        throw Exception(QCoreApplication::translate("ExportaGridExcel", "Não foi possível gravar o arquivo \"%1\".")
+                            .arg(arquivo));
     }
 }
 
@@ -192,7 +197,7 @@ void ExportaGridExcel(Grade &grade)
 {
     Mensagens &m = Mensagens::atual();
     const QString extensaoPadrao = QStringLiteral("Null");
-    const auto escolhido = m.salvaArquivo(QStringLiteral("Exportar dados do grid"),
+    const auto escolhido = m.salvaArquivo(QCoreApplication::translate("ExportaGridExcel", "Exportar dados do grid"),
                                           QStringLiteral("Excel XLSX (*.xlsx)|*.XLSX"), extensaoPadrao);
     if (!escolhido || escolhido->isEmpty())
         return;
@@ -200,14 +205,15 @@ void ExportaGridExcel(Grade &grade)
     // as the save dialog does with a name typed without extension
     if (QFileInfo(arquivo).suffix().isEmpty())
         arquivo += QLatin1Char('.') + extensaoPadrao;
-    if (QFileInfo::exists(arquivo) && m.confirma(QStringLiteral("Arquivo já existe. Deseja substituí-lo?")) != Resposta::Sim)
+    if (QFileInfo::exists(arquivo) &&
+        m.confirma(QCoreApplication::translate("ExportaGridExcel", "Arquivo já existe. Deseja substituí-lo?")) != Resposta::Sim)
         return;
     // the old binary format is not written (libxlsxwriter makes only the open format)
     const QString extensao = QLatin1Char('.') + QFileInfo(arquivo).suffix().toUpper();
     if (extensao != QLatin1String(".XLSX"))
-        throw Exception(QStringLiteral("Extensão de arquivo não suportada!"));
+        throw Exception(QCoreApplication::translate("ExportaGridExcel", "Extensão de arquivo não suportada!"));
     gravaXlsx(grade, arquivo);
-    m.informacao(QStringLiteral("Exportação do grid concluída."));
+    m.informacao(QCoreApplication::translate("ExportaGridExcel", "Exportação do grid concluída."));
 }
 
 } // namespace kalve

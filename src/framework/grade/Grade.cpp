@@ -8,6 +8,7 @@
 #include "db/Query.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -628,7 +629,7 @@ bool Grade::protegido(const std::function<void()> &f)
         } catch (const std::exception &x) {
             trataExcecao(this, x);
         } catch (...) {
-            trataExcecao(this, Exception(QStringLiteral("Erro desconhecido.")));
+            trataExcecao(this, Exception(QCoreApplication::translate("Grade", "Erro desconhecido.")));
         }
         return false;
     }

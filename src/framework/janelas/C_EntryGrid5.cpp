@@ -95,25 +95,25 @@ void TF_EntryGrid5::retraduz()
     struct {
         QToolButton *b;
         const char *legenda, *dica;
-    } botoes[] = {{B_Novo, "&Novo", "Cria um novo registro"},
-                  {B_Altera, "&Altera", "Altera o registro corrente"},
-                  {B_Exclui, "&Exclui", "Exclui o registro corrente"},
-                  {B_Localiza, "&Localiza", "Localiza um registro"},
-                  {B_Pesquisa_Principal, "&Pesquisa", "Localiza um registro"},
-                  {B_Filtro, "&Filtro", "Filtra os dados"},
-                  {B_Print, "&Imprime", "Imprime relatório de conferência"},
-                  {B_Sair, "&Sair", "Fechar a janela"}};
+    } botoes[] = {{B_Novo, QT_TRANSLATE_NOOP("TF_EntryGrid5", "&Novo"), QT_TRANSLATE_NOOP("TF_EntryGrid5", "Cria um novo registro")},
+                  {B_Altera, QT_TRANSLATE_NOOP("TF_EntryGrid5", "&Altera"), QT_TRANSLATE_NOOP("TF_EntryGrid5", "Altera o registro corrente")},
+                  {B_Exclui, QT_TRANSLATE_NOOP("TF_EntryGrid5", "&Exclui"), QT_TRANSLATE_NOOP("TF_EntryGrid5", "Exclui o registro corrente")},
+                  {B_Localiza, QT_TRANSLATE_NOOP("TF_EntryGrid5", "&Localiza"), QT_TRANSLATE_NOOP("TF_EntryGrid5", "Localiza um registro")},
+                  {B_Pesquisa_Principal, QT_TRANSLATE_NOOP("TF_EntryGrid5", "&Pesquisa"), QT_TRANSLATE_NOOP("TF_EntryGrid5", "Localiza um registro")},
+                  {B_Filtro, QT_TRANSLATE_NOOP("TF_EntryGrid5", "&Filtro"), QT_TRANSLATE_NOOP("TF_EntryGrid5", "Filtra os dados")},
+                  {B_Print, QT_TRANSLATE_NOOP("TF_EntryGrid5", "&Imprime"), QT_TRANSLATE_NOOP("TF_EntryGrid5", "Imprime relatório de conferência")},
+                  {B_Sair, QT_TRANSLATE_NOOP("TF_EntryGrid5", "&Sair"), QT_TRANSLATE_NOOP("TF_EntryGrid5", "Fechar a janela")}};
     for (auto &x : botoes) {
         x.b->setText(t(x.legenda));
         x.b->setToolTip(t(x.dica));
         x.b->resize(qMax(x.b->sizeHint().width() + 8, 60), 26);
     }
-    Novo1->setText(t("&Novo"));
-    Altera1->setText(t("&Altera"));
-    Exclui1->setText(t("&Exclui"));
-    Filtro1->setText(t("&Filtro"));
-    Imprime1->setText(t("&Imprime"));
-    Sair1->setText(t("&Sair"));
+    Novo1->setText(QCoreApplication::translate("TF_EntryGrid5", "&Novo"));
+    Altera1->setText(QCoreApplication::translate("TF_EntryGrid5", "&Altera"));
+    Exclui1->setText(QCoreApplication::translate("TF_EntryGrid5", "&Exclui"));
+    Filtro1->setText(QCoreApplication::translate("TF_EntryGrid5", "&Filtro"));
+    Imprime1->setText(QCoreApplication::translate("TF_EntryGrid5", "&Imprime"));
+    Sair1->setText(QCoreApplication::translate("TF_EntryGrid5", "&Sair"));
     reposicionaBotoes();
 }
 
@@ -226,13 +226,13 @@ void TF_EntryGrid2::retraduz()
         QToolButton *b;
         QAction *a;
         const char *legenda, *dica;
-    } botoes[] = {{B_Novo, Novo1, "&Novo", "Cria um novo registro"},
-                  {B_Altera, Altera1, "&Altera", "Altera o registro corrente"},
-                  {B_Exclui, Exclui1, "&Exclui", "Exclui o registro corrente"},
-                  {B_Pesquisa_Principal, nullptr, "&Pesquisa", "Localiza um registro"},
-                  {B_Filtro, Filtro1, "&Filtro", "Filtra os dados"},
-                  {B_Print, Imprime1, "&Imprime", "Imprime relatório de conferência"},
-                  {B_Sair, Sair1, "&Sair", "Fechar a janela"}};
+    } botoes[] = {{B_Novo, Novo1, QT_TRANSLATE_NOOP("TF_EntryGrid5", "&Novo"), QT_TRANSLATE_NOOP("TF_EntryGrid5", "Cria um novo registro")},
+                  {B_Altera, Altera1, QT_TRANSLATE_NOOP("TF_EntryGrid5", "&Altera"), QT_TRANSLATE_NOOP("TF_EntryGrid5", "Altera o registro corrente")},
+                  {B_Exclui, Exclui1, QT_TRANSLATE_NOOP("TF_EntryGrid5", "&Exclui"), QT_TRANSLATE_NOOP("TF_EntryGrid5", "Exclui o registro corrente")},
+                  {B_Pesquisa_Principal, nullptr, QT_TRANSLATE_NOOP("TF_EntryGrid5", "&Pesquisa"), QT_TRANSLATE_NOOP("TF_EntryGrid5", "Localiza um registro")},
+                  {B_Filtro, Filtro1, QT_TRANSLATE_NOOP("TF_EntryGrid5", "&Filtro"), QT_TRANSLATE_NOOP("TF_EntryGrid5", "Filtra os dados")},
+                  {B_Print, Imprime1, QT_TRANSLATE_NOOP("TF_EntryGrid5", "&Imprime"), QT_TRANSLATE_NOOP("TF_EntryGrid5", "Imprime relatório de conferência")},
+                  {B_Sair, Sair1, QT_TRANSLATE_NOOP("TF_EntryGrid5", "&Sair"), QT_TRANSLATE_NOOP("TF_EntryGrid5", "Fechar a janela")}};
     for (auto &x : botoes) {
         x.b->setText(t(x.legenda));
         x.b->setToolTip(t(x.dica));

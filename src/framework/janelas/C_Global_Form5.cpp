@@ -261,16 +261,15 @@ TF_Consult_Form5::TF_Consult_Form5(QWidget *parent) : TF_Single_Form5(parent)
 void TF_Consult_Form5::retraduz()
 {
     TF_Single_Form5::retraduz();
-    auto t = [](const char *s) { return QCoreApplication::translate("TF_Consult_Form5", s); };
-    B_Sair->setToolTip(t("Fechar a janela"));
-    B_Localiza->setText(t("&Localizar"));
-    B_Localiza->setToolTip(t("Localiza um registro"));
-    b_detalhe->setText(t("&Detalhes"));
-    b_detalhe->setToolTip(t("Exibir detalhes do item selecionado"));
-    b_imprime->setText(t("&Imprime"));
-    b_imprime->setToolTip(t("Imprimir os dados da consulta"));
-    b_grafico->setText(t("&Gráfico"));
-    b_grafico->setToolTip(t("Exibir o gráfico da consulta"));
+    B_Sair->setToolTip(QCoreApplication::translate("TF_Consult_Form5", "Fechar a janela"));
+    B_Localiza->setText(QCoreApplication::translate("TF_Consult_Form5", "&Localizar"));
+    B_Localiza->setToolTip(QCoreApplication::translate("TF_Consult_Form5", "Localiza um registro"));
+    b_detalhe->setText(QCoreApplication::translate("TF_Consult_Form5", "&Detalhes"));
+    b_detalhe->setToolTip(QCoreApplication::translate("TF_Consult_Form5", "Exibir detalhes do item selecionado"));
+    b_imprime->setText(QCoreApplication::translate("TF_Consult_Form5", "&Imprime"));
+    b_imprime->setToolTip(QCoreApplication::translate("TF_Consult_Form5", "Imprimir os dados da consulta"));
+    b_grafico->setText(QCoreApplication::translate("TF_Consult_Form5", "&Gráfico"));
+    b_grafico->setToolTip(QCoreApplication::translate("TF_Consult_Form5", "Exibir o gráfico da consulta"));
 }
 
 void TF_Consult_Form5::B_LocalizaClick()

@@ -2,6 +2,7 @@
 
 #include "db/Erros.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QPdfWriter>
 
@@ -13,7 +14,8 @@ void Relatorio::imprimePdf(const QString &caminho)
         // QPdfWriter reports no open failure of its own
         QFile teste(caminho);
         if (!teste.open(QIODevice::WriteOnly))
-            throw Exception(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(caminho, teste.errorString()));
+            throw Exception(QCoreApplication::translate("Relatorio", "Não foi possível gravar o arquivo \"%1\": %2")
+                                .arg(caminho, teste.errorString()));
     }
     QPdfWriter pdf(caminho);
     pdf.setResolution(300);

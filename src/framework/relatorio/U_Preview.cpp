@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -32,9 +33,9 @@ struct Zoom {
 };
 
 const Zoom zooms[] = {
-    {"Largura da Página", QPrintPreviewWidget::FitToWidth, 0},
-    {"Página Inteira", QPrintPreviewWidget::FitInView, 0},
-    {"Tamanho Normal", QPrintPreviewWidget::CustomZoom, 1.0},
+    {QT_TRANSLATE_NOOP("TF_Preview", "Largura da Página"), QPrintPreviewWidget::FitToWidth, 0},
+    {QT_TRANSLATE_NOOP("TF_Preview", "Página Inteira"), QPrintPreviewWidget::FitInView, 0},
+    {QT_TRANSLATE_NOOP("TF_Preview", "Tamanho Normal"), QPrintPreviewWidget::CustomZoom, 1.0},
     {"10%", QPrintPreviewWidget::CustomZoom, 0.10},
     {"25%", QPrintPreviewWidget::CustomZoom, 0.25},
     {"50%", QPrintPreviewWidget::CustomZoom, 0.50},
@@ -43,11 +44,10 @@ const Zoom zooms[] = {
     {"150%", QPrintPreviewWidget::CustomZoom, 1.5},
 };
 
-QPushButton *botao(QWidget *pai, const QString &nome, const QString &texto, const QString &dica)
+QPushButton *botao(QWidget *pai, const QString &nome, const QString &texto)
 {
     auto *b = new QPushButton(texto, pai);
     b->setObjectName(nome);
-    b->setToolTip(dica);
     b->setAutoDefault(false);
     return b;
 }
@@ -58,7 +58,6 @@ TF_Preview::TF_Preview(QWidget *parent)
     : QDialog(parent), m_impressora(new QPrinter(QPrinter::HighResolution))
 {
     setObjectName(QStringLiteral("F_Preview"));
-    setWindowTitle(QStringLiteral("Visualização"));
     setSizeGripEnabled(true);
     resize(900, 700);
 
@@ -66,31 +65,30 @@ TF_Preview::TF_Preview(QWidget *parent)
     barra->setObjectName(QStringLiteral("Panel1"));
     auto *lb = new QHBoxLayout(barra);
     lb->setContentsMargins(4, 4, 4, 4);
-    B_Sair = botao(barra, QStringLiteral("B_Sair"), QStringLiteral("&Sair"), QStringLiteral("Fechar a janela"));
-    B_Imprime = botao(barra, QStringLiteral("B_Imprime"), QStringLiteral("&Imprime"), QStringLiteral("Imprimir o relatório"));
-    B_Primeira = botao(barra, QStringLiteral("B_Primeira"), QStringLiteral("|<"), QStringLiteral("Primeira página"));
-    B_Anterior = botao(barra, QStringLiteral("B_Anterior"), QStringLiteral("<"), QStringLiteral("Página anterior"));
-    B_Proxima = botao(barra, QStringLiteral("B_Proxima"), QStringLiteral(">"), QStringLiteral("Próxima página"));
-    B_Ultima = botao(barra, QStringLiteral("B_Ultima"), QStringLiteral(">|"), QStringLiteral("Última página"));
+    B_Sair = botao(barra, QStringLiteral("B_Sair"), QString());
+    B_Imprime = botao(barra, QStringLiteral("B_Imprime"), QString());
+    B_Primeira = botao(barra, QStringLiteral("B_Primeira"), QStringLiteral("|<"));
+    B_Anterior = botao(barra, QStringLiteral("B_Anterior"), QStringLiteral("<"));
+    B_Proxima = botao(barra, QStringLiteral("B_Proxima"), QStringLiteral(">"));
+    B_Ultima = botao(barra, QStringLiteral("B_Ultima"), QStringLiteral(">|"));
     for (QPushButton *b : {B_Primeira, B_Anterior, B_Proxima, B_Ultima})
         b->setFixedWidth(32);
 
-    auto *rotuloPagina = new QLabel(QStringLiteral("Paginação"), barra);
+    auto *rotuloPagina = m_rotuloPagina = new QLabel(barra);
     rotuloPagina->setObjectName(QStringLiteral("Label1"));
     NumEdit1 = new TNumEdit(barra);
     NumEdit1->setObjectName(QStringLiteral("NumEdit1"));
     NumEdit1->setDecimals(0);
     NumEdit1->setAlignment(Qt::AlignCenter);
-    NumEdit1->setToolTip(QStringLiteral("Ir para a página ..."));
     NumEdit1->setFixedWidth(60);
     rotuloPagina->setBuddy(NumEdit1);
 
-    auto *rotuloZoom = new QLabel(QStringLiteral("Zoom"), barra);
+    auto *rotuloZoom = m_rotuloZoom = new QLabel(barra);
     rotuloZoom->setObjectName(QStringLiteral("Label2"));
     AdrockComboBox1 = new QComboBox(barra);
     AdrockComboBox1->setObjectName(QStringLiteral("AdrockComboBox1"));
     for (const Zoom &z : zooms)
-        AdrockComboBox1->addItem(QString::fromUtf8(z.texto));
+        AdrockComboBox1->addItem(QCoreApplication::translate("TF_Preview", z.texto));
     rotuloZoom->setBuddy(AdrockComboBox1);
 
     lb->addWidget(B_Sair);
@@ -129,8 +127,8 @@ TF_Preview::TF_Preview(QWidget *parent)
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    auto acao = [this](const QString &nome, const QString &texto, const QKeySequence &atalho) {
-        auto *a = new QAction(texto, this);
+    auto acao = [this](const QString &nome, const QKeySequence &atalho) {
+        auto *a = new QAction(this);
         a->setObjectName(nome);
         a->setShortcut(atalho);
         a->setShortcutContext(Qt::WindowShortcut);
@@ -138,10 +136,11 @@ TF_Preview::TF_Preview(QWidget *parent)
         PopupMenu1->addAction(a);
         return a;
     };
-    Imprime1 = acao(QStringLiteral("Imprime1"), QStringLiteral("Imprime"), QKeySequence(Qt::CTRL | Qt::Key_P));
-    IrParaPagina1 = acao(QStringLiteral("IrParaPagina1"), QStringLiteral("Ir para página ..."), QKeySequence(Qt::CTRL | Qt::Key_G));
-    Zoom1 = acao(QStringLiteral("Zoom1"), QStringLiteral("Zoom"), QKeySequence(Qt::CTRL | Qt::Key_Z));
-    Sair1 = acao(QStringLiteral("Sair1"), QStringLiteral("Sair"), QKeySequence(Qt::Key_Escape));
+    Imprime1 = acao(QStringLiteral("Imprime1"), QKeySequence(Qt::CTRL | Qt::Key_P));
+    IrParaPagina1 = acao(QStringLiteral("IrParaPagina1"), QKeySequence(Qt::CTRL | Qt::Key_G));
+    Zoom1 = acao(QStringLiteral("Zoom1"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    Sair1 = acao(QStringLiteral("Sair1"), QKeySequence(Qt::Key_Escape));
+    retraduz();
     setContextMenuPolicy(Qt::CustomContextMenu);
     ppViewer1->setContextMenuPolicy(Qt::CustomContextMenu);
     auto mostraMenu = [this](QWidget *w, const QPoint &p) { PopupMenu1->popup(w->mapToGlobal(p)); };
@@ -166,6 +165,36 @@ TF_Preview::TF_Preview(QWidget *parent)
             m_relatorio->desenha(p);
     });
     NumEdit1->installEventFilter(this);
+}
+
+void TF_Preview::retraduz()
+{
+    setWindowTitle(QCoreApplication::translate("TF_Preview", "Visualização"));
+    B_Sair->setText(QCoreApplication::translate("TF_Preview", "&Sair"));
+    B_Sair->setToolTip(QCoreApplication::translate("TF_Preview", "Fechar a janela"));
+    B_Imprime->setText(QCoreApplication::translate("TF_Preview", "&Imprime"));
+    B_Imprime->setToolTip(QCoreApplication::translate("TF_Preview", "Imprimir o relatório"));
+    B_Primeira->setToolTip(QCoreApplication::translate("TF_Preview", "Primeira página"));
+    B_Anterior->setToolTip(QCoreApplication::translate("TF_Preview", "Página anterior"));
+    B_Proxima->setToolTip(QCoreApplication::translate("TF_Preview", "Próxima página"));
+    B_Ultima->setToolTip(QCoreApplication::translate("TF_Preview", "Última página"));
+    m_rotuloPagina->setText(QCoreApplication::translate("TF_Preview", "Paginação"));
+    NumEdit1->setToolTip(QCoreApplication::translate("TF_Preview", "Ir para a página ..."));
+    m_rotuloZoom->setText(QCoreApplication::translate("TF_Preview", "Zoom"));
+    for (int i = 0; i < int(std::size(zooms)) && i < AdrockComboBox1->count(); ++i)
+        AdrockComboBox1->setItemText(i, QCoreApplication::translate("TF_Preview", zooms[i].texto));
+    Imprime1->setText(QCoreApplication::translate("TF_Preview", "Imprime"));
+    IrParaPagina1->setText(QCoreApplication::translate("TF_Preview", "Ir para página ..."));
+    Zoom1->setText(QCoreApplication::translate("TF_Preview", "Zoom"));
+    Sair1->setText(QCoreApplication::translate("TF_Preview", "Sair"));
+    mostraStatus();
+}
+
+void TF_Preview::changeEvent(QEvent *e)
+{
+    if (e->type() == QEvent::LanguageChange)
+        retraduz();
+    QDialog::changeEvent(e);
 }
 
 TF_Preview::~TF_Preview()
@@ -221,10 +250,15 @@ void TF_Preview::vaiParaPagina(int pagina)
 
 void TF_Preview::aoMudarPreview()
 {
-    const int atual = ppViewer1->currentPage(), n = ppViewer1->pageCount();
     if (!NumEdit1->hasFocus())
-        NumEdit1->setValue(Decimal(atual));
-    L_Status->setText(n > 0 ? QStringLiteral("Página %1 de %2").arg(atual).arg(n) : QString());
+        NumEdit1->setValue(Decimal(ppViewer1->currentPage()));
+    mostraStatus();
+}
+
+void TF_Preview::mostraStatus()
+{
+    const int atual = ppViewer1->currentPage(), n = ppViewer1->pageCount();
+    L_Status->setText(n > 0 ? QCoreApplication::translate("TF_Preview", "Página %1 de %2").arg(atual).arg(n) : QString());
 }
 
 void TF_Preview::aoMudarZoom(int indice)

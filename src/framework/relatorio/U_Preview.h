@@ -54,9 +54,12 @@ public:
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override;
+    void changeEvent(QEvent *e) override;
     void showEvent(QShowEvent *e) override;
 
 private:
+    void retraduz();
+    void mostraStatus();
     void aoMudarZoom(int indice);
     void aoMudarPreview();
     void produzRelatorio();
@@ -69,6 +72,8 @@ private:
     QPrinter *m_impressora;
     Relatorio *m_relatorio = nullptr;
     bool m_produzido = false;
+    QLabel *m_rotuloPagina = nullptr;
+    QLabel *m_rotuloZoom = nullptr;
 };
 
 } // namespace kalve

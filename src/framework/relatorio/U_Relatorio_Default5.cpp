@@ -2,6 +2,7 @@
 
 #include "db/Erros.h"
 
+#include <QCoreApplication>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -112,10 +113,12 @@ void TF_Relatorio_Default5::desenhaRodapePagina(PincelRelatorio &p, int pagina, 
     const QFont f = fontePadrao();
     const ElementosRodape e = elementosRodape();
     p.texto(QRectF(0, y, e.emissao - 10, AlturaRodape), linhaProduto, Qt::AlignLeft, f, false);
-    p.texto(QRectF(e.emissao, y, e.dataEmissao - e.emissao, AlturaRodape), QStringLiteral("Emissão:"), Qt::AlignLeft, f, false);
+    p.texto(QRectF(e.emissao, y, e.dataEmissao - e.emissao, AlturaRodape),
+            QCoreApplication::translate("TF_Relatorio_Default5", "Emissão:"), Qt::AlignLeft, f, false);
     p.texto(QRectF(e.dataEmissao, y, e.pagina - e.dataEmissao, AlturaRodape),
             emissao.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")), Qt::AlignLeft, f, false);
-    p.texto(QRectF(e.pagina, y, e.numeroPagina - e.pagina, AlturaRodape), QStringLiteral("Página:"), Qt::AlignLeft, f, false);
+    p.texto(QRectF(e.pagina, y, e.numeroPagina - e.pagina, AlturaRodape),
+            QCoreApplication::translate("TF_Relatorio_Default5", "Página:"), Qt::AlignLeft, f, false);
     p.texto(QRectF(e.numeroPagina, y, 60, AlturaRodape), QString::number(pagina), Qt::AlignLeft, f, false);
 }
 
@@ -126,7 +129,7 @@ void TF_Relatorio_Default5::desenha(QPagedPaintDevice *dispositivo)
     dispositivo->setPageLayout(layout);
     QPainter painter;
     if (!painter.begin(dispositivo))
-        throw Exception(QStringLiteral("Não foi possível iniciar a impressão do relatório."));
+        throw Exception(QCoreApplication::translate("TF_Relatorio_Default5", "Não foi possível iniciar a impressão do relatório."));
     carregaLogoUmaVez();
     const QDateTime emissao = m_dataEmissao.value_or(QDateTime::currentDateTime());
     PincelRelatorio p(painter, dispositivo->logicalDpiX() / UnidadesPorPolegada);

@@ -8,6 +8,7 @@
 #include "Relatorio.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFont>
 #include <QImage>
@@ -47,7 +48,8 @@ public:
     TF_Relatorio_Default5();
     ~TF_Relatorio_Default5() override;
 
-    QString ReportTitle = QStringLiteral("Visualização");
+    // A report lives for one printing, so its default texts take the language active when it is made.
+    QString ReportTitle = QCoreApplication::translate("TF_Relatorio_Default5", "Visualização");
     QString tituloDocumento() const override { return ReportTitle; }
 
     // QRLabel1, the title on the page header.
@@ -55,7 +57,7 @@ public:
     QString titulo() const { return m_titulo; }
 
     // QRLabel4, the product line on the page footer.
-    QString linhaProduto = QStringLiteral("KALVE ERP - Integração DDA");
+    QString linhaProduto = QCoreApplication::translate("TF_Relatorio_Default5", "KALVE ERP - Integração DDA");
 
     // The company logo (QRImage1): read once per report, the first time a page is drawn. A
     // failure or no bytes leave the picture out.
@@ -106,7 +108,7 @@ private:
     void desenhaCabecalhoPagina(PincelRelatorio &p);
     void desenhaRodapePagina(PincelRelatorio &p, int pagina, const QDateTime &emissao);
 
-    QString m_titulo = QStringLiteral("Título do Relatório");
+    QString m_titulo = QCoreApplication::translate("TF_Relatorio_Default5", "Título do Relatório");
     QPageLayout::Orientation m_orientacao = QPageLayout::Portrait;
     std::optional<QDateTime> m_dataEmissao;
     QImage m_logo;

@@ -1,0 +1,1195 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>ExportaGridExcel</name>
+    <message>
+        <location filename="../src/framework/grade/ExportaGridExcel.cpp" line="31"/>
+        <source>Não foi possível criar a planilha &quot;%1&quot;.</source>
+        <translation>Could not create the spreadsheet &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/grade/ExportaGridExcel.cpp" line="58"/>
+        <source>Não foi possível gravar a célula da linha %1, coluna %2 da planilha: %3</source>
+        <translation>Could not write the cell at row %1, column %2 of the spreadsheet: %3</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/grade/ExportaGridExcel.cpp" line="175"/>
+        <source>Não foi possível gravar o arquivo &quot;%1&quot;: %2</source>
+        <translation>Could not write the file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/grade/ExportaGridExcel.cpp" line="184"/>
+        <source>Não foi possível substituir o arquivo &quot;%1&quot;.</source>
+        <translation>Could not replace the file &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/grade/ExportaGridExcel.cpp" line="189"/>
+        <source>Não foi possível gravar o arquivo &quot;%1&quot;.</source>
+        <translation>Could not write the file &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/grade/ExportaGridExcel.cpp" line="200"/>
+        <source>Exportar dados do grid</source>
+        <translation>Export grid data</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/grade/ExportaGridExcel.cpp" line="209"/>
+        <source>Arquivo já existe. Deseja substituí-lo?</source>
+        <translation>File already exists. Do you want to replace it?</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/grade/ExportaGridExcel.cpp" line="214"/>
+        <source>Extensão de arquivo não suportada!</source>
+        <translation>File extension not supported!</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/grade/ExportaGridExcel.cpp" line="216"/>
+        <source>Exportação do grid concluída.</source>
+        <translation>Grid export completed.</translation>
+    </message>
+</context>
+<context>
+    <name>Grade</name>
+    <message>
+        <location filename="../src/framework/grade/Grade.cpp" line="632"/>
+        <source>Erro desconhecido.</source>
+        <translation>Unknown error.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportacaoDDA</name>
+    <message>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="19"/>
+        <source>Estrutura do arquivo inválida!</source>
+        <translation>Invalid file structure!</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="20"/>
+        <source>Estrutura do arquivo inválida! Segmento H sem segmento G antes dele (linha %1).</source>
+        <translation>Invalid file structure! Segment H without a segment G before it (line %1).</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="22"/>
+        <source>Atenção! Arquivo não pode ser importado porque não é um arquivo de Retorno! Por favor, verifique! </source>
+        <translation>Attention! The file cannot be imported because it is not a Return file! Please check! </translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="25"/>
+        <source>Atenção! Este Arquivo já foi importado anteriormente! Deseja sobrepor as informações? </source>
+        <translation>Attention! This File has already been imported! Do you want to overwrite the information? </translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="27"/>
+        <source>O CNPJ da empresa do arquivo selecionado não pertence a nenhuma empresa cadastrada no Sistema! Por favor, verifique! </source>
+        <translation>The company CNPJ of the selected file does not belong to any company registered in the System! Please check! </translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="30"/>
+        <source>A empresa do arquivo selecionado não é a mesma selecionada na tela! Por favor, verifique! </source>
+        <translation>The company of the selected file is not the one selected on the screen! Please check! </translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="33"/>
+        <source>Boleto não configurado, Banco: %1! Por favor, verifique! </source>
+        <translation>Boleto not configured, Bank: %1! Please check! </translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="233"/>
+        <source>Erro de conversão na linha %1, posições %2 a %3 (%4): &quot;%5&quot; não é %6.</source>
+        <translation>Conversion error at line %1, positions %2 to %3 (%4): &quot;%5&quot; is not %6.</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="260"/>
+        <source>Não foi possível abrir o arquivo &quot;%1&quot;: %2</source>
+        <translation>Could not open the file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="880"/>
+        <source>Erro de conversão na linha %1: o valor de pagamento do código de barras não pode ser lido sem a configuração do boleto do banco %2.</source>
+        <translation>Conversion error at line %1: the payment amount of the bar code cannot be read without the boleto configuration of bank %2.</translation>
+    </message>
+    <message>
+        <source>Boleto não configurado, Banco: </source>
+        <translation type="vanished">Boleto not configured, Bank: </translation>
+    </message>
+    <message>
+        <source>! Por favor, verifique! </source>
+        <translation type="vanished">! Please check! </translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="34"/>
+        <source>Importação do Arquivo Concluída.</source>
+        <translation>File Import Completed.</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="35"/>
+        <source>Lendo arquivo</source>
+        <translation>Reading file</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="36"/>
+        <source>Gravando boletos</source>
+        <translation>Saving boletos</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="205"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="906"/>
+        <source>um número válido</source>
+        <translation>a valid number</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="218"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="833"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="895"/>
+        <source>um valor válido</source>
+        <translation>a valid amount</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="226"/>
+        <source>uma data válida</source>
+        <translation>a valid date</translation>
+    </message>
+</context>
+<context>
+    <name>MensagensQt</name>
+    <message>
+        <location filename="../src/framework/MensagensQt.cpp" line="26"/>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/MensagensQt.cpp" line="30"/>
+        <source>Aviso</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/MensagensQt.cpp" line="34"/>
+        <source>Informação</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/MensagensQt.cpp" line="38"/>
+        <source>Confirmação</source>
+        <translation>Confirmation</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Integração DDA</source>
+        <translation type="vanished">DDA Integration</translation>
+    </message>
+    <message>
+        <location filename="../src/plugin/KalveDDA.cpp" line="112"/>
+        <source>Data/hora do servidor é muito diferente do computador local.</source>
+        <translation>The server&apos;s date/time is very different from the local computer&apos;s.</translation>
+    </message>
+</context>
+<context>
+    <name>Relatorio</name>
+    <message>
+        <location filename="../src/framework/relatorio/Relatorio.cpp" line="17"/>
+        <source>Não foi possível gravar o arquivo &quot;%1&quot;: %2</source>
+        <translation>Could not write the file &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Consult_Form5</name>
+    <message>
+        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="264"/>
+        <source>Fechar a janela</source>
+        <translation>Close the window</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="265"/>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Find</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="266"/>
+        <source>Localiza um registro</source>
+        <translation>Finds a record</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="267"/>
+        <source>&amp;Detalhes</source>
+        <translation>&amp;Details</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="268"/>
+        <source>Exibir detalhes do item selecionado</source>
+        <translation>Show details of the selected item</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="269"/>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="270"/>
+        <source>Imprimir os dados da consulta</source>
+        <translation>Print the query data</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="271"/>
+        <source>&amp;Gráfico</source>
+        <translation>&amp;Chart</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="272"/>
+        <source>Exibir o gráfico da consulta</source>
+        <translation>Show the query chart</translation>
+    </message>
+</context>
+<context>
+    <name>TF_EntryGrid5</name>
+    <message>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="98"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="111"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="229"/>
+        <source>&amp;Novo</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="98"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="229"/>
+        <source>Cria um novo registro</source>
+        <translation>Creates a new record</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="99"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="112"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="230"/>
+        <source>&amp;Altera</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="99"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="230"/>
+        <source>Altera o registro corrente</source>
+        <translation>Edits the current record</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="100"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="113"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="231"/>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="100"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="231"/>
+        <source>Exclui o registro corrente</source>
+        <translation>Deletes the current record</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="101"/>
+        <source>&amp;Localiza</source>
+        <translation>&amp;Find</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="101"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="102"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="232"/>
+        <source>Localiza um registro</source>
+        <translation>Finds a record</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="102"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="232"/>
+        <source>&amp;Pesquisa</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="103"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="114"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="233"/>
+        <source>&amp;Filtro</source>
+        <translation>Fil&amp;ter</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="103"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="233"/>
+        <source>Filtra os dados</source>
+        <translation>Filters the data</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="104"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="115"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="234"/>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="104"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="234"/>
+        <source>Imprime relatório de conferência</source>
+        <translation>Prints the verification report</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="105"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="116"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="235"/>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="105"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="235"/>
+        <source>Fechar a janela</source>
+        <translation>Close the window</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="180"/>
+        <source>Listagem </source>
+        <translation>Report </translation>
+    </message>
+</context>
+<context>
+    <name>TF_IntegracaoDDA</name>
+    <message>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="310"/>
+        <source>Integração DDA - </source>
+        <translation>DDA Integration - </translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="85"/>
+        <source>Falha ao processar a Ocorrência para o Título (Chave: </source>
+        <translation>Failed to process the Occurrence for the Title (Key: </translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="86"/>
+        <source>). Todo o processo será abortado!</source>
+        <translation>). The whole process will be aborted!</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="87"/>
+        <source>Erro: </source>
+        <translation>Error: </translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="73"/>
+        <source>Não é possível alterar o título porque já foi atualizado! Por favor, desmarque a opção Atualizar e repita a operação!</source>
+        <translation>The title cannot be changed because it has already been updated! Please uncheck the Update option and repeat the operation!</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="550"/>
+        <source>Não existe título referente ao DDA selecionado para ser gerado o PAGFOR! Por favor, verifique!</source>
+        <translation>There is no title for the selected DDA to generate the PAGFOR! Please check!</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="565"/>
+        <source>Usuário não possui permissão para vincular títulos similares ao Documento DDA. Por favor, verifique  a parametrização nos Parametros Pagamento Eletrônico!</source>
+        <translation>The user is not allowed to link similar titles to the DDA Document. Please check the settings in the Electronic Payment Parameters!</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="585"/>
+        <source>Só é permitido Marcar Todos se tiver listado até 1000 registros. Por favor, verifique os filtros! </source>
+        <translation>Check All is only allowed when up to 1000 records are listed. Please check the filters! </translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="594"/>
+        <source>Só é permitido Desmarcar Todos se tiver listado até 1000 registros. Por favor, verifique os filtros! </source>
+        <translation>Uncheck All is only allowed when up to 1000 records are listed. Please check the filters! </translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="603"/>
+        <source>Só é permitido Inverter Seleção se tiver listado até 1000 registros. Por favor, verifique os filtros! </source>
+        <translation>Invert Selection is only allowed when up to 1000 records are listed. Please check the filters! </translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="79"/>
+        <source>Título do Fornecedor </source>
+        <translation>Supplier title </translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="80"/>
+        <source> não encontrado !</source>
+        <translation> not found!</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="779"/>
+        <source>Deseja vincular os registros pendentes? </source>
+        <translation>Do you want to link the pending records? </translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="820"/>
+        <source>Títulos Vinculados com Sucesso!</source>
+        <translation>Titles Linked Successfully!</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="822"/>
+        <source>Para os registros pendentes de vínculo não foram encontrado títulos para a Empresa Local, Fornecedor, Data Vencimento e Valor Documento!</source>
+        <translation>No titles were found for the records pending a link with the same Local Company, Supplier, Due Date and Document Amount!</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="836"/>
+        <source>Título não identificado! Por favor, verifique!</source>
+        <translation>Title not identified! Please check!</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="853"/>
+        <source>Layout Não Disponivel para o Bradesco! Por favor, verifique!</source>
+        <translation>Layout Not Available for Bradesco! Please check!</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="858"/>
+        <source>Layout Não Disponivel para o Banco Santander! Por favor, verifique!</source>
+        <translation>Layout Not Available for Banco Santander! Please check!</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="861"/>
+        <source>Layout Não Disponivel para este Banco Financeiro! Por favor, verifique!</source>
+        <translation>Layout Not Available for this Financial Bank! Please check!</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="870"/>
+        <source>É necessário informar um arquivo para ser importado !</source>
+        <translation>A file to import must be given!</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="874"/>
+        <source>Arquivo Inexistente !</source>
+        <translation>File Not Found!</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="42"/>
+        <source>CNPJ Fornecedor</source>
+        <translation>Supplier CNPJ</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="43"/>
+        <source>Nome Fornecedor</source>
+        <translation>Supplier Name</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="44"/>
+        <source>Banco</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="45"/>
+        <source>Agência</source>
+        <translation>Branch</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="46"/>
+        <source>Conta</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="47"/>
+        <source>Número Pagamento</source>
+        <translation>Payment Number</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="48"/>
+        <source>Nosso Número</source>
+        <translation>Our Number</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="49"/>
+        <source>Seu Número</source>
+        <translation>Your Number</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="50"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="65"/>
+        <source>Vencimento</source>
+        <translation>Due Date</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="51"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="64"/>
+        <source>Emissão</source>
+        <translation>Issue Date</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="52"/>
+        <source>Valor Documento</source>
+        <translation>Document Amount</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="53"/>
+        <source>Desconto</source>
+        <translation>Discount</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="54"/>
+        <source>Acréscimo</source>
+        <translation>Surcharge</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="55"/>
+        <source>Valor Pagamento</source>
+        <translation>Payment Amount</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="56"/>
+        <source>Modalidade Pagamento</source>
+        <translation>Payment Method</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="57"/>
+        <source>Data Efetivação</source>
+        <translation>Effective Date</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="58"/>
+        <source>Moeda</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="59"/>
+        <source>Situação Agendamento</source>
+        <translation>Scheduling Status</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="62"/>
+        <source>Chave</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="63"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="73"/>
+        <source>Número</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="66"/>
+        <source>Fornecedor</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="67"/>
+        <source>Razão Social</source>
+        <translation>Company Name</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="68"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="76"/>
+        <source>Valor</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="69"/>
+        <source>Valor Aberto</source>
+        <translation>Open Amount</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="70"/>
+        <source>Mod.</source>
+        <translation>Mod.</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="71"/>
+        <source>Esp.</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="72"/>
+        <source>Série</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="74"/>
+        <source>Valor Total</source>
+        <translation>Total Amount</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="75"/>
+        <source>Modalidade</source>
+        <translation>Method</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="77"/>
+        <source>Remessa</source>
+        <translation>Remittance</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="78"/>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="79"/>
+        <source>Retorno</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="80"/>
+        <source>Data Pagamento</source>
+        <translation>Payment Date</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="83"/>
+        <source>Dados DDA</source>
+        <translation>DDA Data</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="84"/>
+        <source>Dados Título a Pagar</source>
+        <translation>Payable Title Data</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="85"/>
+        <source>Dados Nota Entrada</source>
+        <translation>Incoming Invoice Data</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="86"/>
+        <source>Dados PAGFOR</source>
+        <translation>PAGFOR Data</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="230"/>
+        <source>Integração DDA</source>
+        <translation>DDA Integration</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="231"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="250"/>
+        <source>&amp;Título</source>
+        <translation>&amp;Title</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="232"/>
+        <source>Exibir Detalhes do Titulo a Pagar selecionado</source>
+        <translation>Show the details of the selected payable title</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="233"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="251"/>
+        <source>&amp;Importar</source>
+        <translation>&amp;Import</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="234"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="332"/>
+        <source>Importar Arquivo DDA</source>
+        <translation>Import DDA file</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="235"/>
+        <source>&amp;Vincular Títulos</source>
+        <translation>&amp;Link Titles</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="236"/>
+        <source>Vincula os Títulos Pendentes</source>
+        <translation>Links the pending titles</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="240"/>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="241"/>
+        <source>Período</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="242"/>
+        <source>Layout</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="243"/>
+        <source>Marcar todas</source>
+        <translation>Check all</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="244"/>
+        <source>Desmarcar todas</source>
+        <translation>Uncheck all</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="245"/>
+        <source>Inverter</source>
+        <translation>Invert</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="246"/>
+        <source>Exportar</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="249"/>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Find</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="324"/>
+        <source>Selecione o arquivo a ser importado</source>
+        <translation>Select the file to import</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesquisaGlobal</name>
+    <message>
+        <location filename="../src/framework/pesquisa/C_PesquisaBase.cpp" line="95"/>
+        <source>Pesquisa </source>
+        <translation>Search </translation>
+    </message>
+    <message>
+        <location filename="../src/framework/pesquisa/C_PesquisaBase.cpp" line="96"/>
+        <location filename="../src/framework/pesquisa/C_PesquisaBase.cpp" line="99"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/pesquisa/C_PesquisaBase.cpp" line="97"/>
+        <location filename="../src/framework/pesquisa/C_PesquisaBase.cpp" line="100"/>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/pesquisa/C_PesquisaBase.cpp" line="98"/>
+        <source>&amp;Tabela</source>
+        <translation>&amp;Table</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/pesquisa/C_PesquisaBase.cpp" line="101"/>
+        <location filename="../src/framework/pesquisa/C_PesquisaGlobal.cpp" line="81"/>
+        <location filename="../src/framework/pesquisa/C_PesquisaGlobal.cpp" line="82"/>
+        <source>&amp;Pesquisar</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/pesquisa/C_PesquisaGlobal.cpp" line="71"/>
+        <source>Modo de Pesquisa:</source>
+        <translation>Search Mode:</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/pesquisa/C_PesquisaGlobal.cpp" line="72"/>
+        <source>Conteúdo</source>
+        <translation>Contains</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/pesquisa/C_PesquisaGlobal.cpp" line="74"/>
+        <source>Considera o conteúdo do campo para executar a pesquisa</source>
+        <translation>Searches anywhere in the field</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/pesquisa/C_PesquisaGlobal.cpp" line="75"/>
+        <source>Iniciado por</source>
+        <translation>Starts with</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/pesquisa/C_PesquisaGlobal.cpp" line="77"/>
+        <source>Considera o início do campo para executar a pesquisa</source>
+        <translation>Searches at the start of the field</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/pesquisa/C_PesquisaGlobal.cpp" line="78"/>
+        <source>Finalizado por</source>
+        <translation>Ends with</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/pesquisa/C_PesquisaGlobal.cpp" line="80"/>
+        <source>Considera o final do campo para executar a pesquisa</source>
+        <translation>Searches at the end of the field</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/pesquisa/C_PesquisaGlobal.cpp" line="183"/>
+        <source>Erro no filtro!</source>
+        <translation>Filter error!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesquisaGlobal2</name>
+    <message>
+        <location filename="../src/framework/pesquisa/C_PesquisaGlobal2.cpp" line="15"/>
+        <location filename="../src/framework/pesquisa/C_PesquisaGlobal5.cpp" line="22"/>
+        <source>Contendo</source>
+        <translation>Containing</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/pesquisa/C_PesquisaGlobal2.cpp" line="16"/>
+        <location filename="../src/framework/pesquisa/C_PesquisaGlobal5.cpp" line="20"/>
+        <source>Iniciado</source>
+        <translation>Starting</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/pesquisa/C_PesquisaGlobal2.cpp" line="17"/>
+        <location filename="../src/framework/pesquisa/C_PesquisaGlobal5.cpp" line="21"/>
+        <source>Finalizado</source>
+        <translation>Ending</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/pesquisa/C_PesquisaGlobal2.cpp" line="37"/>
+        <location filename="../src/framework/pesquisa/C_PesquisaGlobal2.cpp" line="38"/>
+        <source>&amp;Pesquisar</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/pesquisa/C_PesquisaPorColuna.cpp" line="87"/>
+        <source>&amp;Maiúsculas</source>
+        <translation>&amp;Upper case</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/pesquisa/C_PesquisaPorColuna.cpp" line="88"/>
+        <source>Mi&amp;núsculas</source>
+        <translation>&amp;Lower case</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/pesquisa/C_PesquisaPorColuna.cpp" line="89"/>
+        <source>&amp;Idêntico</source>
+        <translation>&amp;Identical</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesquisaGlobal5</name>
+    <message>
+        <location filename="../src/framework/pesquisa/C_PesquisaGlobal5.cpp" line="47"/>
+        <location filename="../src/framework/pesquisa/C_PesquisaGlobal5.cpp" line="49"/>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Find</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/pesquisa/C_PesquisaGlobal5.cpp" line="48"/>
+        <source>Localiza um registro</source>
+        <translation>Finds a record</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesquisaTitulosComSimilaridade</name>
+    <message>
+        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="135"/>
+        <source>Pesquisa</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="136"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="137"/>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="138"/>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Find</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="139"/>
+        <source>&amp;Maiúsculas</source>
+        <translation>&amp;Upper case</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="140"/>
+        <source>Mi&amp;núsculas</source>
+        <translation>&amp;Lower case</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="141"/>
+        <source> Correspondentes </source>
+        <translation> Matching </translation>
+    </message>
+    <message>
+        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="142"/>
+        <source> Similares </source>
+        <translation> Similar </translation>
+    </message>
+</context>
+<context>
+    <name>TF_Preview</name>
+    <message>
+        <location filename="../src/framework/relatorio/U_Preview.cpp" line="36"/>
+        <source>Largura da Página</source>
+        <translation>Page Width</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/relatorio/U_Preview.cpp" line="37"/>
+        <source>Página Inteira</source>
+        <translation>Whole Page</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/relatorio/U_Preview.cpp" line="38"/>
+        <source>Tamanho Normal</source>
+        <translation>Normal Size</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/relatorio/U_Preview.cpp" line="172"/>
+        <source>Visualização</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/relatorio/U_Preview.cpp" line="173"/>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/relatorio/U_Preview.cpp" line="174"/>
+        <source>Fechar a janela</source>
+        <translation>Close the window</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/relatorio/U_Preview.cpp" line="175"/>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/relatorio/U_Preview.cpp" line="176"/>
+        <source>Imprimir o relatório</source>
+        <translation>Print the report</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/relatorio/U_Preview.cpp" line="177"/>
+        <source>Primeira página</source>
+        <translation>First page</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/relatorio/U_Preview.cpp" line="178"/>
+        <source>Página anterior</source>
+        <translation>Previous page</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/relatorio/U_Preview.cpp" line="179"/>
+        <source>Próxima página</source>
+        <translation>Next page</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/relatorio/U_Preview.cpp" line="180"/>
+        <source>Última página</source>
+        <translation>Last page</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/relatorio/U_Preview.cpp" line="181"/>
+        <source>Paginação</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/relatorio/U_Preview.cpp" line="182"/>
+        <source>Ir para a página ...</source>
+        <translation>Go to page ...</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/relatorio/U_Preview.cpp" line="183"/>
+        <location filename="../src/framework/relatorio/U_Preview.cpp" line="188"/>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/relatorio/U_Preview.cpp" line="186"/>
+        <source>Imprime</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/relatorio/U_Preview.cpp" line="187"/>
+        <source>Ir para página ...</source>
+        <translation>Go to page ...</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/relatorio/U_Preview.cpp" line="189"/>
+        <source>Sair</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/relatorio/U_Preview.cpp" line="261"/>
+        <source>Página %1 de %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ProcessarContabilizacaoInconsistencia</name>
+    <message>
+        <location filename="../src/plugin/U_ProcessarContabilizacaoInconsistencia.cpp" line="67"/>
+        <source>Inconsistências Contábeis</source>
+        <translation>Accounting Inconsistencies</translation>
+    </message>
+    <message>
+        <location filename="../src/plugin/U_ProcessarContabilizacaoInconsistencia.cpp" line="68"/>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <location filename="../src/plugin/U_ProcessarContabilizacaoInconsistencia.cpp" line="69"/>
+        <source>Imprimir o relatório</source>
+        <translation>Print the report</translation>
+    </message>
+    <message>
+        <location filename="../src/plugin/U_ProcessarContabilizacaoInconsistencia.cpp" line="71"/>
+        <location filename="../src/plugin/U_ProcessarContabilizacaoInconsistencia.cpp" line="124"/>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <location filename="../src/plugin/U_ProcessarContabilizacaoInconsistencia.cpp" line="71"/>
+        <location filename="../src/plugin/U_ProcessarContabilizacaoInconsistencia.cpp" line="124"/>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location filename="../src/plugin/U_ProcessarContabilizacaoInconsistencia.cpp" line="71"/>
+        <location filename="../src/plugin/U_ProcessarContabilizacaoInconsistencia.cpp" line="124"/>
+        <source>Chave</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <location filename="../src/plugin/U_ProcessarContabilizacaoInconsistencia.cpp" line="71"/>
+        <location filename="../src/plugin/U_ProcessarContabilizacaoInconsistencia.cpp" line="124"/>
+        <source>Espécie</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <location filename="../src/plugin/U_ProcessarContabilizacaoInconsistencia.cpp" line="71"/>
+        <location filename="../src/plugin/U_ProcessarContabilizacaoInconsistencia.cpp" line="124"/>
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <location filename="../src/plugin/U_ProcessarContabilizacaoInconsistencia.cpp" line="71"/>
+        <location filename="../src/plugin/U_ProcessarContabilizacaoInconsistencia.cpp" line="124"/>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location filename="../src/plugin/U_ProcessarContabilizacaoInconsistencia.cpp" line="135"/>
+        <source>Relação Inconsistências Contabilização</source>
+        <translation>Accounting Inconsistencies List</translation>
+    </message>
+    <message>
+        <location filename="../src/plugin/U_ProcessarContabilizacaoInconsistencia.cpp" line="138"/>
+        <source>Empresa:</source>
+        <translation>Company:</translation>
+    </message>
+    <message>
+        <location filename="../src/plugin/U_ProcessarContabilizacaoInconsistencia.cpp" line="143"/>
+        <source>Período:</source>
+        <translation>Period:</translation>
+    </message>
+    <message>
+        <location filename="../src/plugin/U_ProcessarContabilizacaoInconsistencia.cpp" line="158"/>
+        <source>Emissão:</source>
+        <translation>Issued:</translation>
+    </message>
+    <message>
+        <location filename="../src/plugin/U_ProcessarContabilizacaoInconsistencia.cpp" line="160"/>
+        <source>Pag.:</source>
+        <translation>Page:</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Relatorio_Default5</name>
+    <message>
+        <location filename="../src/framework/relatorio/U_Relatorio_Default5.cpp" line="117"/>
+        <source>Emissão:</source>
+        <translation>Issued:</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/relatorio/U_Relatorio_Default5.cpp" line="121"/>
+        <source>Página:</source>
+        <translation>Page:</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/relatorio/U_Relatorio_Default5.cpp" line="132"/>
+        <source>Não foi possível iniciar a impressão do relatório.</source>
+        <translation>Could not start printing the report.</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/relatorio/U_Relatorio_Default5.h" line="52"/>
+        <source>Visualização</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/relatorio/U_Relatorio_Default5.h" line="60"/>
+        <source>KALVE ERP - Integração DDA</source>
+        <translation>KALVE ERP - DDA Integration</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/relatorio/U_Relatorio_Default5.h" line="111"/>
+        <source>Título do Relatório</source>
+        <translation>Report Title</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Single_Form</name>
+    <message>
+        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="297"/>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="298"/>
+        <source>Cerra la pantalla</source>
+        <translation>Closes the screen</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="299"/>
+        <source>&amp;Salir</source>
+        <translation>E&amp;xit</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Single_Form5</name>
+    <message>
+        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="241"/>
+        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="243"/>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="242"/>
+        <source>Fechar a tela</source>
+        <translation>Close the screen</translation>
+    </message>
+</context>
+<context>
+    <name>kalve::TF_Erro</name>
+    <message>
+        <location filename="../src/plugin/U_Erro.cpp" line="81"/>
+        <source>Mensagem</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <location filename="../src/plugin/U_Erro.cpp" line="82"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location filename="../src/plugin/U_Erro.cpp" line="83"/>
+        <source>Copiar informações técnicas</source>
+        <translation>Copy technical information</translation>
+    </message>
+    <message>
+        <location filename="../src/plugin/U_Erro.cpp" line="84"/>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>kalve::TF_ProcessarContabilizacaoInconsistencia</name>
+    <message>
+        <location filename="../src/plugin/U_ProcessarContabilizacaoInconsistencia.cpp" line="99"/>
+        <source>Salvar relatório</source>
+        <translation>Save report</translation>
+    </message>
+</context>
+<context>
+    <name>kalve::dda</name>
+    <message>
+        <source>Não foi possível abrir o arquivo &quot;%1&quot;: %2</source>
+        <translation type="vanished">Could not open the file &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>kalve::dda::Importador</name>
+    <message>
+        <source>Erro de conversão na linha %1: o valor de pagamento do código de barras não pode ser lido sem a configuração do boleto do banco %2.</source>
+        <translation type="vanished">Conversion error at line %1: the payment amount of the bar code cannot be read without the boleto configuration of bank %2.</translation>
+    </message>
+</context>
+<context>
+    <name>kalve::dda::Leitor</name>
+    <message>
+        <source>Erro de conversão na linha %1, posições %2 a %3 (%4): &quot;%5&quot; não é %6.</source>
+        <translation type="vanished">Conversion error at line %1, positions %2 to %3 (%4): &quot;%5&quot; is not %6.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,385 @@
+#include "U_IntegracaoDDA.h"
+
+#include "dda/U_PesquisaTitulosComSimilaridade.h"
+#include "dda/nucleo/ImportacaoDDA.h"
+#include "db/Erros.h"
+#include "framework/Guarda.h"
+#include "framework/grade/ExportaGridExcel.h"
+#include "framework/grade/Grade.h"
+#include "framework/pesquisa/C_PesquisaGlobal5.h"
+#include "framework/pesquisa/Pesquisas.h"
+#include "shared/Mensagens.h"
+#include "shared/Sessao.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QProgressDialog>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace kalve {
+
+namespace {
+
+QString tr_(const char *s) { return QCoreApplication::translate("TF_IntegracaoDDA", s); }
+
+// Columns of the four bands, left to right, as the clerks know them.
+struct DefColuna {
+    const char *campo;
+    const char *legenda;
+    int largura;
+    int banda;
+    bool soma;
+};
+
+const DefColuna kColunas[] = {
+    {"CNPJ_FORNECEDOR", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "CNPJ Fornecedor"), 110, 0, false},
+    {"NOME_FORNECEDOR", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Nome Fornecedor"), 200, 0, false},
+    {"CODIGO_BANCO_FORNECEDOR", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Banco"), 50, 0, false},
+    {"AGENCIA_FORNECEDOR", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Agência"), 60, 0, false},
+    {"CONTA_FORNECEDOR", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Conta"), 90, 0, false},
+    {"NUMERO_PAGAMENTO", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Número Pagamento"), 120, 0, false},
+    {"NOSSO_NUMERO", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Nosso Número"), 110, 0, false},
+    {"SEU_NUMERO", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Seu Número"), 110, 0, false},
+    {"DATA_VENCIMENTO", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Vencimento"), 80, 0, false},
+    {"DATA_EMISSAO_DOC", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Emissão"), 80, 0, false},
+    {"VALOR_DOC", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Valor Documento"), 100, 0, true},
+    {"VALOR_DESCONTO", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Desconto"), 80, 0, true},
+    {"VALOR_ACRESCIMO", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Acréscimo"), 80, 0, true},
+    {"VALOR_PAGAMENTO", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Valor Pagamento"), 100, 0, true},
+    {"MODALIDADE_PAGAMENTO", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Modalidade Pagamento"), 200, 0, false},
+    {"DATA_EFETIVACAO_PAG", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Data Efetivação"), 90, 0, false},
+    {"MOEDA", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Moeda"), 50, 0, false},
+    {"SITUACAO_AGENDAMENTO", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Situação Agendamento"), 130, 0, false},
+    {"ID_IMPORTACAO_DDA_ITEM", "ID_IMPORTACAO_DDA_ITEM", 60, 0, false},
+    {"ATUALIZADO", "", 26, 1, false},
+    {"CHAVE_TIT", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Chave"), 80, 1, false},
+    {"NUMERO_TIT", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Número"), 90, 1, false},
+    {"DATA_EMISSAO_TIT", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Emissão"), 80, 1, false},
+    {"DATA_VENCIMENTO_TIT", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Vencimento"), 80, 1, false},
+    {"CODIGO_FORNECEDOR_TIT", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Fornecedor"), 70, 1, false},
+    {"RAZAO_FORNECEDOR_TIT", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Razão Social"), 200, 1, false},
+    {"VALOR_TIT", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Valor"), 100, 1, true},
+    {"VALOR_ABERTO_TIT", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Valor Aberto"), 100, 1, true},
+    {"CODIGO_MODELO_DOCUMENTO", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Mod."), 40, 2, false},
+    {"ESPECIE", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Esp."), 40, 2, false},
+    {"SERIE", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Série"), 40, 2, false},
+    {"NOTA_ENTRADA", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Número"), 80, 2, false},
+    {"VALOR_TOTAL_NOTA", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Valor Total"), 100, 2, true},
+    {"MODALIDADE_PAGAMENTO_TIT", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Modalidade"), 200, 3, false},
+    {"VALOR_MODALIDADE", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Valor"), 100, 3, true},
+    {"REMESSA", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Remessa"), 70, 3, false},
+    {"DATA", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Data"), 110, 3, false},
+    {"RETORNO", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Retorno"), 80, 3, false},
+    {"DATA_PAGAMENTO", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Data Pagamento"), 100, 3, false},
+};
+
+const char *const kBandas[] = {QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Dados DDA"),
+                               QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Dados Título a Pagar"),
+                               QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Dados Nota Entrada"),
+                               QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Dados PAGFOR")};
+const QRgb kCoresBandas[] = {0xDBDBB7, 0xA7F3BA, 0xFFDCB9, 0xB4D9FE};
+
+} // namespace
+
+TF_IntegracaoDDA::TF_IntegracaoDDA(QWidget *parent) : TF_Consult_Form5(parent)
+{
+    setObjectName(QStringLiteral("F_IntegracaoDDA"));
+    resize(1200, 640);
+    m_lista = std::make_unique<ListaIntegracaoDDA>(Data_Base());
+
+    btnVincular = adicionaBotao(QStringLiteral("btnVincular"), QString(), QString(), 5);
+
+    auto *layout = new QVBoxLayout(corpo());
+    layout->setContentsMargins(4, 4, 4, 4);
+    auto *filtro = new QHBoxLayout;
+    m_rotuloEmpresa = new QLabel(corpo());
+    Cmb_Empresa = new QComboBox(corpo());
+    Cmb_Empresa->setObjectName(QStringLiteral("Cmb_Empresa"));
+    Cmb_Empresa->setMinimumWidth(320);
+    m_rotuloPeriodo = new QLabel(corpo());
+    AdtInicialInstrucao = new QDateEdit(corpo());
+    AdtInicialInstrucao->setObjectName(QStringLiteral("AdtInicialInstrucao"));
+    m_rotuloA = new QLabel(QStringLiteral("a"), corpo());
+    AdtFinalInstrucao = new QDateEdit(corpo());
+    AdtFinalInstrucao->setObjectName(QStringLiteral("AdtFinalInstrucao"));
+    for (QDateEdit *d : {AdtInicialInstrucao, AdtFinalInstrucao}) {
+        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        d->setCalendarPopup(true);
+    }
+    m_rotuloLayout = new QLabel(corpo());
+    lbl_Layout = new QLabel(corpo());
+    lbl_Layout->setObjectName(QStringLiteral("lbl_Layout"));
+    QFont negrito = lbl_Layout->font();
+    negrito.setBold(true);
+    lbl_Layout->setFont(negrito);
+    auto pequeno = [this](const char *nome, const char *texto) {
+        auto *b = new QToolButton(corpo());
+        b->setObjectName(QString::fromLatin1(nome));
+        b->setText(QString::fromUtf8(texto));
+        b->setAutoRaise(true);
+        return b;
+    };
+    b_SelecionarTodosEtqOV = pequeno("b_SelecionarTodosEtqOV", "☑");
+    b_DesmarcarTodosEtqOv = pequeno("b_DesmarcarTodosEtqOv", "☐");
+    b_InverterSelecaoEtqOV = pequeno("b_InverterSelecaoEtqOV", "⇄");
+    btnExportaExcel = pequeno("btnExportaExcel", "XLSX");
+    filtro->addWidget(m_rotuloEmpresa);
+    filtro->addWidget(Cmb_Empresa);
+    filtro->addSpacing(12);
+    filtro->addWidget(m_rotuloPeriodo);
+    filtro->addWidget(AdtInicialInstrucao);
+    filtro->addWidget(m_rotuloA);
+    filtro->addWidget(AdtFinalInstrucao);
+    filtro->addSpacing(12);
+    filtro->addWidget(m_rotuloLayout);
+    filtro->addWidget(lbl_Layout);
+    filtro->addStretch();
+    for (QToolButton *b : {b_SelecionarTodosEtqOV, b_DesmarcarTodosEtqOv, b_InverterSelecaoEtqOV, btnExportaExcel})
+        filtro->addWidget(b);
+    layout->addLayout(filtro);
+
+    cxGridDDA = new Grade(corpo());
+    cxGridDDA->setObjectName(QStringLiteral("cxGridDDA"));
+    layout->addWidget(cxGridDDA, 1);
+    montaGrade();
+
+    PopupMenu4 = criaMenu(QStringLiteral("PopupMenu4"));
+    auto *localizar = PopupMenu4->addAction(QString());
+    localizar->setObjectName(QStringLiteral("Localizar1"));
+    connect(localizar, &QAction::triggered, B_Localiza, [this] { B_Localiza->click(); });
+    auto *titulo = PopupMenu4->addAction(QString());
+    titulo->setObjectName(QStringLiteral("Titulo1"));
+    connect(titulo, &QAction::triggered, b_detalhe, [this] { b_detalhe->click(); });
+    auto *importar = PopupMenu4->addAction(QString());
+    importar->setObjectName(QStringLiteral("Importar1"));
+    connect(importar, &QAction::triggered, b_imprime, [this] { b_imprime->click(); });
+    cxGridDDA->visao()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(cxGridDDA->visao(), &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &p) { PopupMenu4->popup(cxGridDDA->visao()->viewport()->mapToGlobal(p)); });
+
+    conecta(b_detalhe, &QToolButton::clicked, this, [this](bool) { b_detalheClick(); });
+    conecta(b_imprime, &QToolButton::clicked, this, [this](bool) { b_imprimeClick(); });
+    conecta(btnVincular, &QToolButton::clicked, this, [this](bool) { btnVincularClick(); });
+    conecta(btnExportaExcel, &QToolButton::clicked, this, [this](bool) { btnExportaExcelClick(); });
+    conecta(b_SelecionarTodosEtqOV, &QToolButton::clicked, this,
+            [this](bool) { m_lista->marcaTodos(itensNaOrdem()); });
+    conecta(b_DesmarcarTodosEtqOv, &QToolButton::clicked, this,
+            [this](bool) { m_lista->desmarcaTodos(itensNaOrdem()); });
+    conecta(b_InverterSelecaoEtqOV, &QToolButton::clicked, this,
+            [this](bool) { m_lista->inverteSelecao(itensNaOrdem()); });
+    conecta(Cmb_Empresa, &QComboBox::currentIndexChanged, this,
+            [this](int) { m_lista->setEmpresaEscolhida(empresaEscolhida()); });
+    conecta(cxGridDDA, &Grade::marcacaoAlterada, this, [this](int) { m_lista->confirmaItem(); });
+    conecta(cxGridDDA, &Grade::botaoClicado, this, [this](int) { cxGridCHAVE_TITPropertiesButtonClick(); });
+    cxGridDDA->aoValidar = [this](int, QVariant &valor) { m_lista->validaChave(valor.toString()); };
+    retraduz();
+}
+
+TF_IntegracaoDDA::~TF_IntegracaoDDA()
+{
+    cxGridDDA->setDataset(nullptr);
+}
+
+void TF_IntegracaoDDA::montaGrade()
+{
+    QList<BandaGrade> bandas;
+    for (int i = 0; i < 4; ++i)
+        bandas << BandaGrade{tr_(kBandas[i]), QColor(kCoresBandas[i])};
+    QList<ColunaGrade> colunas;
+    for (const DefColuna &d : kColunas) {
+        ColunaGrade c;
+        c.campo = QString::fromLatin1(d.campo);
+        c.nome = QStringLiteral("cxGrid") + c.campo;
+        c.legenda = *d.legenda ? tr_(d.legenda) : QString();
+        c.largura = d.largura;
+        c.banda = d.banda;
+        if (d.soma) {
+            c.rodape = TipoRodape::Soma;
+            c.formato = QStringLiteral("##,###,##0.00");
+            c.formatoRodape = QStringLiteral("##,###,##0.00");
+        }
+        if (c.campo == QLatin1String("ID_IMPORTACAO_DDA_ITEM"))
+            c.visivel = false;
+        if (c.campo == QLatin1String("ATUALIZADO")) {
+            c.tipo = TipoColuna::CaixaMarcacao;
+            c.editavel = true;
+        }
+        if (c.campo == QLatin1String("CHAVE_TIT")) {
+            c.tipo = TipoColuna::Botao;
+            c.editavel = true;
+        }
+        colunas << c;
+    }
+    cxGridDDA->setBandas(bandas);
+    cxGridDDA->setColunas(colunas);
+    cxGridDDA->setDataset(&m_lista->Q_IntegracaoDDA);
+}
+
+void TF_IntegracaoDDA::retraduz()
+{
+    TF_Consult_Form5::retraduz();
+    if (!btnVincular)
+        return;
+    setWindowTitle(m_lista && m_lista->Q_Parametros.Active() ? windowTitle() : QCoreApplication::translate("TF_IntegracaoDDA", "Integração DDA"));
+    b_detalhe->setText(QCoreApplication::translate("TF_IntegracaoDDA", "&Título"));
+    b_detalhe->setToolTip(QCoreApplication::translate("TF_IntegracaoDDA", "Exibir Detalhes do Titulo a Pagar selecionado"));
+    b_imprime->setText(QCoreApplication::translate("TF_IntegracaoDDA", "&Importar"));
+    b_imprime->setToolTip(QCoreApplication::translate("TF_IntegracaoDDA", "Importar Arquivo DDA"));
+    btnVincular->setText(QCoreApplication::translate("TF_IntegracaoDDA", "&Vincular Títulos"));
+    btnVincular->setToolTip(QCoreApplication::translate("TF_IntegracaoDDA", "Vincula os Títulos Pendentes"));
+    for (QToolButton *b : {B_Sair, B_Localiza, b_detalhe, b_imprime, btnVincular})
+        b->resize(qMax(b->sizeHint().width() + 8, 60), 26);
+    reposicionaBotoes();
+    m_rotuloEmpresa->setText(QCoreApplication::translate("TF_IntegracaoDDA", "Empresa"));
+    m_rotuloPeriodo->setText(QCoreApplication::translate("TF_IntegracaoDDA", "Período"));
+    m_rotuloLayout->setText(QCoreApplication::translate("TF_IntegracaoDDA", "Layout"));
+    b_SelecionarTodosEtqOV->setToolTip(QCoreApplication::translate("TF_IntegracaoDDA", "Marcar todas"));
+    b_DesmarcarTodosEtqOv->setToolTip(QCoreApplication::translate("TF_IntegracaoDDA", "Desmarcar todas"));
+    b_InverterSelecaoEtqOV->setToolTip(QCoreApplication::translate("TF_IntegracaoDDA", "Inverter"));
+    btnExportaExcel->setToolTip(QCoreApplication::translate("TF_IntegracaoDDA", "Exportar"));
+    const QList<QAction *> itens = PopupMenu4 ? PopupMenu4->actions() : QList<QAction *>();
+    if (itens.size() == 3) {
+        itens[0]->setText(QCoreApplication::translate("TF_IntegracaoDDA", "&Localizar"));
+        itens[1]->setText(QCoreApplication::translate("TF_IntegracaoDDA", "&Título"));
+        itens[2]->setText(QCoreApplication::translate("TF_IntegracaoDDA", "&Importar"));
+    }
+    QList<ColunaGrade> colunas = cxGridDDA->colunas();
+    int i = 0;
+    for (const DefColuna &d : kColunas) {
+        if (i < colunas.size() && *d.legenda && colunas[i].campo != QLatin1String("ID_IMPORTACAO_DDA_ITEM"))
+            colunas[i].legenda = tr_(d.legenda);
+        ++i;
+    }
+    QList<BandaGrade> bandas = cxGridDDA->bandas();
+    for (int b = 0; b < bandas.size() && b < 4; ++b)
+        bandas[b].legenda = tr_(kBandas[b]);
+    cxGridDDA->setBandas(bandas);
+    cxGridDDA->setColunas(colunas);
+}
+
+void TF_IntegracaoDDA::showEvent(QShowEvent *ev)
+{
+    TF_Consult_Form5::showEvent(ev);
+    guarda(this, [this] { FormShow(); });
+}
+
+void TF_IntegracaoDDA::FormShow()
+{
+    const AberturaIntegracaoDDA a = m_lista->abre();
+    setWindowTitle(a.Caption);
+    Cmb_Empresa->blockSignals(true);
+    Cmb_Empresa->clear();
+    db::Query &e = m_lista->Q_Empresa;
+    for (e.First(); !e.Eof(); e.Next())
+        Cmb_Empresa->addItem(e.FieldByName(QStringLiteral("DESCRICAO")).AsString(),
+                             e.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger());
+    const int indice = Cmb_Empresa->findData(a.empresa.isNull() ? 0 : a.empresa.toLongLong());
+    Cmb_Empresa->setCurrentIndex(indice >= 0 ? indice : 0);
+    Cmb_Empresa->blockSignals(false);
+    m_lista->setEmpresaEscolhida(empresaEscolhida());
+    AdtInicialInstrucao->setDate(a.dataInicial);
+    AdtFinalInstrucao->setDate(a.dataFinal);
+    lbl_Layout->setText(m_lista->layout());
+    B_LocalizaClick();
+}
+
+qint64 TF_IntegracaoDDA::empresaEscolhida() const { return Cmb_Empresa->currentData().toLongLong(); }
+
+void TF_IntegracaoDDA::ajustaBotoes(bool temLinhas)
+{
+    b_detalhe->setEnabled(temLinhas);
+    btnVincular->setEnabled(temLinhas);
+}
+
+void TF_IntegracaoDDA::B_LocalizaClick()
+{
+    TF_Consult_Form5::B_LocalizaClick();
+    ajustaBotoes(m_lista->Localiza(empresaEscolhida(), AdtInicialInstrucao->date(), AdtFinalInstrucao->date()));
+}
+
+QList<qint64> TF_IntegracaoDDA::itensNaOrdem() const
+{
+    QList<qint64> r;
+    for (int linha : cxGridDDA->linhasNaOrdem())
+        r << cxGridDDA->valor(linha, QStringLiteral("ID_IMPORTACAO_DDA_ITEM")).toLongLong();
+    return r;
+}
+
+void TF_IntegracaoDDA::b_detalheClick()
+{
+    // The title window that opens the linked title comes with the title consultation.
+    m_lista->tituloDaLinha();
+}
+
+void TF_IntegracaoDDA::b_imprimeClick()
+{
+    const auto arquivo = Mensagens::atual().abreArquivo(
+        QCoreApplication::translate("TF_IntegracaoDDA", "Selecione o arquivo a ser importado"),
+        QStringLiteral("Arquivos Texto (*.ret)|*.ret|Arquivos Texto (*.txt)|*.txt|Arquivos OFX (*.ofx)|*.ofx|Todos (*.*)|*.*"),
+        QStringLiteral("ret"));
+    if (!arquivo)
+        return;
+    const DespachoImportacao d = m_lista->preparaImportacao(*arquivo);
+    if (d.importador != ImportadorDDA::Nenhum) {
+        QProgressDialog progresso(this);
+        progresso.setWindowTitle(QCoreApplication::translate("TF_IntegracaoDDA", "Importar Arquivo DDA"));
+        progresso.setCancelButton(nullptr);
+        progresso.setMinimumDuration(400);
+        progresso.setWindowModality(Qt::WindowModal);
+        dda::ContextoImportacaoDDA ctx{*arquivo, empresaEscolhida(), Data_Base(), Mensagens::atual(),
+                                       [&progresso](qint64 feito, qint64 total, const QString &etapa) {
+                                           progresso.setLabelText(etapa);
+                                           progresso.setMaximum(int(qMin<qint64>(total, INT_MAX)));
+                                           progresso.setValue(int(qMin<qint64>(feito, INT_MAX)));
+                                       }};
+        repaint();
+        switch (d.importador) {
+        case ImportadorDDA::BradescoCNAB500: dda::ImportaBradescoCNAB500(ctx); break;
+        case ImportadorDDA::BradescoCNAB240: dda::ImportaBradescoCNAB240(ctx); break;
+        case ImportadorDDA::SantanderCNAB240: dda::ImportaSantanderCNAB240(ctx); break;
+        case ImportadorDDA::Nenhum: break;
+        }
+    }
+    ajustaBotoes(m_lista->Localiza(empresaEscolhida(), AdtInicialInstrucao->date(), AdtFinalInstrucao->date()));
+}
+
+void TF_IntegracaoDDA::btnVincularClick() { ajustaBotoes(m_lista->btnVincularClick()); }
+
+void TF_IntegracaoDDA::btnExportaExcelClick()
+{
+    if (m_lista->temLinhas())
+        ExportaGridExcel(*cxGridDDA);
+}
+
+void TF_IntegracaoDDA::cxGridCHAVE_TITPropertiesButtonClick()
+{
+    const CandidatosTitulo c = m_lista->sqlCandidatos();
+    QVariant escolhida;
+    if (c.similaridade) {
+        TF_PesquisaTitulosComSimilaridade dialogo(this);
+        dialogo.Q_Correspondentes->SQL = c.correspondentes.SQL;
+        c.correspondentes.ligaParametros(*dialogo.Q_Correspondentes);
+        dialogo.Q_Similares->SQL = c.similares.SQL;
+        c.similares.ligaParametros(*dialogo.Q_Similares);
+        dialogo.Q_Correspondentes->Open();
+        dialogo.Q_Similares->Open();
+        mostraModal(&dialogo);
+        escolhida = dialogo.Result;
+    } else {
+        TF_PesquisaGlobal5 *pesquisa = F_PesquisaGlobal5();
+        pesquisa->Query().SQL = c.generica.SQL;
+        c.generica.ligaParametros(pesquisa->Query());
+        pesquisa->Open(c.generica.texto(), c.ResultField, escolhida, c.OrderField, pgWordSearch, c.DefaultOperator,
+                       c.DefaultField);
+    }
+    m_lista->escolheChave(escolhida);
+}
+
+} // namespace kalve

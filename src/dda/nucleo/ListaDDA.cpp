@@ -1,0 +1,884 @@
+#include "ListaDDA.h"
+
+#include "db/Erros.h"
+#include "shared/Mensagens.h"
+#include "shared/Rotinas.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace kalve {
+
+namespace {
+
+const QString kFormatoValor = QStringLiteral("##,###,##0.00");
+const int kLimiteMarcacao = 1000;
+const int kListaFornecedores = 10;
+
+const char *const kCamposValor[] = {"VALOR_DOC", "VALOR_DESCONTO", "VALOR_ACRESCIMO", "VALOR_PAGAMENTO",
+                                    "VALOR_TIT", "VALOR_ABERTO_TIT", "VALOR_TOTAL_NOTA", "VALOR_MODALIDADE"};
+
+// The ten title columns of a list row and the title check's columns that fill them.
+const char *const kColunasTitulo[][2] = {
+    {"CHAVE_TIT", "SEQUENCIAL_TITULO_PAGAR"},  {"NUMERO_TIT", "NUMERO_TITULO"},
+    {"DATA_EMISSAO_TIT", "DATA_EMISSAO"},       {"DATA_VENCIMENTO_TIT", "DATA_VENCIMENTO"},
+    {"CODIGO_FORNECEDOR_TIT", "CODIGO_FORNECEDOR"}, {"RAZAO_FORNECEDOR_TIT", "RAZAO_SOCIAL"},
+    {"VALOR_TIT", "VALOR"},                     {"VALOR_ABERTO_TIT", "VALOR_ABERTO"},
+    {"CODIGO_EMPRESA_TITULO", "CODIGO_EMPRESA"}, {"CODIGO_EMPRESA_LOCAL", "CODIGO_EMPRESA_LOCAL"},
+};
+
+QString L(const char *s) { return QString::fromUtf8(s); }
+
+// An amount of a NUMERIC(15,2) column as Brazilian currency text ("R$1.234,56"), the same on
+// both servers: whole cents, then groups of three digits, each group zero-padded by taking the
+// tail of 1000 + group.
+QString expressaoMoeda(const QString &coluna)
+{
+    const QString centavos = QStringLiteral("ABS(CAST(ROUND(%1 * 100, 0) AS BIGINT))").arg(coluna);
+    const QString inteiro = QStringLiteral("(%1 / 100)").arg(centavos);
+    auto grupo = [&](qint64 divisor) {   // three digits of the integer part, zero-padded
+        return QStringLiteral("SUBSTR(CAST(1000 + (%1 / %2) % 1000 AS VARCHAR(20)), 2, 3)").arg(inteiro).arg(divisor);
+    };
+    QString casos = QStringLiteral("CASE");
+    qint64 limite = 1000;
+    for (int grupos = 1; grupos <= 5; ++grupos, limite *= 1000) {
+        QString texto = QStringLiteral("CAST(%1 / %2 AS VARCHAR(20))").arg(inteiro).arg(limite / 1000);
+        for (qint64 d = limite / 1000 / 1000; d >= 1; d /= 1000)
+            texto += QStringLiteral(" || '.' || ") + grupo(d);
+        if (grupos < 5)
+            casos += QStringLiteral(" WHEN %1 < %2 THEN %3").arg(inteiro).arg(limite).arg(texto);
+        else
+            casos += QStringLiteral(" ELSE %1 END").arg(texto);
+    }
+    return QStringLiteral("CASE WHEN %1 < 0 THEN '-' ELSE '' END || 'R$' || %2 || ',' || "
+                          "SUBSTR(CAST(100 + %3 % 100 AS VARCHAR(20)), 2, 2)")
+        .arg(coluna, casos, centavos);
+}
+
+bool vazio(const db::Campo &c) { return c.IsNull() || c.AsString().isEmpty(); }
+
+bool chaveVazia(const db::Campo &c) { return c.IsNull() || c.AsInteger() == 0; }
+
+bool mesmoValor(const QVariant &a, const QVariant &b)
+{
+    if (a.isNull() || b.isNull())
+        return a.isNull() == b.isNull();
+    return a.toLongLong() == b.toLongLong();
+}
+
+Decimal centavos(Decimal v) { return v.arredondado(2); }
+
+QString mensagemTituloAtualizado()
+{
+    return QCoreApplication::translate("TF_IntegracaoDDA", "Não é possível alterar o título porque já foi atualizado! Por "
+                                                           "favor, desmarque a opção Atualizar e repita a operação!");
+}
+
+QString mensagemNaoEncontrado(const QString &fornecedor)
+{
+    return QCoreApplication::translate("TF_IntegracaoDDA", "Título do Fornecedor ") + QLatin1Char('"') + fornecedor +
+           QLatin1Char('"') + QCoreApplication::translate("TF_IntegracaoDDA", " não encontrado !");
+}
+
+QString mensagemFalhaOcorrencia(qint64 chave, const QString &erro)
+{
+    return QCoreApplication::translate("TF_IntegracaoDDA", "Falha ao processar a Ocorrência para o Título (Chave: ") +
+           QString::number(chave) + QCoreApplication::translate("TF_IntegracaoDDA", "). Todo o processo será abortado!") +
+           QStringLiteral("\r\n") + QCoreApplication::translate("TF_IntegracaoDDA", "Erro: ") + erro;
+}
+
+// Runs a handler with the dataset's post events off, and puts them back whatever happens.
+class EventosSuspensos {
+public:
+    explicit EventosSuspensos(db::Query &q) : m_q(q), m_antes(q.BeforePost), m_depois(q.AfterPost)
+    {
+        q.BeforePost = nullptr;
+        q.AfterPost = nullptr;
+    }
+    ~EventosSuspensos()
+    {
+        m_q.BeforePost = m_antes;
+        m_q.AfterPost = m_depois;
+    }
+
+private:
+    db::Query &m_q;
+    db::Query::Evento m_antes, m_depois;
+};
+
+// Spares the grid a repaint per row during a batch; controls come back whatever happens.
+class ControlesDesativados {
+public:
+    explicit ControlesDesativados(db::Query &q) : m_q(q) { q.DisableControls(); }
+    ~ControlesDesativados() { m_q.EnableControls(); }
+
+private:
+    db::Query &m_q;
+};
+
+} // namespace
+
+void InstrucaoComParametros::ligaParametros(db::Query &q) const
+{
+    for (const auto &[nome, valor] : Params)
+        if (db::Parametro *p = q.FindParam(nome)) {
+            if (valor.userType() == qMetaTypeId<Decimal>())
+                p->setAsDecimal(valor.value<Decimal>());
+            else
+                p->setValue(valor);
+        }
+}
+
+ListaIntegracaoDDA::ListaIntegracaoDDA(db::Connection &conn)
+    : Q_Parametros(conn), Q_Empresa(conn), Q_IntegracaoDDA(conn), Q_TituloPagar(conn), m_conn(&conn)
+{
+    Q_Parametros.Name = QStringLiteral("Q_Parametros");
+    Q_Parametros.SQL = QStringList{
+        QStringLiteral("SELECT P.ID_PARAMETRO_ELETRONICO_DDA, P.UTILIZA_DDA, P.TIPO_BANCO, P.LAYOUT,"),
+        QStringLiteral("       P.UTILIZA_SIMILARIDADE, P.MARGEM_VALOR, P.OCORRENCIA_DESCONTO, P.OCORRENCIA_ACRESCIMO,"),
+        QStringLiteral("       CASE P.TIPO_BANCO WHEN 'BR' THEN 'Bradesco' WHEN 'SA' THEN 'Santander' ELSE '' END DESCRICAO_TIPO,"),
+        QStringLiteral("       (SELECT COUNT(*) FROM KALVE_FIN.PARAMETRO_DDA_USUARIO U"),
+        QStringLiteral("         WHERE U.ID_PARAMETRO_ELETRONICO_DDA = P.ID_PARAMETRO_ELETRONICO_DDA"),
+        QStringLiteral("           AND UPPER(U.USUARIO) = USUARIO()) PERMISSAO_SIMILAR_USUARIO"),
+        QStringLiteral("  FROM KALVE_FIN.PARAMETRO_ELETRONICO_DDA P"),
+        QStringLiteral(" ORDER BY P.ID_PARAMETRO_ELETRONICO_DDA"),
+    };
+
+    // The code as a sign blank and two digits, as the ERP has always shown it ("###" when it
+    // does not fit).
+    Q_Empresa.Name = QStringLiteral("Q_Empresa");
+    Q_Empresa.SQL = QStringList{
+        QStringLiteral("SELECT E.CODIGO_EMPRESA,"),
+        QStringLiteral("       '(' || CASE WHEN E.CODIGO_EMPRESA BETWEEN 0 AND 99"),
+        QStringLiteral("                   THEN ' ' || SUBSTR(CAST(100 + E.CODIGO_EMPRESA AS VARCHAR(20)), 2, 2)"),
+        QStringLiteral("                   WHEN E.CODIGO_EMPRESA BETWEEN -99 AND -1"),
+        QStringLiteral("                   THEN '-' || SUBSTR(CAST(100 - E.CODIGO_EMPRESA AS VARCHAR(20)), 2, 2)"),
+        QStringLiteral("                   ELSE '###' END || ') ' || E.RAZAO_SOCIAL DESCRICAO"),
+        QStringLiteral("  FROM KALVE_FIS.EMPRESA E"),
+        QStringLiteral(" WHERE E.CODIGO_EMPRESA IN (SELECT P.CODIGO_EMPRESA FROM KALVE.EMPRESAS_PERMITIDAS P)"),
+        QStringLiteral("UNION ALL"),
+        QStringLiteral("SELECT 0, '( 00) TODAS' FROM KALVE.DUAL"),
+        QStringLiteral(" ORDER BY 2"),
+    };
+
+    // TRUNC(DATA_ARQUIVO) is the first ten characters of the date's ISO text on both servers.
+    const QString dataPagfor = QStringLiteral("CAST(PE.DATA AS VARCHAR(30))");
+    Q_IntegracaoDDA.Name = QStringLiteral("Q_IntegracaoDDA");
+    Q_IntegracaoDDA.SQL = QStringList{
+        QStringLiteral("SELECT H.CODIGO_BANCO,"),
+        QStringLiteral("       I.ID_IMPORTACAO_DDA_ITEM, I.ID_IMPORTACAO_DDA, I.CODIGO_FORNECEDOR, I.CNPJ_FORNECEDOR,"),
+        QStringLiteral("       I.NOME_FORNECEDOR, I.CODIGO_BANCO_FORNECEDOR,"),
+        QStringLiteral("       CASE WHEN COALESCE(I.DIGITO_AGENCIA_FORNECEDOR, '') <> ''"),
+        QStringLiteral("            THEN COALESCE(I.AGENCIA_FORNECEDOR, '') || '-' || I.DIGITO_AGENCIA_FORNECEDOR"),
+        QStringLiteral("            ELSE I.AGENCIA_FORNECEDOR END AGENCIA_FORNECEDOR,"),
+        QStringLiteral("       CASE WHEN COALESCE(I.DIGITO_CONTA_FORNECEDOR, '') <> ''"),
+        QStringLiteral("            THEN COALESCE(CAST(I.NUMERO_CONTA_FORNECEDOR AS VARCHAR(20)), '') || '-' || I.DIGITO_CONTA_FORNECEDOR"),
+        QStringLiteral("            ELSE CAST(I.NUMERO_CONTA_FORNECEDOR AS VARCHAR(20)) END CONTA_FORNECEDOR,"),
+        QStringLiteral("       I.NUMERO_PAGAMENTO, I.NOSSO_NUMERO, I.SEU_NUMERO, I.DATA_VENCIMENTO, I.DATA_EMISSAO_DOC,"),
+        QStringLiteral("       I.VALOR_DOC, I.VALOR_DESCONTO, I.VALOR_ACRESCIMO, I.VALOR_PAGAMENTO,"),
+        QStringLiteral("       CASE I.MODALIDADE_PAGAMENTO"),
+        L("            WHEN '01' THEN 'Crédito em c/c'"),
+        QStringLiteral("            WHEN '02' THEN 'Cheque OP'"),
+        QStringLiteral("            WHEN '03' THEN 'DOC COMPE'"),
+        L("            WHEN '05' THEN 'Crédito em c/c Real time'"),
+        QStringLiteral("            WHEN '08' THEN 'TED'"),
+        QStringLiteral("            WHEN '30' THEN"),
+        QStringLiteral("                 CASE WHEN H.CODIGO_BANCO = 237 AND :layout = 'CNAB240'"),
+        L("                      THEN 'Liquidação de Títulos do Próprio Banco'"),
+        QStringLiteral("                      WHEN H.CODIGO_BANCO = 237 THEN 'Rastreamento de Titulos (DDA)'"),
+        L("                      WHEN H.CODIGO_BANCO = 33 THEN 'Liquidação de Títulos do Próprio Banco'"),
+        QStringLiteral("                      ELSE 'Rastreamento de Titulos (DDA)' END"),
+        QStringLiteral("            WHEN '31' THEN"),
+        QStringLiteral("                 CASE WHEN H.CODIGO_BANCO = 237 AND :layout = 'CNAB240'"),
+        L("                      THEN 'Pagamento de Títulos de Outros Bancos'"),
+        L("                      WHEN H.CODIGO_BANCO = 237 THEN 'Títulos Terceiros'"),
+        L("                      WHEN H.CODIGO_BANCO = 33 THEN 'Liquidação de títulos outros Bancos'"),
+        L("                      ELSE 'Títulos Terceiros' END"),
+        QStringLiteral("       END MODALIDADE_PAGAMENTO,"),
+        QStringLiteral("       I.DATA_EFETIVACAO_PAG, I.MOEDA, I.SITUACAO_AGENDAMENTO, I.ATUALIZADO, I.ID_HISTORICO_OCORRENCIA,"),
+        QStringLiteral("       T.CODIGO_EMPRESA CODIGO_EMPRESA_TITULO, T.CODIGO_EMPRESA_LOCAL,"),
+        QStringLiteral("       T.SEQUENCIAL_TITULO_PAGAR CHAVE_TIT, T.NUMERO_TITULO NUMERO_TIT, T.DATA_EMISSAO DATA_EMISSAO_TIT,"),
+        QStringLiteral("       T.DATA_VENCIMENTO DATA_VENCIMENTO_TIT, T.CODIGO_FORNECEDOR CODIGO_FORNECEDOR_TIT, T.VALOR VALOR_TIT,"),
+        QStringLiteral("       F.RAZAO_SOCIAL RAZAO_FORNECEDOR_TIT,"),
+        QStringLiteral("       VALOR_ABERTO(T.SEQUENCIAL_TITULO_PAGAR, DATA_SERVIDOR()) VALOR_ABERTO_TIT,"),
+        QStringLiteral("       N.NOTA_ENTRADA, N.ESPECIE, N.SERIE, N.VALOR_TOTAL VALOR_TOTAL_NOTA,"),
+        QStringLiteral("       MD.CODIGO CODIGO_MODELO_DOCUMENTO,"),
+        QStringLiteral("       TM.DESCRICAO_MODALIDADE MODALIDADE_PAGAMENTO_TIT, TM.VALOR VALOR_MODALIDADE,"),
+        QStringLiteral("       IPE.SEQUENCIAL_PAGAMENTO REMESSA,"),
+        QStringLiteral("       SUBSTR(%1, 9, 2) || '/' || SUBSTR(%1, 6, 2) || '/' || SUBSTR(%1, 1, 4) || ' ' ||").arg(dataPagfor),
+        QStringLiteral("       COALESCE(NULLIF(SUBSTR(%1, 12, 5), ''), '00:00') DATA,").arg(dataPagfor),
+        QStringLiteral("       CASE IPE.RETORNO WHEN 'O' THEN 'OK' WHEN 'R' THEN 'RECUSADO' END RETORNO,"),
+        QStringLiteral("       PE.DATA_PAGAMENTO"),
+        QStringLiteral("  FROM KALVE_FIN.IMPORTACAO_DDA H"),
+        QStringLiteral("  JOIN KALVE_FIN.IMPORTACAO_DDA_ITEM I ON I.ID_IMPORTACAO_DDA = H.ID_IMPORTACAO_DDA"),
+        QStringLiteral("  LEFT JOIN KALVE_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = I.SEQUENCIAL_TITULO_PAGAR"),
+        QStringLiteral("  LEFT JOIN KALVE_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR"),
+        QStringLiteral("  LEFT JOIN KALVE_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = T.SEQUENCIAL_NOTA_ENTRADA"),
+        QStringLiteral("  LEFT JOIN KALVE_FIS.MODELO_DOCUMENTO_EFD MD ON MD.ID_MODELO_DOCUMENTO_EFD = N.ID_MODELO_DOCUMENTO_EFD"),
+        QStringLiteral("  LEFT JOIN KALVE_FIN.TITULO_PAGAR_MODALIDADE TM ON TM.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR"),
+        QStringLiteral("  LEFT JOIN KALVE_FIN.ITEM_PAGAMENTO_ELETRONICO IPE ON IPE.ID_TITULO_PAGAR_MODALIDADE = TM.ID_TITULO_PAGAR_MODALIDADE"),
+        QStringLiteral("  LEFT JOIN KALVE_FIN.PAGAMENTO_ELETRONICO PE ON PE.SEQUENCIAL_PAGAMENTO = IPE.SEQUENCIAL_PAGAMENTO"),
+        QStringLiteral(" WHERE (H.CODIGO_EMPRESA = :CODIGO_EMPRESA OR :CODIGO_EMPRESA = 0)"),
+        QStringLiteral("   AND SUBSTR(CAST(H.DATA_ARQUIVO AS VARCHAR(30)), 1, 10) BETWEEN :DATA_INICIAL AND :DATA_FINAL"),
+        QStringLiteral("   AND H.CODIGO_BANCO = :CODIGO_BANCO"),
+    };
+    Q_IntegracaoDDA.CachedUpdates = true;
+    UpdateIntegracaoDDA.ModifySQL = QStringList{
+        QStringLiteral("UPDATE KALVE_FIN.IMPORTACAO_DDA_ITEM"),
+        QStringLiteral("   SET ATUALIZADO = :ATUALIZADO,"),
+        QStringLiteral("       SEQUENCIAL_TITULO_PAGAR = :CHAVE_TIT,"),
+        QStringLiteral("       ID_HISTORICO_OCORRENCIA = :ID_HISTORICO_OCORRENCIA"),
+        QStringLiteral(" WHERE ID_IMPORTACAO_DDA_ITEM = :OLD_ID_IMPORTACAO_DDA_ITEM"),
+    };
+    Q_IntegracaoDDA.UpdateObject = &UpdateIntegracaoDDA;
+
+    const QString aberto = QStringLiteral("ROUND(VALOR_ABERTO(T.SEQUENCIAL_TITULO_PAGAR, DATA_SERVIDOR()), 2)");
+    Q_TituloPagar.Name = QStringLiteral("Q_TituloPagar");
+    Q_TituloPagar.SQL = QStringList{
+        QStringLiteral("SELECT T.SEQUENCIAL_TITULO_PAGAR, T.NUMERO_TITULO, T.DATA_EMISSAO, T.DATA_VENCIMENTO,"),
+        QStringLiteral("       T.CODIGO_FORNECEDOR, F.RAZAO_SOCIAL, T.VALOR, T.CODIGO_EMPRESA, T.CODIGO_EMPRESA_LOCAL,"),
+        QStringLiteral("       VALOR_ABERTO(T.SEQUENCIAL_TITULO_PAGAR, DATA_SERVIDOR()) VALOR_ABERTO"),
+        QStringLiteral("  FROM KALVE_FIN.TITULO_PAGAR T"),
+        QStringLiteral("  LEFT JOIN KALVE_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR"),
+        QStringLiteral(" WHERE T.SEQUENCIAL_TITULO_PAGAR = :sequencial_titulo_pagar"),
+        QStringLiteral("   AND T.DATA_BAIXA IS NULL"),
+        QStringLiteral("   AND T.CODIGO_FORNECEDOR IN (SELECT C.NUMERO FROM KALVE.CLAUSULA_IN C WHERE C.CHAVE = 10)"),
+        QStringLiteral("   AND (T.CODIGO_EMPRESA_LOCAL = :codigo_empresa_local OR :codigo_empresa_local = 0)"),
+        QStringLiteral("   AND NOT EXISTS (SELECT 1 FROM KALVE_FIN.IMPORTACAO_DDA_ITEM DI"),
+        QStringLiteral("                    WHERE DI.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)"),
+        QStringLiteral("   AND NOT EXISTS (SELECT 1 FROM KALVE_FIN.TITULO_PAGAR_MODALIDADE TM"),
+        QStringLiteral("                    WHERE TM.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)"),
+        QStringLiteral("   AND ((:similar = 0 AND %1 >= ROUND(CAST(:valor AS NUMERIC(15,2)), 2))").arg(aberto),
+        QStringLiteral("     OR (:similar = 1 AND %1 BETWEEN ROUND(:valor - :valor * CAST(:perc AS NUMERIC(15,6)) / 100.0, 6)").arg(aberto),
+        QStringLiteral("                                 AND ROUND(:valor + :valor * CAST(:perc AS NUMERIC(15,6)) / 100.0, 6)))"),
+    };
+
+    instalaEventos();
+}
+
+ListaIntegracaoDDA::~ListaIntegracaoDDA() = default;
+
+void ListaIntegracaoDDA::instalaEventos()
+{
+    Q_IntegracaoDDA.BeforePost = [this](db::Query &q) { Q_IntegracaoDDABeforePost(q); };
+    Q_IntegracaoDDA.AfterPost = [this](db::Query &q) { Q_IntegracaoDDAAfterPost(q); };
+    Q_IntegracaoDDA.AfterOpen = [this](db::Query &q) { Q_IntegracaoDDAAfterOpen(q); };
+}
+
+// ---------------------------------------------------------------- parameters
+
+QString ListaIntegracaoDDA::tipoBanco() const
+{
+    auto &q = const_cast<db::Query &>(Q_Parametros);
+    return q.Active() && !q.IsEmpty() ? q.FieldByName(QStringLiteral("TIPO_BANCO")).AsString() : QString();
+}
+
+QString ListaIntegracaoDDA::layout() const
+{
+    auto &q = const_cast<db::Query &>(Q_Parametros);
+    return q.Active() && !q.IsEmpty() ? q.FieldByName(QStringLiteral("LAYOUT")).AsString() : QString();
+}
+
+bool ListaIntegracaoDDA::utilizaSimilaridade() const
+{
+    auto &q = const_cast<db::Query &>(Q_Parametros);
+    return q.Active() && !q.IsEmpty() && q.FieldByName(QStringLiteral("UTILIZA_SIMILARIDADE")).AsInteger() == 1;
+}
+
+Decimal ListaIntegracaoDDA::margemValor() const
+{
+    auto &q = const_cast<db::Query &>(Q_Parametros);
+    return q.Active() && !q.IsEmpty() ? q.FieldByName(QStringLiteral("MARGEM_VALOR")).AsDecimal() : Decimal();
+}
+
+int ListaIntegracaoDDA::codigoBanco() const { return tipoBanco() == QLatin1String("SA") ? 33 : 237; }
+
+// ---------------------------------------------------------------- showing and searching
+
+AberturaIntegracaoDDA ListaIntegracaoDDA::abre() { return abre(EmpresaAtual(*m_conn)); }
+
+AberturaIntegracaoDDA ListaIntegracaoDDA::abre(const QVariant &empresaAtual)
+{
+    Q_Empresa.Close();
+    Q_Empresa.Open();
+    Q_Parametros.Close();
+    Q_Parametros.Open();
+
+    AberturaIntegracaoDDA r;
+    const QString descricao =
+        Q_Parametros.IsEmpty() ? QString() : Q_Parametros.FieldByName(QStringLiteral("DESCRICAO_TIPO")).AsString();
+    r.Caption = QCoreApplication::translate("TF_IntegracaoDDA", "Integração DDA - ") + descricao;
+    r.empresa = empresaAtual;
+    r.dataFinal = DataServidor(*m_conn).date();
+    r.dataInicial = r.dataFinal.addDays(-1);
+    if (!empresaAtual.isNull())
+        m_empresa = empresaAtual.toLongLong();
+    return r;
+}
+
+bool ListaIntegracaoDDA::Localiza(qint64 empresa, const QDate &dataInicial, const QDate &dataFinal)
+{
+    m_empresa = empresa;
+    m_dataInicial = dataInicial;
+    m_dataFinal = dataFinal;
+    m_pesquisou = true;
+    if (!Q_Parametros.Active())
+        Q_Parametros.Open();
+
+    Q_IntegracaoDDA.Close();
+    Q_IntegracaoDDA.ParamByName(QStringLiteral("CODIGO_EMPRESA")).setAsInteger(empresa);
+    for (const auto &[nome, data] : {std::pair{QStringLiteral("DATA_INICIAL"), dataInicial},
+                                     std::pair{QStringLiteral("DATA_FINAL"), dataFinal}}) {
+        db::Parametro &p = Q_IntegracaoDDA.ParamByName(nome);
+        if (data.isValid())
+            p.setAsDate(data);
+        else
+            p.Clear();
+    }
+    Q_IntegracaoDDA.ParamByName(QStringLiteral("CODIGO_BANCO")).setAsInteger(codigoBanco());
+    const QString lay = layout();
+    db::Parametro &pLayout = Q_IntegracaoDDA.ParamByName(QStringLiteral("layout"));
+    if (lay.isEmpty())
+        pLayout.Clear();
+    else
+        pLayout.setAsString(lay);
+    Q_IntegracaoDDA.Open();
+    return temLinhas();
+}
+
+bool ListaIntegracaoDDA::Localiza()
+{
+    if (!m_pesquisou) {
+        const QDate hoje = DataServidor(*m_conn).date();
+        return Localiza(m_empresa, hoje.addDays(-1), hoje);
+    }
+    return Localiza(m_empresa, m_dataInicial, m_dataFinal);
+}
+
+void ListaIntegracaoDDA::Q_IntegracaoDDAAfterOpen(db::Query &DataSet)
+{
+    for (const char *nome : kCamposValor)
+        if (db::Campo *c = DataSet.FindField(QLatin1String(nome))) {
+            // An amount column that only holds Nulls comes back untyped on SQLite.
+            if (c->DataType == db::TipoCampo::Texto || c->DataType == db::TipoCampo::Desconhecido)
+                c->DataType = db::TipoCampo::Decimal;
+            c->DisplayFormat = kFormatoValor;
+        }
+}
+
+// ---------------------------------------------------------------- supplier group
+
+void ListaIntegracaoDDA::ListaFornecedoresCNPJ(const QString &cnpj, qint64 fornecedor)
+{
+    LimpaClausulaIn(*m_conn, kListaFornecedores);
+    if (fornecedor != 0)
+        InsereClausulaIn(*m_conn, kListaFornecedores, QVariant(int(fornecedor)));
+
+    const QString raiz = cnpj.size() == 14 ? cnpj.mid(0, 8) : cnpj.mid(1, 8);
+    db::Query q(*m_conn);
+    q.SQL = QStringList{
+        QStringLiteral("SELECT F.CODIGO_FORNECEDOR FROM KALVE_MAT.FORNECEDOR F"),
+        QStringLiteral(" WHERE SUBSTR(SO_NUMERO(F.CGC), 1, 8) = :CNPJ"),
+        QStringLiteral("UNION"),
+        QStringLiteral("SELECT F.CODIGO_FORNECEDOR FROM KALVE_MAT.FORNECEDOR F"),
+        QStringLiteral(" WHERE SUBSTR(SO_NUMERO(F.CGC_MATRIZ), 1, 8) = :CNPJ"),
+    };
+    for (db::Parametro &p : q.Params())
+        p.setAsString(raiz);
+    q.Open();
+    QList<qint64> codigos;
+    for (q.First(); !q.Eof(); q.Next())
+        codigos << q.Fields(0).AsInteger();
+    q.Close();
+    for (qint64 codigo : std::as_const(codigos))
+        if (codigo != fornecedor)
+            InsereClausulaIn(*m_conn, kListaFornecedores, QVariant(int(codigo)));
+}
+
+void ListaIntegracaoDDA::listaFornecedoresDaLinha()
+{
+    db::Campo &fornecedor = Q_IntegracaoDDA.FieldByName(QStringLiteral("CODIGO_FORNECEDOR"));
+    ListaFornecedoresCNPJ(Q_IntegracaoDDA.FieldByName(QStringLiteral("CNPJ_FORNECEDOR")).AsString(),
+                          fornecedor.IsNull() ? 0 : fornecedor.AsInteger());
+}
+
+// ---------------------------------------------------------------- server calls
+
+// The server's blocks end with their own commit: whatever the session had pending is committed
+// with them, and they never take part in the apply transaction that follows.
+void ListaIntegracaoDDA::chamadaConfirmada(const QStringList &sql, const QList<QPair<QString, QVariant>> &valores)
+{
+    db::Query q(*m_conn);
+    q.SQL = sql;
+    for (const auto &[nome, valor] : valores)
+        q.ParamByName(nome).setValue(valor);
+    q.ExecSQL();
+    if (m_conn->InTransaction())
+        m_conn->Commit();
+}
+
+std::optional<Decimal> ListaIntegracaoDDA::valorAbertoTitulo(qint64 chave)
+{
+    db::Query q(*m_conn);
+    q.SQL = QStringList{QStringLiteral("SELECT VALOR_ABERTO(SEQUENCIAL_TITULO_PAGAR, DATA_SERVIDOR()) VALOR_ABERTO"),
+                        QStringLiteral("  FROM KALVE_FIN.TITULO_PAGAR"),
+                        QStringLiteral(" WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR")};
+    q.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).setAsInteger(chave);
+    q.Open();
+    if (q.IsEmpty())
+        return std::nullopt;
+    return centavos(q.Fields(0).AsDecimal());
+}
+
+void ListaIntegracaoDDA::registraOcorrencia(qint64 chave, Decimal valorAberto, Decimal valorDoc)
+{
+    const bool desconto = valorAberto > valorDoc;
+    const Decimal diferenca = centavos(desconto ? valorAberto - valorDoc : valorDoc - valorAberto);
+    const QString campoTipo = desconto ? QStringLiteral("OCORRENCIA_DESCONTO") : QStringLiteral("OCORRENCIA_ACRESCIMO");
+    const QVariant tipo = Q_Parametros.FieldByName(campoTipo).Value();
+    try {
+        const qint64 id = ProximoSequencial(*m_conn, QStringLiteral("KALVE_FIN.SQ_HISTORICO_OCORRENCIA"));
+        chamadaConfirmada(
+            QStringList{
+                QStringLiteral("INSERT INTO KALVE_FIN.HISTORICO_OCORRENCIA (ID_HISTORICO_OCORRENCIA, ID_OCORRENCIA_PAGAR,"),
+                QStringLiteral("       SEQUENCIAL_TITULO_PAGAR, DATA, USUARIO, COMPLEMENTO, OBSERVACAO, DATA_CRIACAO)"),
+                QStringLiteral("VALUES (:ID_HISTORICO_OCORRENCIA, :ID_OCORRENCIA_PAGAR, :SEQUENCIAL_TITULO_PAGAR,"),
+                QStringLiteral("        DATA_SERVIDOR(), USUARIO(), :COMPLEMENTO, :OBSERVACAO, DATA_HORA_SERVIDOR())"),
+            },
+            {{QStringLiteral("ID_HISTORICO_OCORRENCIA"), id},
+             {QStringLiteral("ID_OCORRENCIA_PAGAR"), tipo},
+             {QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), chave},
+             // The title windows read it back as a number in the session's format.
+             {QStringLiteral("COMPLEMENTO"), diferenca.toString(-1, db::Formatos::separadorDecimal)},
+             {QStringLiteral("OBSERVACAO"), L("INTEGRAÇÃO DDA")}});
+
+        EventosSuspensos suspensos(Q_IntegracaoDDA);
+        Q_IntegracaoDDA.Edit();
+        Q_IntegracaoDDA.FieldByName(QStringLiteral("ID_HISTORICO_OCORRENCIA")).setAsInteger(id);
+        Q_IntegracaoDDA.Post();
+    } catch (const EAbort &) {
+        throw;
+    } catch (const Exception &e) {
+        Mensagens::atual().erro(mensagemFalhaOcorrencia(chave, e.mensagem()));
+        Abort();
+    } catch (const std::exception &e) {
+        Mensagens::atual().erro(mensagemFalhaOcorrencia(chave, QString::fromUtf8(e.what())));
+        Abort();
+    }
+}
+
+// ---------------------------------------------------------------- post handlers
+
+void ListaIntegracaoDDA::Q_IntegracaoDDABeforePost(db::Query &DataSet)
+{
+    db::Campo &chave = DataSet.FieldByName(QStringLiteral("CHAVE_TIT"));
+    if (!vazio(DataSet.FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO_TIT"))) &&
+        !mesmoValor(chave.Value(), chave.OldValue())) {
+        Mensagens::atual().erro(mensagemTituloAtualizado());
+        chave.setValue(chave.OldValue());
+        Abort();
+    }
+
+    db::Campo &ocorrencia = DataSet.FieldByName(QStringLiteral("ID_HISTORICO_OCORRENCIA"));
+    if (DataSet.FieldByName(QStringLiteral("ATUALIZADO")).AsInteger() != 0) {
+        v_id_Historico_Ocorrencia = ocorrencia.IsNull() ? 0 : ocorrencia.AsInteger();
+    } else if (ocorrencia.IsNull()) {
+        v_id_Historico_Ocorrencia = 0;
+    } else {
+        v_id_Historico_Ocorrencia = ocorrencia.AsInteger();
+        ocorrencia.Clear();
+    }
+}
+
+void ListaIntegracaoDDA::Q_IntegracaoDDAAfterPost(db::Query &DataSet)
+{
+    db::Campo &chaveTit = DataSet.FieldByName(QStringLiteral("CHAVE_TIT"));
+    if (utilizaSimilaridade() && !chaveTit.IsNull()) {
+        const qint64 chave = chaveTit.AsInteger();
+        const bool atualizado = DataSet.FieldByName(QStringLiteral("ATUALIZADO")).AsInteger() == 1;
+        if (!atualizado) {
+            chamadaConfirmada(QStringList{QStringLiteral("SELECT DESFAZER_TITULO_DDA(:p_sequencial_titulo_pagar) FROM KALVE.DUAL")},
+                              {{QStringLiteral("p_sequencial_titulo_pagar"), chave}});
+            if (v_id_Historico_Ocorrencia > 0)
+                chamadaConfirmada(QStringList{QStringLiteral("DELETE FROM KALVE_FIN.HISTORICO_OCORRENCIA"),
+                                              QStringLiteral(" WHERE ID_HISTORICO_OCORRENCIA = :id_historico_ocorrencia")},
+                                  {{QStringLiteral("id_historico_ocorrencia"), v_id_Historico_Ocorrencia}});
+        } else {
+            if (DataSet.FieldByName(QStringLiteral("ID_HISTORICO_OCORRENCIA")).IsNull()) {
+                const std::optional<Decimal> aberto = valorAbertoTitulo(chave);
+                const Decimal valorDoc = centavos(DataSet.FieldByName(QStringLiteral("VALOR_DOC")).AsDecimal());
+                if (aberto && *aberto != valorDoc)
+                    registraOcorrencia(chave, *aberto, valorDoc);
+            }
+            chamadaConfirmada(
+                QStringList{QStringLiteral("SELECT ATUALIZA_TITULO_DDA(:p_sequencial_titulo_pagar, :p_id_importacao_dda,"),
+                            QStringLiteral("       :p_codigo_banco) FROM KALVE.DUAL")},
+                {{QStringLiteral("p_sequencial_titulo_pagar"), chave},
+                 {QStringLiteral("p_id_importacao_dda"), DataSet.FieldByName(QStringLiteral("ID_IMPORTACAO_DDA")).AsInteger()},
+                 {QStringLiteral("p_codigo_banco"), DataSet.FieldByName(QStringLiteral("CODIGO_BANCO")).AsInteger()}});
+        }
+    }
+    aplicaCache();
+}
+
+void ListaIntegracaoDDA::aplicaCache()
+{
+    if (!m_conn->InTransaction())
+        m_conn->StartTransaction();
+    try {
+        Q_IntegracaoDDA.ApplyUpdates();
+        m_conn->Commit();
+    } catch (...) {
+        m_conn->Rollback();
+        Q_IntegracaoDDA.Edit();
+        throw;
+    }
+    Q_IntegracaoDDA.CommitUpdates();
+}
+
+// ---------------------------------------------------------------- confirming
+
+void ListaIntegracaoDDA::confirmaItem()
+{
+    db::Query &q = Q_IntegracaoDDA;
+    if (q.State() == db::EstadoDataset::Editando || q.State() == db::EstadoDataset::Inserindo)
+        q.Post();
+    if (!q.Active() || q.IsEmpty())
+        return;
+
+    if (chaveVazia(q.FieldByName(QStringLiteral("CHAVE_TIT")))) {
+        Mensagens::atual().erro(QCoreApplication::translate(
+            "TF_IntegracaoDDA", "Não existe título referente ao DDA selecionado para ser gerado o PAGFOR! Por favor, "
+                                "verifique!"));
+        q.Edit();
+        q.FieldByName(QStringLiteral("ATUALIZADO")).setAsInteger(0);
+        q.Post();
+        return;
+    }
+
+    std::optional<qint64> item = q.FieldByName(QStringLiteral("ID_IMPORTACAO_DDA_ITEM")).AsInteger();
+    if (utilizaSimilaridade() && q.FieldByName(QStringLiteral("ATUALIZADO")).AsInteger() == 1) {
+        const std::optional<Decimal> aberto = valorAbertoTitulo(q.FieldByName(QStringLiteral("CHAVE_TIT")).AsInteger());
+        const Decimal valorDoc = centavos(q.FieldByName(QStringLiteral("VALOR_DOC")).AsDecimal());
+        if (aberto && *aberto != valorDoc &&
+            Q_Parametros.FieldByName(QStringLiteral("PERMISSAO_SIMILAR_USUARIO")).AsInteger() == 0) {
+            Mensagens::atual().aviso(QCoreApplication::translate(
+                "TF_IntegracaoDDA", "Usuário não possui permissão para vincular títulos similares ao Documento DDA. "
+                                    "Por favor, verifique  a parametrização nos Parametros Pagamento Eletrônico!"));
+            item.reset();
+            q.Edit();
+            q.FieldByName(QStringLiteral("ATUALIZADO")).setAsInteger(0);
+            q.Post();
+        }
+    }
+
+    if (item && q.FieldByName(QStringLiteral("ID_IMPORTACAO_DDA_ITEM")).AsInteger() != *item)
+        q.Locate(QStringLiteral("ID_IMPORTACAO_DDA_ITEM"), *item);
+}
+
+// ---------------------------------------------------------------- marking all rows
+
+void ListaIntegracaoDDA::marcaTodos(const QList<qint64> &itensNaOrdem)
+{
+    marcacaoEmMassa(
+        Marcacao::Marca, itensNaOrdem,
+        QCoreApplication::translate(
+            "TF_IntegracaoDDA",
+            "Só é permitido Marcar Todos se tiver listado até 1000 registros. Por favor, verifique os filtros! "));
+}
+
+void ListaIntegracaoDDA::desmarcaTodos(const QList<qint64> &itensNaOrdem)
+{
+    marcacaoEmMassa(
+        Marcacao::Desmarca, itensNaOrdem,
+        QCoreApplication::translate(
+            "TF_IntegracaoDDA",
+            "Só é permitido Desmarcar Todos se tiver listado até 1000 registros. Por favor, verifique os filtros! "));
+}
+
+void ListaIntegracaoDDA::inverteSelecao(const QList<qint64> &itensNaOrdem)
+{
+    marcacaoEmMassa(
+        Marcacao::Inverte, itensNaOrdem,
+        QCoreApplication::translate(
+            "TF_IntegracaoDDA",
+            "Só é permitido Inverter Seleção se tiver listado até 1000 registros. Por favor, verifique os filtros! "));
+}
+
+void ListaIntegracaoDDA::marcacaoEmMassa(Marcacao modo, const QList<qint64> &itens, const QString &mensagemLimite)
+{
+    db::Query &q = Q_IntegracaoDDA;
+    if (!q.Active() || q.IsEmpty())
+        return;
+    if (q.RecordCount() > kLimiteMarcacao) {
+        Mensagens::atual().erro(mensagemLimite);
+        return;
+    }
+    q.CheckBrowseMode();
+    QList<qint64> ordem = itens;
+    if (ordem.isEmpty()) {
+        const int campo = q.FieldByName(QStringLiteral("ID_IMPORTACAO_DDA_ITEM")).Index();
+        for (int linha = 0; linha < q.RecordCount(); ++linha)
+            ordem << q.valorNaLinha(linha, campo).toLongLong();
+    }
+
+    ControlesDesativados desativados(q);
+    // Rows of one item follow each other when its title has several modality records; inverting
+    // them one by one would undo the first inversion.
+    qint64 anterior = 0;
+    for (qint64 item : std::as_const(ordem)) {
+        if (modo == Marcacao::Inverte && item == anterior)
+            continue;
+        if (!q.Locate(QStringLiteral("ID_IMPORTACAO_DDA_ITEM"), item))
+            continue;
+        db::Campo &atualizado = q.FieldByName(QStringLiteral("ATUALIZADO"));
+        int novo = modo == Marcacao::Marca ? 1 : 0;
+        if (modo == Marcacao::Inverte)
+            novo = atualizado.AsInteger() == 1 ? 0 : 1;
+        q.Edit();
+        atualizado.setAsInteger(novo);
+        q.Post();
+        anterior = item;
+    }
+}
+
+// ---------------------------------------------------------------- linking by hand
+
+// Runs the title check for the current row; true when the title qualifies.
+bool ListaIntegracaoDDA::verificaTitulo(const QVariant &chave)
+{
+    listaFornecedoresDaLinha();
+    Q_TituloPagar.Close();
+    Q_TituloPagar.ParamByName(QStringLiteral("codigo_empresa_local")).setAsInteger(m_empresa);
+    db::Parametro &pChave = Q_TituloPagar.ParamByName(QStringLiteral("sequencial_titulo_pagar"));
+    if (chave.isNull())
+        pChave.Clear();
+    else
+        pChave.setAsInteger(chave.toLongLong());
+    Q_TituloPagar.ParamByName(QStringLiteral("valor"))
+        .setAsDecimal(centavos(Q_IntegracaoDDA.FieldByName(QStringLiteral("VALOR_DOC")).AsDecimal()));
+    Q_TituloPagar.ParamByName(QStringLiteral("perc")).setAsDecimal(margemValor());
+    Q_TituloPagar.ParamByName(QStringLiteral("similar")).setAsInteger(utilizaSimilaridade() ? 1 : 0);
+    Q_TituloPagar.Open();
+    return !Q_TituloPagar.IsEmpty();
+}
+
+void ListaIntegracaoDDA::copiaTitulo()
+{
+    for (const auto &colunas : kColunasTitulo)
+        Q_IntegracaoDDA.FieldByName(QLatin1String(colunas[0]))
+            .setValue(Q_TituloPagar.FieldByName(QLatin1String(colunas[1])).Value());
+}
+
+void ListaIntegracaoDDA::limpaTitulo()
+{
+    for (const auto &colunas : kColunasTitulo)
+        Q_IntegracaoDDA.FieldByName(QLatin1String(colunas[0])).Clear();
+}
+
+void ListaIntegracaoDDA::validaChave(const QString &textoDigitado)
+{
+    db::Query &q = Q_IntegracaoDDA;
+    if (q.State() != db::EstadoDataset::Editando && q.State() != db::EstadoDataset::Inserindo)
+        return;
+    if (!vazio(q.FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO_TIT"))))
+        return;
+
+    const QString texto = textoDigitado.trimmed();
+    if (texto.isEmpty()) {
+        limpaTitulo();
+        return;
+    }
+    const QVariant chave = db::converteParaTipo(texto, db::TipoCampo::Inteiro);
+    if (!verificaTitulo(chave)) {
+        Mensagens::atual().aviso(mensagemNaoEncontrado(q.FieldByName(QStringLiteral("NOME_FORNECEDOR")).AsString()));
+        Abort();
+    }
+    copiaTitulo();
+    q.Post();
+    q.CommitUpdates();
+}
+
+CandidatosTitulo ListaIntegracaoDDA::sqlCandidatos()
+{
+    listaFornecedoresDaLinha();
+
+    const Decimal valor = centavos(Q_IntegracaoDDA.FieldByName(QStringLiteral("VALOR_DOC")).AsDecimal());
+    // The amount condition stands on the outer select, over the captions, so that the dialogs can
+    // add their own " AND "column" ..." line after it.
+    const QStringList base{
+        QStringLiteral("SELECT * FROM ("),
+        QStringLiteral("SELECT T.SEQUENCIAL_TITULO_PAGAR \"Chave Título\","),
+        QStringLiteral("       T.NUMERO_TITULO \"N° Titulo\","),
+        QStringLiteral("       %1 \"Valor\",").arg(expressaoMoeda(QStringLiteral("T.VALOR"))),
+        QStringLiteral("       F.RAZAO_SOCIAL \"Razão Social Fornecedor\","),
+        QStringLiteral("       F.RAZAO_SOCIAL \"Nome Fantasia Fornecedor\","),
+        QStringLiteral("       VALOR_ABERTO(T.SEQUENCIAL_TITULO_PAGAR, DATA_SERVIDOR()) \"Valor Aberto\""),
+        QStringLiteral("  FROM KALVE_FIN.TITULO_PAGAR T"),
+        QStringLiteral("  JOIN KALVE_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR"),
+        QStringLiteral(" WHERE T.DATA_BAIXA IS NULL"),
+        QStringLiteral("   AND T.CODIGO_FORNECEDOR IN (SELECT C.NUMERO FROM KALVE.CLAUSULA_IN C WHERE C.CHAVE = 10)"),
+        QStringLiteral("   AND (T.CODIGO_EMPRESA_LOCAL = :codigo_empresa OR :codigo_empresa = 0)"),
+        QStringLiteral("   AND NOT EXISTS (SELECT 1 FROM KALVE_FIN.IMPORTACAO_DDA_ITEM DI"),
+        QStringLiteral("                    WHERE DI.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)"),
+        QStringLiteral("   AND NOT EXISTS (SELECT 1 FROM KALVE_FIN.TITULO_PAGAR_MODALIDADE TM"),
+        QStringLiteral("                    WHERE TM.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)"),
+        QStringLiteral(") CANDIDATOS"),
+    };
+    const QString aberto = QStringLiteral("ROUND(\"Valor Aberto\", 2)");
+    const QPair<QString, QVariant> empresa{QStringLiteral("codigo_empresa"), m_empresa};
+    const QPair<QString, QVariant> pValor{QStringLiteral("Valor"), QVariant::fromValue(valor)};
+
+    CandidatosTitulo r;
+    r.similaridade = utilizaSimilaridade();
+    r.generica.SQL = base;
+    r.generica.SQL << QStringLiteral(" WHERE %1 >= ROUND(CAST(:Valor AS NUMERIC(15,2)), 2)").arg(aberto);
+    r.generica.Params = {empresa, pValor};
+
+    r.correspondentes.SQL = base;
+    r.correspondentes.SQL << QStringLiteral(" WHERE %1 = ROUND(CAST(:Valor AS NUMERIC(15,2)), 2)").arg(aberto);
+    r.correspondentes.Params = {empresa, pValor};
+
+    // The range is exact, not rounded to cents: 5 % around 999.99 starts at 949.9905.
+    const Decimal margem = valor * margemValor() / Decimal(100);
+    r.similares.SQL = base;
+    r.similares.SQL << QStringLiteral(" WHERE %1 BETWEEN CAST(:Valor_Inicial AS NUMERIC(15,6)) AND CAST(:Valor_Final AS NUMERIC(15,6))")
+                           .arg(aberto)
+                    << QStringLiteral("   AND %1 <> ROUND(CAST(:Valor AS NUMERIC(15,2)), 2)").arg(aberto);
+    r.similares.Params = {empresa,
+                          {QStringLiteral("Valor_Inicial"), QVariant::fromValue(valor - margem)},
+                          {QStringLiteral("Valor_Final"), QVariant::fromValue(valor + margem)},
+                          pValor};
+    return r;
+}
+
+void ListaIntegracaoDDA::escolheChave(const QVariant &chave)
+{
+    db::Query &q = Q_IntegracaoDDA;
+    if (!chave.isValid() || chave.isNull())
+        return;
+    if (!vazio(q.FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO_TIT")))) {
+        Mensagens::atual().erro(mensagemTituloAtualizado());
+        return;
+    }
+    q.Edit();
+    if (!verificaTitulo(db::converteParaTipo(chave, db::TipoCampo::Inteiro))) {
+        Mensagens::atual().aviso(mensagemNaoEncontrado(q.FieldByName(QStringLiteral("NOME_FORNECEDOR")).AsString()));
+        Abort();
+    }
+    copiaTitulo();
+    q.Post();
+    q.CommitUpdates();
+}
+
+// ---------------------------------------------------------------- automatic linking
+
+bool ListaIntegracaoDDA::btnVincularClick()
+{
+    db::Query &q = Q_IntegracaoDDA;
+    if (Mensagens::atual().confirma(QCoreApplication::translate("TF_IntegracaoDDA", "Deseja vincular os registros pendentes? ")) == Resposta::Sim && temLinhas()) {
+        bool vinculou = false;
+        {
+            ControlesDesativados desativados(q);
+            db::Query titulos(*m_conn);
+            for (q.First(); !q.Eof(); q.Next()) {
+                if (!chaveVazia(q.FieldByName(QStringLiteral("CHAVE_TIT"))))
+                    continue;
+                listaFornecedoresDaLinha();
+                const db::Campo &vencimento = q.FieldByName(QStringLiteral("DATA_VENCIMENTO"));
+                titulos.Close();
+                titulos.SQL = QStringList{
+                    QStringLiteral("SELECT SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, DATA_VENCIMENTO"),
+                    QStringLiteral("  FROM KALVE_FIN.TITULO_PAGAR"),
+                    QStringLiteral(" WHERE CODIGO_FORNECEDOR IN (SELECT C.NUMERO FROM KALVE.CLAUSULA_IN C WHERE C.CHAVE = 10)"),
+                    QStringLiteral("   AND ROUND(VALOR, 2) = ROUND(CAST(:VALOR AS NUMERIC(15,2)), 2)"),
+                };
+                if (!vencimento.IsNull())
+                    titulos.SQL << QStringLiteral("   AND DATA_VENCIMENTO_ORIGINAL = :DATA_VENCIMENTO");
+                titulos.SQL << QStringLiteral("   AND (CODIGO_EMPRESA_LOCAL = :CODIGO_EMPRESA OR :CODIGO_EMPRESA = 0)")
+                            << QStringLiteral("   AND DATA_BAIXA IS NULL")
+                            << QStringLiteral(" ORDER BY DATA_VENCIMENTO, SEQUENCIAL_TITULO_PAGAR");
+                titulos.ParamByName(QStringLiteral("VALOR"))
+                    .setAsDecimal(centavos(q.FieldByName(QStringLiteral("VALOR_DOC")).AsDecimal()));
+                if (!vencimento.IsNull())
+                    titulos.ParamByName(QStringLiteral("DATA_VENCIMENTO")).setAsDate(vencimento.AsDate());
+                titulos.ParamByName(QStringLiteral("CODIGO_EMPRESA")).setAsInteger(m_empresa);
+                titulos.Open();
+                if (titulos.IsEmpty())
+                    continue;
+                const qint64 chave = titulos.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsInteger();
+                titulos.Close();
+                q.Edit();
+                q.FieldByName(QStringLiteral("CHAVE_TIT")).setAsInteger(chave);
+                q.Post();
+                if (q.UpdatesPending())
+                    aplicaCache();
+                vinculou = true;
+            }
+        }
+        if (vinculou)
+            Mensagens::atual().aviso(QCoreApplication::translate("TF_IntegracaoDDA", "Títulos Vinculados com Sucesso!"));
+        else
+            Mensagens::atual().aviso(QCoreApplication::translate("TF_IntegracaoDDA", "Para os registros pendentes de vínculo não foram encontrado títulos para a Empresa "
+                                        "Local, Fornecedor, Data Vencimento e Valor Documento!"));
+    }
+    return Localiza();
+}
+
+// ---------------------------------------------------------------- title window and import
+
+std::optional<TituloDaLinha> ListaIntegracaoDDA::tituloDaLinha()
+{
+    db::Campo *chave = Q_IntegracaoDDA.Active() && !Q_IntegracaoDDA.IsEmpty()
+                           ? Q_IntegracaoDDA.FindField(QStringLiteral("CHAVE_TIT"))
+                           : nullptr;
+    if (!chave || chave->IsNull() || chave->AsInteger() <= 0) {
+        Mensagens::atual().erro(QCoreApplication::translate("TF_IntegracaoDDA", "Título não identificado! Por favor, verifique!"));
+        return std::nullopt;
+    }
+    return TituloDaLinha{Q_IntegracaoDDA.FieldByName(QStringLiteral("CODIGO_EMPRESA_TITULO")).Value(), chave->AsInteger()};
+}
+
+DespachoImportacao ListaIntegracaoDDA::mensagemLayout() const
+{
+    const QString banco = tipoBanco();
+    const QString lay = layout();
+    DespachoImportacao r;
+    if (banco == QLatin1String("BR")) {
+        if (lay == QLatin1String("CNAB500"))
+            r.importador = ImportadorDDA::BradescoCNAB500;
+        else if (lay == QLatin1String("CNAB240"))
+            r.importador = ImportadorDDA::BradescoCNAB240;
+        else
+            r.mensagem = QCoreApplication::translate("TF_IntegracaoDDA", "Layout Não Disponivel para o Bradesco! Por favor, verifique!");
+    } else if (banco == QLatin1String("SA")) {
+        if (lay == QLatin1String("CNAB240"))
+            r.importador = ImportadorDDA::SantanderCNAB240;
+        else
+            r.mensagem = QCoreApplication::translate(
+                "TF_IntegracaoDDA", "Layout Não Disponivel para o Banco Santander! Por favor, verifique!");
+    } else {
+        r.mensagem = QCoreApplication::translate(
+            "TF_IntegracaoDDA", "Layout Não Disponivel para este Banco Financeiro! Por favor, verifique!");
+    }
+    return r;
+}
+
+DespachoImportacao ListaIntegracaoDDA::preparaImportacao(const QString &arquivo)
+{
+    if (arquivo.trimmed().isEmpty()) {
+        Mensagens::atual().erro(QCoreApplication::translate("TF_IntegracaoDDA", "É necessário informar um arquivo para ser importado !"));
+        Abort();
+    }
+    if (!QFileInfo::exists(arquivo)) {
+        Mensagens::atual().erro(QCoreApplication::translate("TF_IntegracaoDDA", "Arquivo Inexistente !"));
+        Abort();
+    }
+    Q_IntegracaoDDA.CancelUpdates();
+    const DespachoImportacao r = mensagemLayout();
+    if (r.importador == ImportadorDDA::Nenhum)
+        Mensagens::atual().erro(r.mensagem);
+    return r;
+}
+
+} // namespace kalve

@@ -1,0 +1,174 @@
+#pragma once
+// The logic of the DDA integration window without its widgets: the DDA parameters, the companies
+// offered, the list of imported boletos with its post handlers, and the linking and confirming of
+// items. The window binds its controls to the datasets here and passes in what the user chose;
+// the command-line tool and the tests drive the same operations directly.
+#include "db/Connection.h"
+#include "db/Decimal.h"
+#include "db/Query.h"
+
+#include <QDate>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <optional>
+
+namespace kalve {
+
+// What the window shows when it opens.
+struct AberturaIntegracaoDDA {
+    QString Caption;      // "Integração DDA - " and the bank's name
+    QVariant empresa;     // the session's current company (Null when none): the company to select
+    QDate dataInicial;    // the server's date minus one day
+    QDate dataFinal;      // the server's date
+};
+
+// A statement with the values of its parameters, for a lookup dialog to run.
+struct InstrucaoComParametros {
+    QStringList SQL;
+    QList<QPair<QString, QVariant>> Params;
+
+    QString texto() const { return SQL.join(QLatin1Char('\n')); }
+    // Gives the query's parameters these values (the query keeps them while its text changes,
+    // as long as the names stay).
+    void ligaParametros(db::Query &q) const;
+};
+
+// The statements the key cell's button opens, one dialog or the other by the similarity switch.
+struct CandidatosTitulo {
+    bool similaridade = false;
+    // Without similarity: TF_PesquisaGlobal5 over this statement.
+    InstrucaoComParametros generica;
+    int ResultField = 1;
+    QString OrderField = QStringLiteral("Chave Título");
+    int DefaultOperator = 3;   // "Contendo"
+    int DefaultField = 2;      // "N° Titulo"
+    // With similarity: the two lists of the similar-title search.
+    InstrucaoComParametros correspondentes;
+    InstrucaoComParametros similares;
+};
+
+enum class ImportadorDDA { Nenhum, BradescoCNAB500, BradescoCNAB240, SantanderCNAB240 };
+
+// Which importer a file goes to by the parameters, or the message that no layout applies.
+struct DespachoImportacao {
+    ImportadorDDA importador = ImportadorDDA::Nenhum;
+    QString mensagem;   // set when importador is Nenhum
+};
+
+// The title a row links to, for the title window.
+struct TituloDaLinha {
+    QVariant empresa;   // CODIGO_EMPRESA_TITULO
+    qint64 chave = 0;   // CHAVE_TIT
+};
+
+class ListaIntegracaoDDA {
+public:
+    explicit ListaIntegracaoDDA(db::Connection &conn);
+    ~ListaIntegracaoDDA();
+    ListaIntegracaoDDA(const ListaIntegracaoDDA &) = delete;
+    ListaIntegracaoDDA &operator=(const ListaIntegracaoDDA &) = delete;
+
+    db::Connection &connection() const { return *m_conn; }
+
+    // Datasets the window binds to.
+    db::Query Q_Parametros;      // first row: the installation's DDA parameters
+    db::Query Q_Empresa;         // CODIGO_EMPRESA, DESCRICAO ("( 01) NAME", "( 00) TODAS")
+    db::Query Q_IntegracaoDDA;   // the list; cached updates through UpdateIntegracaoDDA
+    db::Query Q_TituloPagar;     // the title check
+    db::UpdateSQL UpdateIntegracaoDDA;
+
+    // The key the before-post step sets aside for the after-post step.
+    qint64 v_id_Historico_Ocorrencia = 0;
+
+    // ------------------------------------------------------------ showing and searching
+
+    // Opens the companies and the parameters; the caption, company and period to show.
+    AberturaIntegracaoDDA abre(const QVariant &empresaAtual);
+    AberturaIntegracaoDDA abre();   // with the session's current company
+
+    // The company chosen in the window (0: all). The title check and the linking read it, so
+    // the window sets it whenever its combo changes; Localiza sets it too.
+    void setEmpresaEscolhida(qint64 empresa) { m_empresa = empresa; }
+    qint64 empresaEscolhida() const { return m_empresa; }
+
+    // B_LocalizaClick: reopens the list for the company (0: all) and the file dates; true when
+    // it has rows (the title and linking buttons are enabled then).
+    bool Localiza(qint64 empresa, const QDate &dataInicial, const QDate &dataFinal);
+    // The last search again.
+    bool Localiza();
+    bool temLinhas() const { return Q_IntegracaoDDA.Active() && !Q_IntegracaoDDA.IsEmpty(); }
+
+    // Parameter values (empty or 0 without a parameter row).
+    QString tipoBanco() const;
+    QString layout() const;
+    bool utilizaSimilaridade() const;
+    Decimal margemValor() const;
+    int codigoBanco() const;   // 33 for "SA", 237 otherwise
+
+    // ------------------------------------------------------------ supplier group
+
+    // Fills the temporary key list 10 with the suppliers of a boleto.
+    void ListaFornecedoresCNPJ(const QString &cnpj, qint64 fornecedor);
+
+    // ------------------------------------------------------------ post handlers (installed on Q_IntegracaoDDA)
+
+    void Q_IntegracaoDDABeforePost(db::Query &DataSet);
+    void Q_IntegracaoDDAAfterPost(db::Query &DataSet);
+    void Q_IntegracaoDDAAfterOpen(db::Query &DataSet);
+
+    // ------------------------------------------------------------ user actions
+
+    // The ATUALIZADO check box changed (the grid has already written the new value).
+    void confirmaItem();
+
+    // The three mass buttons. itensNaOrdem: ID_IMPORTACAO_DDA_ITEM of each row in the grid's
+    // order; empty means the list's own order.
+    void marcaTodos(const QList<qint64> &itensNaOrdem = {});
+    void desmarcaTodos(const QList<qint64> &itensNaOrdem = {});
+    void inverteSelecao(const QList<qint64> &itensNaOrdem = {});
+
+    // cxGridCHAVE_TITPropertiesValidate: the text the user typed in the key cell.
+    void validaChave(const QString &textoDigitado);
+
+    // cxGridCHAVE_TITPropertiesButtonClick, in two halves around the dialog: the statements to
+    // show, then the key the dialog returned (Null when none was chosen).
+    CandidatosTitulo sqlCandidatos();
+    void escolheChave(const QVariant &chave);
+
+    // btnVincularClick: links the pending rows; searches again. True when the list has rows.
+    bool btnVincularClick();
+
+    // b_detalhe: the row's title, or nothing after the message that there is none.
+    std::optional<TituloDaLinha> tituloDaLinha();
+
+    // b_imprime without the file dialog.
+    DespachoImportacao mensagemLayout() const;
+    // Checks the chosen file (message and silent abort when it is missing), discards the list's
+    // pending changes and decides the importer; shows the layout message when none applies.
+    DespachoImportacao preparaImportacao(const QString &arquivo);
+
+    // The title's open amount today; nothing when there is no such title.
+    std::optional<Decimal> valorAbertoTitulo(qint64 chave);
+
+private:
+    enum class Marcacao { Marca, Desmarca, Inverte };
+    void marcacaoEmMassa(Marcacao modo, const QList<qint64> &itens, const QString &mensagemLimite);
+    bool verificaTitulo(const QVariant &chave);
+    void copiaTitulo();
+    void limpaTitulo();
+    void aplicaCache();
+    void chamadaConfirmada(const QStringList &sql, const QList<QPair<QString, QVariant>> &valores);
+    void registraOcorrencia(qint64 chave, Decimal valorAberto, Decimal valorDoc);
+    void listaFornecedoresDaLinha();
+    void instalaEventos();
+
+    db::Connection *m_conn;
+    qint64 m_empresa = 0;
+    QDate m_dataInicial, m_dataFinal;
+    bool m_pesquisou = false;
+};
+
+} // namespace kalve
