@@ -1,5 +1,8 @@
 // kalve-dda: the DDA integration without a window.
+#include "dda/nucleo/ImportacaoDDA.h"
+#include "dda/nucleo/ListaDDA.h"
 #include "db/Erros.h"
+#include "shared/Mensagens.h"
 #include "db/Query.h"
 #include "server/KalveServer.h"
 
@@ -99,6 +102,50 @@ int resumo(db::Connection &c)
     return 0;
 }
 
+// Messages go to standard error; the one question an import asks (overwrite an earlier import)
+// is answered by --sobrepor.
+class MensagensTerminal : public Mensagens {
+public:
+    explicit MensagensTerminal(bool sobrepor) : m_sobrepor(sobrepor) {}
+    Resposta mostra(TipoMensagem, const QString &texto, Botoes botoes) override
+    {
+        ::erro() << texto << "\n";
+        ::erro().flush();
+        if (botoes == Botoes::Ok)
+            return Resposta::Ok;
+        return m_sobrepor ? Resposta::Sim : Resposta::Nao;
+    }
+    std::optional<QString> abreArquivo(const QString &, const QString &, const QString &) override { return {}; }
+    std::optional<QString> salvaArquivo(const QString &, const QString &, const QString &) override { return {}; }
+
+private:
+    bool m_sobrepor;
+};
+
+int importa(db::Connection &conn, const QString &arquivo, qint64 empresa, bool sobrepor)
+{
+    MensagensTerminal mensagens(sobrepor);
+    MensagensInstaladas instaladas(&mensagens);
+    ListaIntegracaoDDA lista(conn);
+    lista.abre();
+    try {
+        const DespachoImportacao d = lista.preparaImportacao(arquivo);
+        dda::ContextoImportacaoDDA ctx{arquivo, empresa, conn, mensagens, {}};
+        dda::ResultadoImportacaoDDA r;
+        switch (d.importador) {
+        case ImportadorDDA::BradescoCNAB500: r = dda::ImportaBradescoCNAB500(ctx); break;
+        case ImportadorDDA::BradescoCNAB240: r = dda::ImportaBradescoCNAB240(ctx); break;
+        case ImportadorDDA::SantanderCNAB240: r = dda::ImportaSantanderCNAB240(ctx); break;
+        case ImportadorDDA::Nenhum: return 1;
+        }
+        saida() << "Importação " << r.idImportacao << ": " << r.itensGravados << " boleto(s) gravado(s), "
+                << r.itensVinculados << " vinculado(s) a títulos.\n";
+        return 0;
+    } catch (const EAbort &) {
+        return 1;   // refused by a check, whose message was already written
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -111,13 +158,18 @@ int main(int argc, char **argv)
                                                "Comandos:\n"
                                                "  init        cria os esquemas e rotinas do servidor\n"
                                                "  seed-demo   carrega o ERP de demonstração (cria o banco se preciso)\n"
-                                               "  resumo      mostra um resumo do banco"));
+                                               "  resumo      mostra um resumo do banco\n"
+                                               "  import ARQUIVO --empresa N [--sobrepor]\n"
+                                               "              importa um arquivo de retorno DDA (saída 0: gravado; 1: recusado; 2: erro)"));
     p.addHelpOption();
     p.addOption({QStringLiteral("database"),
                  QStringLiteral("sqlite:PASTA (padrão: a pasta de dados embutida) ou postgres:CONNINFO"),
                  QStringLiteral("banco")});
     p.addOption({QStringLiteral("se-vazio"), QStringLiteral("seed-demo: não faz nada quando já há dados")});
-    p.addPositionalArgument(QStringLiteral("comando"), QStringLiteral("init | seed-demo | resumo"));
+    p.addOption({QStringLiteral("empresa"), QStringLiteral("import: empresa escolhida (0: todas)"), QStringLiteral("N"),
+                 QStringLiteral("0")});
+    p.addOption({QStringLiteral("sobrepor"), QStringLiteral("import: sobrepõe um arquivo já importado")});
+    p.addPositionalArgument(QStringLiteral("comando"), QStringLiteral("init | seed-demo | resumo | import ARQUIVO"));
     p.process(app);
 
     const QStringList args = p.positionalArguments();
@@ -151,6 +203,15 @@ int main(int argc, char **argv)
             server::carregaDemo(*conn);
             saida() << "ERP de demonstração carregado.\n";
             return 0;
+        }
+        if (comando == QLatin1String("import")) {
+            bool ok = false;
+            const qint64 empresa = p.value(QStringLiteral("empresa")).toLongLong(&ok);
+            if (args.size() < 2 || !ok) {
+                erro() << "Uso: kalve-dda import ARQUIVO --empresa N [--sobrepor]\n";
+                return 2;
+            }
+            return importa(*conn, args.at(1), empresa, p.isSet(QStringLiteral("sobrepor")));
         }
         if (comando == QLatin1String("resumo")) {
             if (!server::bancoCriado(*conn)) {

@@ -157,7 +157,7 @@ void TF_EntryGrid5::B_LocalizaClick()
         f->clearFocus();
 }
 
-void TF_EntryGrid5::CliqueTitulo(const QString &campo)
+void TF_EntryGrid5::CliqueTitulo(QString campo)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {

@@ -40,7 +40,7 @@ public:
     virtual void B_FiltroClick() {}
     virtual void B_PrintClick();
     virtual void B_SairClick() { close(); }
-    void CliqueTitulo(const QString &campo);
+    void CliqueTitulo(QString campo);   // by value: reopening drops the fields a caller may name it from
     void Ativa_Desativa_Botoes();
 
 protected:
