@@ -32,6 +32,45 @@ QStringList ordenaPorColuna(QStringList sql, const QString &campo, bool comoJane
     return sql;
 }
 
+
+namespace {
+
+struct ItemDeLista {
+    QToolButton *botao;
+    QAction *item;   // may be null: a button the menu does not repeat
+    const char *legenda, *dica;
+};
+
+// The texts of both list bases come from one table of the TF_EntryGrid5 translations.
+void aplicaTextos(JanelaBase &janela, std::initializer_list<ItemDeLista> itens)
+{
+    for (const ItemDeLista &x : itens) {
+        const QString legenda = QCoreApplication::translate("TF_EntryGrid5", x.legenda);
+        x.botao->setText(legenda);
+        x.botao->setToolTip(QCoreApplication::translate("TF_EntryGrid5", x.dica));
+        x.botao->resize(qMax(x.botao->sizeHint().width() + 8, 60), 26);
+        if (x.item)
+            x.item->setText(legenda);
+    }
+    janela.reposicionaBotoes();
+}
+
+// Both list bases repeat six of their buttons in the same context menu, with the same short-cuts.
+QMenu *criaMenuDeLista(JanelaBase &j, QToolButton *novo, QToolButton *altera, QToolButton *exclui, QToolButton *filtro,
+                       QToolButton *imprime, QToolButton *sair, QAction *itens[6])
+{
+    QMenu *menu = j.criaMenu(QStringLiteral("PopupMenu1"));
+    itens[0] = j.adicionaItemMenu(menu, QStringLiteral("Novo1"), QString(), QKeySequence(Qt::Key_Insert), novo);
+    itens[1] = j.adicionaItemMenu(menu, QStringLiteral("Altera1"), QString(), QKeySequence(Qt::ALT | Qt::Key_Return), altera);
+    itens[2] = j.adicionaItemMenu(menu, QStringLiteral("Exclui1"), QString(), QKeySequence(Qt::CTRL | Qt::Key_Delete), exclui);
+    itens[3] = j.adicionaItemMenu(menu, QStringLiteral("Filtro1"), QString(), QKeySequence(Qt::CTRL | Qt::Key_F), filtro);
+    itens[4] = j.adicionaItemMenu(menu, QStringLiteral("Imprime1"), QString(), QKeySequence(Qt::CTRL | Qt::Key_P), imprime);
+    itens[5] = j.adicionaItemMenu(menu, QStringLiteral("Sair1"), QString(), QKeySequence(Qt::ALT | Qt::Key_F4), sair);
+    return menu;
+}
+
+} // namespace
+
 TF_EntryGrid5::TF_EntryGrid5(QWidget *parent) : JanelaBase(parent)
 {
     setObjectName(QStringLiteral("F_EntryGrid5"));
@@ -47,18 +86,14 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget *parent) : JanelaBase(parent)
     B_Pesquisa_Principal->hide();
     reposicionaBotoes();
 
-    PopupMenu1 = criaMenu(QStringLiteral("PopupMenu1"));
-    Novo1 = adicionaItemMenu(PopupMenu1, QStringLiteral("Novo1"), QString(), QKeySequence(Qt::Key_Insert), B_Novo);
-    Altera1 = adicionaItemMenu(PopupMenu1, QStringLiteral("Altera1"), QString(),
-                               QKeySequence(Qt::ALT | Qt::Key_Return), B_Altera);
-    Exclui1 = adicionaItemMenu(PopupMenu1, QStringLiteral("Exclui1"), QString(),
-                               QKeySequence(Qt::CTRL | Qt::Key_Delete), B_Exclui);
-    Filtro1 = adicionaItemMenu(PopupMenu1, QStringLiteral("Filtro1"), QString(), QKeySequence(Qt::CTRL | Qt::Key_F),
-                               B_Filtro);
-    Imprime1 = adicionaItemMenu(PopupMenu1, QStringLiteral("Imprime1"), QString(),
-                                QKeySequence(Qt::CTRL | Qt::Key_P), B_Print);
-    Sair1 = adicionaItemMenu(PopupMenu1, QStringLiteral("Sair1"), QString(), QKeySequence(Qt::ALT | Qt::Key_F4),
-                             B_Sair);
+    QAction *itens[6];
+    PopupMenu1 = criaMenuDeLista(*this, B_Novo, B_Altera, B_Exclui, B_Filtro, B_Print, B_Sair, itens);
+    Novo1 = itens[0];
+    Altera1 = itens[1];
+    Exclui1 = itens[2];
+    Filtro1 = itens[3];
+    Imprime1 = itens[4];
+    Sair1 = itens[5];
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &p) { PopupMenu1->popup(mapToGlobal(p)); });
@@ -91,30 +126,22 @@ TF_EntryGrid5::~TF_EntryGrid5()
 
 void TF_EntryGrid5::retraduz()
 {
-    auto t = [](const char *s) { return QCoreApplication::translate("TF_EntryGrid5", s); };
-    struct {
-        QToolButton *b;
-        const char *legenda, *dica;
-    } botoes[] = {{B_Novo, QT_TRANSLATE_NOOP("TF_EntryGrid5", "&Novo"), QT_TRANSLATE_NOOP("TF_EntryGrid5", "Cria um novo registro")},
-                  {B_Altera, QT_TRANSLATE_NOOP("TF_EntryGrid5", "&Altera"), QT_TRANSLATE_NOOP("TF_EntryGrid5", "Altera o registro corrente")},
-                  {B_Exclui, QT_TRANSLATE_NOOP("TF_EntryGrid5", "&Exclui"), QT_TRANSLATE_NOOP("TF_EntryGrid5", "Exclui o registro corrente")},
-                  {B_Localiza, QT_TRANSLATE_NOOP("TF_EntryGrid5", "&Localiza"), QT_TRANSLATE_NOOP("TF_EntryGrid5", "Localiza um registro")},
-                  {B_Pesquisa_Principal, QT_TRANSLATE_NOOP("TF_EntryGrid5", "&Pesquisa"), QT_TRANSLATE_NOOP("TF_EntryGrid5", "Localiza um registro")},
-                  {B_Filtro, QT_TRANSLATE_NOOP("TF_EntryGrid5", "&Filtro"), QT_TRANSLATE_NOOP("TF_EntryGrid5", "Filtra os dados")},
-                  {B_Print, QT_TRANSLATE_NOOP("TF_EntryGrid5", "&Imprime"), QT_TRANSLATE_NOOP("TF_EntryGrid5", "Imprime relatório de conferência")},
-                  {B_Sair, QT_TRANSLATE_NOOP("TF_EntryGrid5", "&Sair"), QT_TRANSLATE_NOOP("TF_EntryGrid5", "Fechar a janela")}};
-    for (auto &x : botoes) {
-        x.b->setText(t(x.legenda));
-        x.b->setToolTip(t(x.dica));
-        x.b->resize(qMax(x.b->sizeHint().width() + 8, 60), 26);
-    }
-    Novo1->setText(QCoreApplication::translate("TF_EntryGrid5", "&Novo"));
-    Altera1->setText(QCoreApplication::translate("TF_EntryGrid5", "&Altera"));
-    Exclui1->setText(QCoreApplication::translate("TF_EntryGrid5", "&Exclui"));
-    Filtro1->setText(QCoreApplication::translate("TF_EntryGrid5", "&Filtro"));
-    Imprime1->setText(QCoreApplication::translate("TF_EntryGrid5", "&Imprime"));
-    Sair1->setText(QCoreApplication::translate("TF_EntryGrid5", "&Sair"));
-    reposicionaBotoes();
+    aplicaTextos(*this, {{B_Novo, Novo1, QT_TRANSLATE_NOOP("TF_EntryGrid5", "&Novo"),
+                          QT_TRANSLATE_NOOP("TF_EntryGrid5", "Cria um novo registro")},
+                         {B_Altera, Altera1, QT_TRANSLATE_NOOP("TF_EntryGrid5", "&Altera"),
+                          QT_TRANSLATE_NOOP("TF_EntryGrid5", "Altera o registro corrente")},
+                         {B_Exclui, Exclui1, QT_TRANSLATE_NOOP("TF_EntryGrid5", "&Exclui"),
+                          QT_TRANSLATE_NOOP("TF_EntryGrid5", "Exclui o registro corrente")},
+                         {B_Localiza, nullptr, QT_TRANSLATE_NOOP("TF_EntryGrid5", "&Localiza"),
+                          QT_TRANSLATE_NOOP("TF_EntryGrid5", "Localiza um registro")},
+                         {B_Pesquisa_Principal, nullptr, QT_TRANSLATE_NOOP("TF_EntryGrid5", "&Pesquisa"),
+                          QT_TRANSLATE_NOOP("TF_EntryGrid5", "Localiza um registro")},
+                         {B_Filtro, Filtro1, QT_TRANSLATE_NOOP("TF_EntryGrid5", "&Filtro"),
+                          QT_TRANSLATE_NOOP("TF_EntryGrid5", "Filtra os dados")},
+                         {B_Print, Imprime1, QT_TRANSLATE_NOOP("TF_EntryGrid5", "&Imprime"),
+                          QT_TRANSLATE_NOOP("TF_EntryGrid5", "Imprime relatório de conferência")},
+                         {B_Sair, Sair1, QT_TRANSLATE_NOOP("TF_EntryGrid5", "&Sair"),
+                          QT_TRANSLATE_NOOP("TF_EntryGrid5", "Fechar a janela")}});
 }
 
 void TF_EntryGrid5::showEvent(QShowEvent *ev)
@@ -192,18 +219,14 @@ TF_EntryGrid2::TF_EntryGrid2(QWidget *parent) : JanelaBase(parent)
     B_Filtro = adicionaBotao(QStringLiteral("B_Filtro"), QString(), QString(), 4);
     B_Print = adicionaBotao(QStringLiteral("B_Print"), QString(), QString(), 5);
     B_Sair = adicionaBotao(QStringLiteral("B_Sair"), QString(), QString(), 6);
-    PopupMenu1 = criaMenu(QStringLiteral("PopupMenu1"));
-    Novo1 = adicionaItemMenu(PopupMenu1, QStringLiteral("Novo1"), QString(), QKeySequence(Qt::Key_Insert), B_Novo);
-    Altera1 = adicionaItemMenu(PopupMenu1, QStringLiteral("Altera1"), QString(),
-                               QKeySequence(Qt::ALT | Qt::Key_Return), B_Altera);
-    Exclui1 = adicionaItemMenu(PopupMenu1, QStringLiteral("Exclui1"), QString(),
-                               QKeySequence(Qt::CTRL | Qt::Key_Delete), B_Exclui);
-    Filtro1 = adicionaItemMenu(PopupMenu1, QStringLiteral("Filtro1"), QString(), QKeySequence(Qt::CTRL | Qt::Key_F),
-                               B_Filtro);
-    Imprime1 = adicionaItemMenu(PopupMenu1, QStringLiteral("Imprime1"), QString(),
-                                QKeySequence(Qt::CTRL | Qt::Key_P), B_Print);
-    Sair1 = adicionaItemMenu(PopupMenu1, QStringLiteral("Sair1"), QString(), QKeySequence(Qt::ALT | Qt::Key_F4),
-                             B_Sair);
+    QAction *itens[6];
+    PopupMenu1 = criaMenuDeLista(*this, B_Novo, B_Altera, B_Exclui, B_Filtro, B_Print, B_Sair, itens);
+    Novo1 = itens[0];
+    Altera1 = itens[1];
+    Exclui1 = itens[2];
+    Filtro1 = itens[3];
+    Imprime1 = itens[4];
+    Sair1 = itens[5];
     conecta(B_Sair, &QToolButton::clicked, this, [this](bool) { close(); });
     MainTable = new db::Query(Data_Base(), this);
     MainTable->Name = QStringLiteral("MainTable");
@@ -221,26 +244,20 @@ TF_EntryGrid2::~TF_EntryGrid2()
 
 void TF_EntryGrid2::retraduz()
 {
-    auto t = [](const char *s) { return QCoreApplication::translate("TF_EntryGrid5", s); };
-    struct {
-        QToolButton *b;
-        QAction *a;
-        const char *legenda, *dica;
-    } botoes[] = {{B_Novo, Novo1, QT_TRANSLATE_NOOP("TF_EntryGrid5", "&Novo"), QT_TRANSLATE_NOOP("TF_EntryGrid5", "Cria um novo registro")},
-                  {B_Altera, Altera1, QT_TRANSLATE_NOOP("TF_EntryGrid5", "&Altera"), QT_TRANSLATE_NOOP("TF_EntryGrid5", "Altera o registro corrente")},
-                  {B_Exclui, Exclui1, QT_TRANSLATE_NOOP("TF_EntryGrid5", "&Exclui"), QT_TRANSLATE_NOOP("TF_EntryGrid5", "Exclui o registro corrente")},
-                  {B_Pesquisa_Principal, nullptr, QT_TRANSLATE_NOOP("TF_EntryGrid5", "&Pesquisa"), QT_TRANSLATE_NOOP("TF_EntryGrid5", "Localiza um registro")},
-                  {B_Filtro, Filtro1, QT_TRANSLATE_NOOP("TF_EntryGrid5", "&Filtro"), QT_TRANSLATE_NOOP("TF_EntryGrid5", "Filtra os dados")},
-                  {B_Print, Imprime1, QT_TRANSLATE_NOOP("TF_EntryGrid5", "&Imprime"), QT_TRANSLATE_NOOP("TF_EntryGrid5", "Imprime relatório de conferência")},
-                  {B_Sair, Sair1, QT_TRANSLATE_NOOP("TF_EntryGrid5", "&Sair"), QT_TRANSLATE_NOOP("TF_EntryGrid5", "Fechar a janela")}};
-    for (auto &x : botoes) {
-        x.b->setText(t(x.legenda));
-        x.b->setToolTip(t(x.dica));
-        x.b->resize(qMax(x.b->sizeHint().width() + 8, 60), 26);
-        if (x.a)
-            x.a->setText(t(x.legenda));
-    }
-    reposicionaBotoes();
+    aplicaTextos(*this, {{B_Novo, Novo1, QT_TRANSLATE_NOOP("TF_EntryGrid5", "&Novo"),
+                          QT_TRANSLATE_NOOP("TF_EntryGrid5", "Cria um novo registro")},
+                         {B_Altera, Altera1, QT_TRANSLATE_NOOP("TF_EntryGrid5", "&Altera"),
+                          QT_TRANSLATE_NOOP("TF_EntryGrid5", "Altera o registro corrente")},
+                         {B_Exclui, Exclui1, QT_TRANSLATE_NOOP("TF_EntryGrid5", "&Exclui"),
+                          QT_TRANSLATE_NOOP("TF_EntryGrid5", "Exclui o registro corrente")},
+                         {B_Pesquisa_Principal, nullptr, QT_TRANSLATE_NOOP("TF_EntryGrid5", "&Pesquisa"),
+                          QT_TRANSLATE_NOOP("TF_EntryGrid5", "Localiza um registro")},
+                         {B_Filtro, Filtro1, QT_TRANSLATE_NOOP("TF_EntryGrid5", "&Filtro"),
+                          QT_TRANSLATE_NOOP("TF_EntryGrid5", "Filtra os dados")},
+                         {B_Print, Imprime1, QT_TRANSLATE_NOOP("TF_EntryGrid5", "&Imprime"),
+                          QT_TRANSLATE_NOOP("TF_EntryGrid5", "Imprime relatório de conferência")},
+                         {B_Sair, Sair1, QT_TRANSLATE_NOOP("TF_EntryGrid5", "&Sair"),
+                          QT_TRANSLATE_NOOP("TF_EntryGrid5", "Fechar a janela")}});
 }
 
 } // namespace kalve
