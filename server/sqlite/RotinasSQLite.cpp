@@ -559,6 +559,23 @@ const char *const kApagaModalidadeDDA =
     "DELETE FROM KALVE_FIN.TITULO_PAGAR_MODALIDADE WHERE SEQUENCIAL_TITULO_PAGAR = ?1 "
     "AND ID_IMPORTACAO_DDA_ITEM IS NOT NULL";
 
+// Removes the modality row that a DDA hand-over gave the title, unless a payment batch already
+// holds it; false after reporting the error. Both the hand-over and its undo start here.
+bool retiraModalidadeDDA(sqlite3_context *ctx, sqlite3_value *titulo)
+{
+    bool remessa = false;
+    if (!emRemessa(ctx, kTituloEmRemessa, titulo, remessa))
+        return false;
+    if (remessa) {
+        erro(ctx, 20003, QStringLiteral("O boleto DDA do título %1 já está em uma remessa de pagamento eletrônico!")
+                             .arg(texto(titulo)));
+        return false;
+    }
+    Comando apaga(ctx, kApagaModalidadeDDA);
+    apaga.liga(1, titulo);
+    return executa(ctx, apaga);
+}
+
 void atualizaTituloDDA(sqlite3_context *ctx, int, sqlite3_value **argv)
 {
     {
@@ -581,17 +598,7 @@ void atualizaTituloDDA(sqlite3_context *ctx, int, sqlite3_value **argv)
         }
         item = c.inteiro(0);
     }
-    bool remessa = false;
-    if (!emRemessa(ctx, kTituloEmRemessa, argv[0], remessa))
-        return;
-    if (remessa) {
-        erro(ctx, 20003, QStringLiteral("O boleto DDA do título %1 já está em uma remessa de pagamento eletrônico!")
-                             .arg(texto(argv[0])));
-        return;
-    }
-    Comando apaga(ctx, kApagaModalidadeDDA);
-    apaga.liga(1, argv[0]);
-    if (!executa(ctx, apaga))
+    if (!retiraModalidadeDDA(ctx, argv[0]))
         return;
     Comando insere(ctx, R"(
 INSERT INTO KALVE_FIN.TITULO_PAGAR_MODALIDADE (
@@ -637,17 +644,7 @@ SELECT PROXIMO_VALOR('KALVE_FIN.SQ_TITULO_PAGAR_MODALIDADE'), T.SEQUENCIAL_TITUL
 
 void desfazerTituloDDA(sqlite3_context *ctx, int, sqlite3_value **argv)
 {
-    bool remessa = false;
-    if (!emRemessa(ctx, kTituloEmRemessa, argv[0], remessa))
-        return;
-    if (remessa) {
-        erro(ctx, 20003, QStringLiteral("O boleto DDA do título %1 já está em uma remessa de pagamento eletrônico!")
-                             .arg(texto(argv[0])));
-        return;
-    }
-    Comando apaga(ctx, kApagaModalidadeDDA);
-    apaga.liga(1, argv[0]);
-    if (!executa(ctx, apaga))
+    if (!retiraModalidadeDDA(ctx, argv[0]))
         return;
     sqlite3_result_int(ctx, 0);
 }
