@@ -66,6 +66,15 @@ void Query::sincronizaParams()
     }
     m_params = novos;
     m_ocorrencias = a.ocorrencias;
+    // Each occurrence's parameter, found once: a statement run many times binds without searching.
+    m_indiceOcorrencia.clear();
+    for (const QString &o : std::as_const(m_ocorrencias)) {
+        int indice = -1;
+        for (int i = 0; i < m_params.size() && indice < 0; ++i)
+            if (m_params[i].Name.compare(o, Qt::CaseInsensitive) == 0)
+                indice = i;
+        m_indiceOcorrencia.push_back(indice);
+    }
     m_textoPosicional = a.textoPosicional;
     m_textoAnalisado = texto;
     m_analisado = true;
@@ -152,19 +161,24 @@ void Query::ligaValores(QSqlQuery &q, const QStringList &ocorrencias,
     }
 }
 
+void Query::ligaParametros(QSqlQuery &q)
+{
+    for (int i = 0; i < m_ocorrencias.size(); ++i) {
+        const int indice = m_indiceOcorrencia.value(i, -1);
+        Parametro &p = indice >= 0 && indice < m_params.size() ? m_params[indice] : ParamByName(m_ocorrencias[i]);
+        if (!p.Bound())
+            throw Exception(QStringLiteral("Parâmetro '%1' sem valor.").arg(p.Name));
+        q.bindValue(i, paraBanco(p.Value(), p.DataType));
+    }
+}
+
 int Query::ExecSQL()
 {
     sincronizaParams();
     if (m_textoPosicional.trimmed().isEmpty())
         return 0;
     QSqlQuery &q = preparada(m_textoPosicional, m_ocorrencias);
-    ligaValores(q, m_ocorrencias, [this](const QString &nome, TipoCampo &tipo) {
-        Parametro &p = ParamByName(nome);
-        if (!p.Bound())
-            throw Exception(QStringLiteral("Parâmetro '%1' sem valor.").arg(p.Name));
-        tipo = p.DataType;
-        return p.Value();
-    });
+    ligaParametros(q);
     if (!q.exec()) {
         const QString erro = textoErro(q.lastError());
         q.finish();
@@ -266,13 +280,7 @@ void Query::Open()
     dispara(BeforeOpen);
     sincronizaParams();
     QSqlQuery &q = preparada(m_textoPosicional, m_ocorrencias);
-    ligaValores(q, m_ocorrencias, [this](const QString &nome, TipoCampo &tipo) {
-        Parametro &p = ParamByName(nome);
-        if (!p.Bound())
-            throw Exception(QStringLiteral("Parâmetro '%1' sem valor.").arg(p.Name));
-        tipo = p.DataType;
-        return p.Value();
-    });
+    ligaParametros(q);
     if (!q.exec()) {
         const QString erro = textoErro(q.lastError());
         q.finish();

@@ -165,6 +165,7 @@ private:
     QSqlQuery &preparada(const QString &texto, const QStringList &ocorrencias);
     void ligaValores(QSqlQuery &q, const QStringList &ocorrencias, const std::function<QVariant(const QString &, TipoCampo &)> &valor);
     QVariant paraBanco(const QVariant &v, TipoCampo tipo) const;
+    void ligaParametros(QSqlQuery &q);
     void montaCampos(QSqlQuery &q);
     QVariant doBanco(const QVariant &v, TipoCampo tipo) const;
     void dispara(const Evento &e) { if (e) e(*this); }
@@ -183,6 +184,7 @@ private:
     QStringList m_sqlAnalisado;
     bool m_analisado = false;
     QStringList m_ocorrencias;
+    QList<int> m_indiceOcorrencia;   // index into m_params of each occurrence
     QString m_textoPosicional;
 
     std::unique_ptr<QSqlQuery> m_preparada;
