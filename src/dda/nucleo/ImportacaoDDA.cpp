@@ -1,11 +1,13 @@
 #include "ImportacaoDDA.h"
 
+#include "db/InsercaoEmLote.h"
 #include "db/Query.h"
 #include "shared/RotinasServidor.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QHash>
+#include <QSet>
 #include <algorithm>
 #include <array>
 #include <utility>
@@ -93,16 +95,16 @@ const std::array<const char *, NumeroColunas> NomesColunas{
     "DIGITO_CODIGO_BARRA", "CAMPO_LIVRE", "CODIGO_BARRA_BOLETO", "ID_TIPO_CODBAR", "FATOR_VENCIMENTO",
 };
 
-QStringList sqlInsereItem()
+// Items are written in blocks; each row's key still comes from the sequence, row by row.
+std::unique_ptr<db::InsercaoEmLote> insercaoDeItens(db::Connection &conn)
 {
     QStringList colunas{QStringLiteral("ID_IMPORTACAO_DDA_ITEM")};
     QStringList valores{QStringLiteral("PROXIMO_VALOR('KALVE_FIN.SQ_IMPORTACAO_DDA_ITEM')")};
     for (const char *c : NomesColunas) {
         colunas << QLatin1String(c);
-        valores << QLatin1Char(':') + QLatin1String(c);
+        valores << QStringLiteral("?");
     }
-    return {QStringLiteral("INSERT INTO KALVE_FIN.IMPORTACAO_DDA_ITEM ("), colunas.join(QStringLiteral(", ")),
-            QStringLiteral(") VALUES ("), valores.join(QStringLiteral(", ")), QStringLiteral(")")};
+    return std::make_unique<db::InsercaoEmLote>(conn, QStringLiteral("KALVE_FIN.IMPORTACAO_DDA_ITEM"), colunas, valores);
 }
 
 // ---------------------------------------------------------------- reading fields
@@ -330,20 +332,37 @@ void poeInteiro(db::Parametro *p, std::optional<qint64> v)
         p->Clear();
 }
 
-void poeValor(db::Parametro *p, std::optional<Decimal> v)
-{
-    if (v)
-        p->setAsDecimal(*v);
-    else
-        p->Clear();
-}
-
 void poeData(db::Parametro *p, const QDate &d)
 {
     if (d.isValid())
         p->setAsDate(d);
     else
         p->Clear();
+}
+
+// The item's columns, as the parameters of the query path would store them: an empty text is Null.
+void poeTexto(db::InsercaoEmLote &l, int i, const QString &v)
+{
+    if (v.isEmpty())
+        l.nulo(i);
+    else
+        l.texto(i, v);
+}
+
+void poeInteiro(db::InsercaoEmLote &l, int i, std::optional<qint64> v)
+{
+    if (v)
+        l.inteiro(i, *v);
+    else
+        l.nulo(i);
+}
+
+void poeValor(db::InsercaoEmLote &l, int i, std::optional<Decimal> v)
+{
+    if (v)
+        l.decimal(i, *v);
+    else
+        l.nulo(i);
 }
 
 // ---------------------------------------------------------------- the item
@@ -425,7 +444,7 @@ public:
     Importador(const ContextoImportacaoDDA &ctx, Leiaute leiaute)
         : m_ctx(ctx), m_conn(ctx.conn), m_leiaute(leiaute), m_cnab240(leiaute != Leiaute::Bradesco500),
           m_banco(leiaute == Leiaute::Santander240 ? 33 : 237), m_qFornecedores(m_conn), m_qTitulos(m_conn),
-          m_qConfig(m_conn), m_qItem(m_conn)
+          m_qConfig(m_conn)
     {
     }
 
@@ -448,7 +467,6 @@ private:
     void gravaItens();
     void gravaItensCNAB500(Progresso &p);
     void gravaItensCNAB240(Progresso &p);
-    void gravaArquivo();
 
     Item leItemCNAB500(const Leitor &l) const;
     Item leSegmentoG(const Leitor &l) const;
@@ -457,6 +475,7 @@ private:
     void camposCodigoBarras(Item &it, const Leitor &l);
     const ConfigCodigoBarras &configuracao(qint64 banco);
     const Grupo &grupo(const QString &raiz);
+    void leGruposDoArquivo();
     void vinculaTitulo(Item &it);
     void insereItem(const Item &it);
 
@@ -473,8 +492,7 @@ private:
     db::Query m_qFornecedores;
     db::Query m_qTitulos;
     db::Query m_qConfig;
-    db::Query m_qItem;
-    std::array<db::Parametro *, NumeroColunas> m_params{};
+    std::unique_ptr<db::InsercaoEmLote> m_itens;
     QHash<QString, Grupo> m_grupos;
     QHash<qint64, ConfigCodigoBarras> m_configs;
 };
@@ -511,7 +529,6 @@ ResultadoImportacaoDDA Importador::executa()
         m_resultado.idImportacao = ProximoSequencial(m_conn, QStringLiteral("KALVE_FIN.SQ_IMPORTACAO_DDA"));
         insereCabecalho(c);
         gravaItens();
-        gravaArquivo();
         m_conn.Commit();
     } catch (...) {
         // A transaction the caller had open goes too: the import holds it from here to the end.
@@ -646,23 +663,39 @@ void Importador::desfazImportacao(qint64 id)
     q.Close();
 }
 
+// The file's text goes with the header: the items refer to it, and the whole import is one
+// transaction, so nobody sees the header without its text.
 void Importador::insereCabecalho(const Cabecalho &c)
 {
-    db::Query q(m_conn);
-    q.SQL = QStringList{
-        QStringLiteral("INSERT INTO KALVE_FIN.IMPORTACAO_DDA (ID_IMPORTACAO_DDA, CODIGO_EMPRESA, CODIGO_BANCO,"),
-        QStringLiteral("       CODIGO_COMUNICACAO, NUMERO_RETORNO_BANCO, DATA_IMPORTACAO, DATA_ARQUIVO,"),
-        QStringLiteral("       CODIGO_CONVENIO_BANCO)"),
-        QStringLiteral("VALUES (:ID_IMPORTACAO_DDA, :CODIGO_EMPRESA, :CODIGO_BANCO, :CODIGO_COMUNICACAO,"),
-        QStringLiteral("        :NUMERO_RETORNO_BANCO, DATA_HORA_SERVIDOR(), :DATA_ARQUIVO, :CODIGO_CONVENIO_BANCO)")};
-    q.ParamByName(QStringLiteral("ID_IMPORTACAO_DDA")).setAsInteger(m_resultado.idImportacao);
-    q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).setAsInteger(c.empresa);
-    q.ParamByName(QStringLiteral("CODIGO_BANCO")).setAsInteger(m_banco);
-    poeInteiro(q.FindParam(QStringLiteral("CODIGO_COMUNICACAO")), c.codigoComunicacao);
-    q.ParamByName(QStringLiteral("NUMERO_RETORNO_BANCO")).setAsInteger(c.numeroRetorno);
-    poeData(q.FindParam(QStringLiteral("DATA_ARQUIVO")), c.dataArquivo);
-    poeTexto(q.FindParam(QStringLiteral("CODIGO_CONVENIO_BANCO")), c.convenio);
-    q.ExecSQL();
+    db::InsercaoEmLote l(m_conn, QStringLiteral("KALVE_FIN.IMPORTACAO_DDA"),
+                         {QStringLiteral("ID_IMPORTACAO_DDA"), QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("CODIGO_BANCO"),
+                          QStringLiteral("CODIGO_COMUNICACAO"), QStringLiteral("NUMERO_RETORNO_BANCO"),
+                          QStringLiteral("DATA_IMPORTACAO"), QStringLiteral("DATA_ARQUIVO"),
+                          QStringLiteral("CODIGO_CONVENIO_BANCO"), QStringLiteral("ARQUIVO")},
+                         {QStringLiteral("?"), QStringLiteral("?"), QStringLiteral("?"), QStringLiteral("?"),
+                          QStringLiteral("?"), QStringLiteral("DATA_HORA_SERVIDOR()"), QStringLiteral("?"),
+                          QStringLiteral("?"), QStringLiteral("?")});
+    l.inteiro(0, m_resultado.idImportacao);
+    l.inteiro(1, c.empresa);
+    l.inteiro(2, m_banco);
+    poeInteiro(l, 3, c.codigoComunicacao);
+    l.inteiro(4, c.numeroRetorno);
+    l.data(5, c.dataArquivo);
+    poeTexto(l, 6, c.convenio);
+    // Lines end in CR LF, whatever the file had.
+    QByteArray texto;
+    qsizetype tamanho = 0;
+    for (QStringView linha : m_arquivo.linhas)
+        tamanho += linha.size() + 2;
+    texto.reserve(tamanho);
+    for (QStringView linha : m_arquivo.linhas) {
+        texto += linha.toUtf8();
+        texto += "\r\n";
+    }
+    l.utf8(7, texto);
+    texto = QByteArray();
+    l.fimDaLinha();
+    l.descarrega();
 }
 
 void Importador::gravaItens()
@@ -678,10 +711,8 @@ void Importador::gravaItens()
         QStringLiteral("   AND TIPO = 0"),
         QStringLiteral("   AND NOME_CAMPO IN ('VALOR_DOCUMENTO', 'FATOR_VENCIMENTO', 'CAMPO_LIVRE', 'DIGITO_CODIGO_BARRA')"),
         QStringLiteral(" ORDER BY ORDEM, SEQUENCIAL_CONFIG_BOLETO")};
-    m_qItem.SQL = sqlInsereItem();
-    for (int i = 0; i < NumeroColunas; ++i)
-        m_params[size_t(i)] = &m_qItem.ParamByName(QLatin1String(NomesColunas[size_t(i)]));
-    m_params[cImportacao]->setAsInteger(m_resultado.idImportacao);
+    m_itens = insercaoDeItens(m_conn);
+    leGruposDoArquivo();
 
     const qint64 total = m_cnab240 ? qint64(m_entradas.size()) : std::max<qint64>(0, qint64(m_arquivo.linhas.size()) - 2);
     Progresso progresso(m_ctx.progresso, EtapaGravacao, total);
@@ -689,6 +720,7 @@ void Importador::gravaItens()
         gravaItensCNAB240(progresso);
     else
         gravaItensCNAB500(progresso);
+    m_itens->descarrega();
     progresso.fim();
 }
 
@@ -909,6 +941,65 @@ void Importador::camposCodigoBarras(Item &it, const Leitor &l)
     }
 }
 
+namespace {
+
+// A title of the search, in the search's order, with what the link compares.
+struct TituloLido {
+    TituloAberto titulo;
+    qint64 unidades;                  // VALOR rounded to cents
+    std::optional<qint64> original;   // DATA_VENCIMENTO_ORIGINAL as a Julian day
+};
+
+// Reads the open titles of the suppliers in key list 0; titles without a value never match.
+std::vector<TituloLido> leTitulos(db::Query &q)
+{
+    std::vector<TituloLido> titulos;
+    q.Close();
+    q.Open();
+    db::Campo &sequencial = q.Fields(0);
+    db::Campo &fornecedor = q.Fields(1);
+    db::Campo &valor = q.Fields(3);
+    db::Campo &original = q.Fields(4);
+    titulos.reserve(size_t(q.RecordCount()));
+    for (q.First(); !q.Eof(); q.Next()) {
+        if (valor.IsNull())
+            continue;
+        titulos.push_back({{sequencial.AsInteger(), fornecedor.AsInteger()},
+                           valor.AsDecimal().arredondado(2).unidades(),
+                           original.IsNull() ? std::nullopt : std::optional<qint64>(original.AsDate().toJulianDay())});
+    }
+    q.Close();
+    return titulos;
+}
+
+// The first title of each (value, due date) and of each value wins.
+void acrescenta(Grupo &g, const TituloLido &t)
+{
+    const int indice = int(g.titulos.size());
+    g.titulos.push_back(t.titulo);
+    if (!g.porValor.contains(t.unidades))
+        g.porValor.insert(t.unidades, indice);
+    if (t.original) {
+        const std::pair<qint64, qint64> chave{t.unidades, *t.original};
+        if (!g.porValorEVencimento.contains(chave))
+            g.porValorEVencimento.insert(chave, indice);
+    }
+}
+
+// Suppliers whose digits begin with the root, lowest code first.
+std::vector<qint64> comRaiz(const std::vector<std::pair<QString, qint64>> &ordenados, const QString &raiz)
+{
+    std::vector<qint64> codigos;
+    auto it = std::lower_bound(ordenados.begin(), ordenados.end(), raiz,
+                               [](const std::pair<QString, qint64> &e, const QString &r) { return e.first < r; });
+    for (; it != ordenados.end() && it->first.startsWith(raiz); ++it)
+        codigos.push_back(it->second);
+    std::sort(codigos.begin(), codigos.end());
+    return codigos;
+}
+
+} // namespace
+
 const Grupo &Importador::grupo(const QString &raiz)
 {
     auto existente = m_grupos.constFind(raiz);
@@ -921,30 +1012,105 @@ const Grupo &Importador::grupo(const QString &raiz)
     preencheLista(m_conn, 0, codigos);
     if (!codigos.empty()) {
         g.primeiroFornecedor = codigos.front();
-        m_qTitulos.Close();
-        m_qTitulos.Open();
-        db::Campo &sequencial = m_qTitulos.Fields(0);
-        db::Campo &fornecedor = m_qTitulos.Fields(1);
-        db::Campo &valor = m_qTitulos.Fields(3);
-        db::Campo &original = m_qTitulos.Fields(4);
-        g.titulos.reserve(size_t(m_qTitulos.RecordCount()));
-        for (m_qTitulos.First(); !m_qTitulos.Eof(); m_qTitulos.Next()) {
-            if (valor.IsNull())
-                continue;
-            const int indice = int(g.titulos.size());
-            g.titulos.push_back({sequencial.AsInteger(), fornecedor.AsInteger()});
-            const qint64 unidades = valor.AsDecimal().arredondado(2).unidades();
-            if (!g.porValor.contains(unidades))
-                g.porValor.insert(unidades, indice);
-            if (!original.IsNull()) {
-                const std::pair<qint64, qint64> chave{unidades, original.AsDate().toJulianDay()};
-                if (!g.porValorEVencimento.contains(chave))
-                    g.porValorEVencimento.insert(chave, indice);
-            }
-        }
-        m_qTitulos.Close();
+        for (const TituloLido &t : leTitulos(m_qTitulos))
+            acrescenta(g, t);
     }
     return *m_grupos.insert(raiz, std::move(g));
+}
+
+// The groups of every root of the file at once, when a search per root would cost more than
+// reading all suppliers and the open titles of those in use. The same rule as grupo(): rank 1
+// (CGC) before rank 2 (CGC_MATRIZ), lowest code first within a rank, titles in the search's order.
+void Importador::leGruposDoArquivo()
+{
+    std::vector<QString> raizes;
+    QSet<QString> vistas;
+    const auto junta = [&](qint64 linha, int de, int ate) {
+        QString r = posicoes(m_arquivo.linhas[size_t(linha)], de, ate).trimmed().toString();
+        if (!vistas.contains(r)) {
+            vistas.insert(r);
+            raizes.push_back(std::move(r));
+        }
+    };
+    if (m_cnab240) {
+        for (const Entrada &e : m_entradas)
+            if (!e.segmentoH)
+                junta(e.linha, 64, 71);
+    } else {
+        for (qint64 i = 1; i + 1 < qint64(m_arquivo.linhas.size()); ++i)
+            junta(i, 4, 11);
+    }
+    if (qint64(raizes.size()) < m_ctx.raizesParaLeituraUnica)
+        return;
+
+    std::vector<std::pair<QString, qint64>> porCgc, porMatriz;
+    {
+        db::Query q(m_conn);
+        q.SQL = QStringList{QStringLiteral("SELECT CODIGO_FORNECEDOR, SO_NUMERO(CGC) CGC, SO_NUMERO(CGC_MATRIZ) MATRIZ"),
+                            QStringLiteral("  FROM KALVE_MAT.FORNECEDOR")};
+        q.Open();
+        for (q.First(); !q.Eof(); q.Next()) {
+            const qint64 codigo = q.Fields(0).AsInteger();
+            if (!q.Fields(1).IsNull())
+                porCgc.emplace_back(q.Fields(1).AsString(), codigo);
+            if (!q.Fields(2).IsNull())
+                porMatriz.emplace_back(q.Fields(2).AsString(), codigo);
+        }
+    }
+    std::sort(porCgc.begin(), porCgc.end());
+    std::sort(porMatriz.begin(), porMatriz.end());
+
+    QHash<QString, std::vector<qint64>> codigosDaRaiz;
+    std::vector<qint64> emUso;
+    for (const QString &raiz : raizes) {
+        std::vector<qint64> codigos;
+        if (!raiz.isEmpty()) {
+            codigos = comRaiz(porCgc, raiz);
+            for (qint64 c : comRaiz(porMatriz, raiz))
+                if (std::find(codigos.begin(), codigos.end(), c) == codigos.end())
+                    codigos.push_back(c);   // rank 2 after rank 1, a supplier of both stays in rank 1
+        }
+        emUso.insert(emUso.end(), codigos.begin(), codigos.end());
+        codigosDaRaiz.insert(raiz, std::move(codigos));
+    }
+    std::sort(emUso.begin(), emUso.end());
+    emUso.erase(std::unique(emUso.begin(), emUso.end()), emUso.end());
+
+    std::vector<TituloLido> titulos;
+    if (!emUso.empty()) {
+        LimpaClausulaIn(m_conn, 0);
+        db::InsercaoEmLote lista(m_conn, QStringLiteral("KALVE.CLAUSULA_IN"), {QStringLiteral("CHAVE"), QStringLiteral("NUMERO")},
+                                 {QStringLiteral("?"), QStringLiteral("?")});
+        for (qint64 c : emUso) {
+            lista.inteiro(0, 0);
+            lista.inteiro(1, c);
+            lista.fimDaLinha();
+        }
+        lista.descarrega();
+        titulos = leTitulos(m_qTitulos);
+        LimpaClausulaIn(m_conn, 0);
+    }
+    QHash<qint64, std::vector<int>> porFornecedor;   // indices into titulos, in order
+    for (int i = 0; i < int(titulos.size()); ++i)
+        porFornecedor[titulos[size_t(i)].titulo.fornecedor].push_back(i);
+
+    for (const QString &raiz : raizes) {
+        const std::vector<qint64> &codigos = codigosDaRaiz[raiz];
+        Grupo g;
+        if (!codigos.empty()) {
+            g.primeiroFornecedor = codigos.front();
+            std::vector<int> indices;
+            for (qint64 c : codigos) {
+                const auto it = porFornecedor.constFind(c);
+                if (it != porFornecedor.constEnd())
+                    indices.insert(indices.end(), it->begin(), it->end());
+            }
+            std::sort(indices.begin(), indices.end());
+            for (int i : indices)
+                acrescenta(g, titulos[size_t(i)]);
+        }
+        m_grupos.insert(raiz, std::move(g));
+    }
 }
 
 void Importador::vinculaTitulo(Item &it)
@@ -967,69 +1133,51 @@ void Importador::vinculaTitulo(Item &it)
 
 void Importador::insereItem(const Item &it)
 {
-    auto *const *p = m_params.data();
-    poeInteiro(p[cTitulo], it.titulo);
-    poeInteiro(p[cTipoInscricao], it.tipoInscricao);
-    poeInteiro(p[cFornecedor], it.fornecedor);
-    poeTexto(p[cCnpj], it.cnpj);
-    poeTexto(p[cNome], it.nome);
-    poeTexto(p[cCnpjFilial], it.cnpjFilial);
-    poeInteiro(p[cBancoFornecedor], it.bancoFornecedor);
-    poeTexto(p[cAgencia], it.agencia);
-    poeTexto(p[cDigitoAgencia], it.digitoAgencia);
-    poeInteiro(p[cNumeroConta], it.numeroConta);
-    poeTexto(p[cDigitoConta], it.digitoConta);
-    poeTexto(p[cNumeroPagamento], it.numeroPagamento);
-    poeTexto(p[cCarteira], it.carteira);
-    poeTexto(p[cNossoNumero], it.nossoNumero);
-    poeTexto(p[cSeuNumero], it.seuNumero);
-    poeData(p[cVencimento], it.vencimento);
-    poeData(p[cEmissao], it.emissao);
-    poeValor(p[cValorDoc], it.valorDoc);
-    poeValor(p[cValorPagamento], it.valorPagamento);
-    poeValor(p[cValorDesconto], it.valorDesconto);
-    poeValor(p[cValorAcrescimo], it.valorAcrescimo);
-    poeTexto(p[cTipoDocumento], it.tipoDocumento);
-    poeInteiro(p[cNumeroNota], it.numeroNota);
-    poeTexto(p[cSerieNota], it.serieNota);
-    poeTexto(p[cModalidade], it.modalidade);
-    poeData(p[cEfetivacao], it.efetivacao);
-    poeTexto(p[cMoeda], it.moeda);
-    poeTexto(p[cSituacao], it.situacao);
-    poeInteiro(p[cTipoMovimento], it.tipoMovimento);
-    poeTexto(p[cCodigoMovimento], it.codigoMovimento);
-    poeInteiro(p[cFinalidade], it.finalidade);
-    poeInteiro(p[cTipoConta], it.tipoConta);
-    poeInteiro(p[cReconhecimento], it.reconhecimento);
-    poeInteiro(p[cMotivo], it.motivo);
-    poeInteiro(p[cDigitoCodBarra], it.digitoCodBarra);
-    poeTexto(p[cCampoLivre], it.campoLivre);
-    poeTexto(p[cCodigoBarra], it.codigoBarra);
-    poeInteiro(p[cIdTipoCodbar], it.idTipoCodbar);
-    poeTexto(p[cFatorVencimento], it.fatorVencimento);
-    m_qItem.ExecSQL();
+    db::InsercaoEmLote &l = *m_itens;
+    l.inteiro(cImportacao, m_resultado.idImportacao);
+    poeInteiro(l, cTitulo, it.titulo);
+    poeInteiro(l, cTipoInscricao, it.tipoInscricao);
+    poeInteiro(l, cFornecedor, it.fornecedor);
+    poeTexto(l, cCnpj, it.cnpj);
+    poeTexto(l, cNome, it.nome);
+    poeTexto(l, cCnpjFilial, it.cnpjFilial);
+    poeInteiro(l, cBancoFornecedor, it.bancoFornecedor);
+    poeTexto(l, cAgencia, it.agencia);
+    poeTexto(l, cDigitoAgencia, it.digitoAgencia);
+    poeInteiro(l, cNumeroConta, it.numeroConta);
+    poeTexto(l, cDigitoConta, it.digitoConta);
+    poeTexto(l, cNumeroPagamento, it.numeroPagamento);
+    poeTexto(l, cCarteira, it.carteira);
+    poeTexto(l, cNossoNumero, it.nossoNumero);
+    poeTexto(l, cSeuNumero, it.seuNumero);
+    l.data(cVencimento, it.vencimento);
+    l.data(cEmissao, it.emissao);
+    poeValor(l, cValorDoc, it.valorDoc);
+    poeValor(l, cValorPagamento, it.valorPagamento);
+    poeValor(l, cValorDesconto, it.valorDesconto);
+    poeValor(l, cValorAcrescimo, it.valorAcrescimo);
+    poeTexto(l, cTipoDocumento, it.tipoDocumento);
+    poeInteiro(l, cNumeroNota, it.numeroNota);
+    poeTexto(l, cSerieNota, it.serieNota);
+    poeTexto(l, cModalidade, it.modalidade);
+    l.data(cEfetivacao, it.efetivacao);
+    poeTexto(l, cMoeda, it.moeda);
+    poeTexto(l, cSituacao, it.situacao);
+    poeInteiro(l, cTipoMovimento, it.tipoMovimento);
+    poeTexto(l, cCodigoMovimento, it.codigoMovimento);
+    poeInteiro(l, cFinalidade, it.finalidade);
+    poeInteiro(l, cTipoConta, it.tipoConta);
+    poeInteiro(l, cReconhecimento, it.reconhecimento);
+    poeInteiro(l, cMotivo, it.motivo);
+    poeInteiro(l, cDigitoCodBarra, it.digitoCodBarra);
+    poeTexto(l, cCampoLivre, it.campoLivre);
+    poeTexto(l, cCodigoBarra, it.codigoBarra);
+    poeInteiro(l, cIdTipoCodbar, it.idTipoCodbar);
+    poeTexto(l, cFatorVencimento, it.fatorVencimento);
+    l.fimDaLinha();
     ++m_resultado.itensGravados;
     if (it.titulo)
         ++m_resultado.itensVinculados;
-}
-
-void Importador::gravaArquivo()
-{
-    QString texto;
-    qsizetype tamanho = 0;
-    for (QStringView l : m_arquivo.linhas)
-        tamanho += l.size() + 2;
-    texto.reserve(tamanho);
-    for (QStringView l : m_arquivo.linhas) {
-        texto += l;
-        texto += QLatin1String("\r\n");
-    }
-    db::Query q(m_conn);
-    q.SQL = QStringList{QStringLiteral("UPDATE KALVE_FIN.IMPORTACAO_DDA SET ARQUIVO = :ARQUIVO"),
-                        QStringLiteral(" WHERE ID_IMPORTACAO_DDA = :ID_IMPORTACAO_DDA")};
-    q.ParamByName(QStringLiteral("ARQUIVO")).setAsString(texto);
-    q.ParamByName(QStringLiteral("ID_IMPORTACAO_DDA")).setAsInteger(m_resultado.idImportacao);
-    q.ExecSQL();
 }
 
 ResultadoImportacaoDDA importa(const ContextoImportacaoDDA &ctx, Leiaute leiaute)

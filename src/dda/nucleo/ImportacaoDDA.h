@@ -28,6 +28,9 @@ struct ContextoImportacaoDDA {
     db::Connection &conn;
     Mensagens &mensagens;
     ProgressoImportacao progresso;   // may be empty
+    // From this many distinct CNPJ roots in the file on, the suppliers and the open titles in use
+    // are read in one pass instead of one search per root. The links are the same either way.
+    qint64 raizesParaLeituraUnica = 64;
 };
 
 struct ResultadoImportacaoDDA {
