@@ -1,4 +1,4 @@
-#include "framework/grade/FormatoExibicao.h"
+#include "shared/FormatoExibicao.h"
 
 #include <gtest/gtest.h>
 

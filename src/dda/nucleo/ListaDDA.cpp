@@ -11,6 +11,60 @@ namespace kalve {
 
 namespace {
 
+const QList<ColunaListaDDA> kColunas{
+    {"CNPJ_FORNECEDOR", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "CNPJ Fornecedor"), 110, 0, false},
+    {"NOME_FORNECEDOR", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Nome Fornecedor"), 200, 0, false},
+    {"CODIGO_BANCO_FORNECEDOR", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Banco"), 50, 0, false},
+    {"AGENCIA_FORNECEDOR", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Agência"), 60, 0, false},
+    {"CONTA_FORNECEDOR", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Conta"), 90, 0, false},
+    {"NUMERO_PAGAMENTO", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Número Pagamento"), 120, 0, false},
+    {"NOSSO_NUMERO", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Nosso Número"), 110, 0, false},
+    {"SEU_NUMERO", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Seu Número"), 110, 0, false},
+    {"DATA_VENCIMENTO", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Vencimento"), 80, 0, false},
+    {"DATA_EMISSAO_DOC", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Emissão"), 80, 0, false},
+    {"VALOR_DOC", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Valor Documento"), 100, 0, true},
+    {"VALOR_DESCONTO", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Desconto"), 80, 0, true},
+    {"VALOR_ACRESCIMO", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Acréscimo"), 80, 0, true},
+    {"VALOR_PAGAMENTO", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Valor Pagamento"), 100, 0, true},
+    {"MODALIDADE_PAGAMENTO", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Modalidade Pagamento"), 200, 0, false},
+    {"DATA_EFETIVACAO_PAG", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Data Efetivação"), 90, 0, false},
+    {"MOEDA", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Moeda"), 50, 0, false},
+    {"SITUACAO_AGENDAMENTO", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Situação Agendamento"), 130, 0, false},
+    {"ID_IMPORTACAO_DDA_ITEM", "ID_IMPORTACAO_DDA_ITEM", 60, 0, false},
+    {"ATUALIZADO", "", 26, 1, false},
+    {"CHAVE_TIT", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Chave"), 80, 1, false},
+    {"NUMERO_TIT", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Número"), 90, 1, false},
+    {"DATA_EMISSAO_TIT", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Emissão"), 80, 1, false},
+    {"DATA_VENCIMENTO_TIT", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Vencimento"), 80, 1, false},
+    {"CODIGO_FORNECEDOR_TIT", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Fornecedor"), 70, 1, false},
+    {"RAZAO_FORNECEDOR_TIT", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Razão Social"), 200, 1, false},
+    {"VALOR_TIT", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Valor"), 100, 1, true},
+    {"VALOR_ABERTO_TIT", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Valor Aberto"), 100, 1, true},
+    {"CODIGO_MODELO_DOCUMENTO", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Mod."), 40, 2, false},
+    {"ESPECIE", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Esp."), 40, 2, false},
+    {"SERIE", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Série"), 40, 2, false},
+    {"NOTA_ENTRADA", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Número"), 80, 2, false},
+    {"VALOR_TOTAL_NOTA", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Valor Total"), 100, 2, true},
+    {"MODALIDADE_PAGAMENTO_TIT", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Modalidade"), 200, 3, false},
+    {"VALOR_MODALIDADE", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Valor"), 100, 3, true},
+    {"REMESSA", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Remessa"), 70, 3, false},
+    {"DATA", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Data"), 110, 3, false},
+    {"RETORNO", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Retorno"), 80, 3, false},
+    {"DATA_PAGAMENTO", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Data Pagamento"), 100, 3, false},
+};
+
+
+} // namespace
+
+const QList<ColunaListaDDA> &colunasListaDDA() { return kColunas; }
+
+const char *const BandasListaDDA[4] = {QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Dados DDA"),
+                                       QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Dados Título a Pagar"),
+                                       QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Dados Nota Entrada"),
+                                       QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Dados PAGFOR")};
+
+namespace {
+
 const QString kFormatoValor = QStringLiteral("##,###,##0.00");
 const int kLimiteMarcacao = 1000;
 const int kListaFornecedores = 10;

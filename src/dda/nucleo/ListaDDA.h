@@ -50,6 +50,18 @@ struct CandidatosTitulo {
     InstrucaoComParametros similares;
 };
 
+// The list's columns as the window shows them, left to right, in four bands (captions in the
+// translation context "TF_IntegracaoDDA"; an empty caption shows none).
+struct ColunaListaDDA {
+    const char *campo;
+    const char *legenda;
+    int largura;
+    int banda;
+    bool soma;   // an amount: format "##,###,##0.00" and a footer sum
+};
+const QList<ColunaListaDDA> &colunasListaDDA();
+extern const char *const BandasListaDDA[4];
+
 enum class ImportadorDDA { Nenhum, BradescoCNAB500, BradescoCNAB240, SantanderCNAB240 };
 
 // Which importer a file goes to by the parameters, or the message that no layout applies.

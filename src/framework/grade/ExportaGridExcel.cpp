@@ -1,5 +1,5 @@
 #include "ExportaGridExcel.h"
-#include "FormatoExibicao.h"
+#include "shared/FormatoExibicao.h"
 #include "Grade.h"
 #include "ModeloGrade.h"
 

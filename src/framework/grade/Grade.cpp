@@ -1,5 +1,5 @@
 #include "Grade.h"
-#include "FormatoExibicao.h"
+#include "shared/FormatoExibicao.h"
 #include "GradeInterno.h"
 #include "ModeloGrade.h"
 

@@ -1,5 +1,5 @@
 #include "ModeloGrade.h"
-#include "FormatoExibicao.h"
+#include "shared/FormatoExibicao.h"
 #include "Grade.h"
 
 #include "db/Query.h"
