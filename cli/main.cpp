@@ -1,32 +1,53 @@
 // kalve-dda: the DDA integration without a window.
-#include "dda/nucleo/ImportacaoDDA.h"
-#include "dda/nucleo/ListaDDA.h"
+#include "Comandos.h"
+#include "Verificacao.h"
+
 #include "db/Erros.h"
-#include "shared/Mensagens.h"
-#include "db/Query.h"
 #include "server/KalveServer.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QDir>
+#include <QLibraryInfo>
 #include <QStandardPaths>
-#include <QTextStream>
+#include <QTranslator>
 #include <cstdio>
 
 using namespace kalve;
+using namespace kalve::cli;
 
 namespace {
 
-QTextStream &saida()
-{
-    static QTextStream s(stdout);
-    return s;
-}
+QString traduz(const char *texto) { return QCoreApplication::translate("kalve-dda", texto); }
 
-QTextStream &erro()
+struct Comando {
+    const char *nome;
+    const char *uso;
+    const char *descricao;
+};
+
+const Comando kComandos[] = {
+    {"init", "", QT_TRANSLATE_NOOP("kalve-dda", "cria os esquemas e as rotinas do servidor num banco vazio")},
+    {"seed-demo", "[--se-vazio]",
+     QT_TRANSLATE_NOOP("kalve-dda", "carrega o ERP de demonstração (cria o banco se preciso) e grava na pasta de "
+                                    "dados um arquivo de retorno de exemplo")},
+    {"resumo", "", QT_TRANSLATE_NOOP("kalve-dda", "mostra um resumo do banco")},
+    {"import", "ARQUIVO --empresa N [--sobrepor]",
+     QT_TRANSLATE_NOOP("kalve-dda", "importa um arquivo de retorno DDA (saída 0: gravado; 1: recusado; 2: erro)")},
+    {"list", "--empresa N --de DD/MM/AAAA --ate DD/MM/AAAA [--json]",
+     QT_TRANSLATE_NOOP("kalve-dda", "lista os boletos importados no período, como a janela DDA")},
+    {"link", "--empresa N --de DD/MM/AAAA --ate DD/MM/AAAA",
+     QT_TRANSLATE_NOOP("kalve-dda", "vincula aos títulos os boletos pendentes do período (\"Vincular Títulos\")")},
+    {"check", "", QT_TRANSLATE_NOOP("kalve-dda", "lê linhas TIPO<TAB>TEXTO e escreve valid ou invalid para cada uma; "
+                                                 "tipos: cpf, cnpj, boleto_barcode, boleto_line, arrecadacao_barcode, "
+                                                 "arrecadacao_line")},
+};
+
+const Comando *comando(const QString &nome)
 {
-    static QTextStream s(stderr);
-    return s;
+    for (const Comando &c : kComandos)
+        if (nome == QLatin1String(c.nome))
+            return &c;
+    return nullptr;
 }
 
 QString pastaPadrao()
@@ -37,113 +58,53 @@ QString pastaPadrao()
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/kalve-dda");
 }
 
-QString dinheiro(Decimal v)
+// The same languages as the host: Portuguese (source), Spanish, English.
+void instalaIdioma(const QStringList &args, QTranslator &nosso, QTranslator &qt)
 {
-    QString inteiro = QString::number(v.arredondado(2).parteInteira() < 0 ? -v.arredondado(2).parteInteira()
-                                                                           : v.arredondado(2).parteInteira());
-    for (int i = inteiro.size() - 3; i > 0; i -= 3)
-        inteiro.insert(i, QLatin1Char('.'));
-    const QString texto = v.arredondado(2).toString(2);
-    return (v.negativo() ? QStringLiteral("-") : QString()) + inteiro + QLatin1Char(',') + texto.right(2);
-}
-
-QVariant valor(db::Connection &c, const QString &sql)
-{
-    db::Query q(c);
-    q.setText(sql);
-    q.Open();
-    return q.IsEmpty() ? QVariant() : q.Fields(0).Value();
-}
-
-int resumo(db::Connection &c)
-{
-    QTextStream &o = saida();
-    o << "Banco de dados: " << db::nomeBackend(c.backend()) << "\n\n";
-    db::Query emp(c);
-    emp.setText(QStringLiteral("SELECT CODIGO_EMPRESA, RAZAO_SOCIAL, FORMATA_CNPJ(CGC) CNPJ FROM KALVE_FIS.EMPRESA ORDER BY CODIGO_EMPRESA"));
-    emp.Open();
-    o << "Empresas (" << emp.RecordCount() << "):\n";
-    for (emp.First(); !emp.Eof(); emp.Next())
-        o << QStringLiteral("  %1  %2  %3\n")
-                 .arg(emp.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsString().rightJustified(3))
-                 .arg(emp.FieldByName(QStringLiteral("CNPJ")).AsString(),
-                      emp.FieldByName(QStringLiteral("RAZAO_SOCIAL")).AsString());
-    o << "\nFornecedores: " << valor(c, QStringLiteral("SELECT COUNT(*) FROM KALVE_MAT.FORNECEDOR")).toString() << "\n";
-    const auto abertos = valor(c, QStringLiteral("SELECT COUNT(*) FROM KALVE_FIN.TITULO_PAGAR WHERE DATA_BAIXA IS NULL"));
-    const auto liquidados = valor(c, QStringLiteral("SELECT COUNT(*) FROM KALVE_FIN.TITULO_PAGAR WHERE DATA_BAIXA IS NOT NULL"));
-    db::Query soma(c);
-    soma.setText(QStringLiteral("SELECT SUM(VALOR_ABERTO(SEQUENCIAL_TITULO_PAGAR, DATA_SERVIDOR())) TOTAL "
-                                "FROM KALVE_FIN.TITULO_PAGAR WHERE DATA_BAIXA IS NULL"));
-    soma.Open();
-    o << "Títulos a pagar em aberto: " << abertos.toString() << " (R$ "
-      << dinheiro(soma.Fields(0).AsDecimal()) << " em aberto hoje)\n";
-    o << "Títulos a pagar liquidados: " << liquidados.toString() << "\n";
-
-    db::Query par(c);
-    par.setText(QStringLiteral("SELECT TIPO_BANCO, LAYOUT, UTILIZA_SIMILARIDADE, MARGEM_VALOR, OCORRENCIA_DESCONTO, "
-                               "OCORRENCIA_ACRESCIMO FROM KALVE_FIN.PARAMETRO_ELETRONICO_DDA"));
-    par.Open();
-    o << "\nParâmetros DDA:";
-    if (par.IsEmpty()) {
-        o << " nenhum\n";
-    } else {
-        const QString tipo = par.FieldByName(QStringLiteral("TIPO_BANCO")).AsString();
-        o << "\n  Banco: " << tipo << (tipo == QLatin1String("BR") ? " (Bradesco, 237)" : tipo == QLatin1String("SA") ? " (Santander, 33)" : "")
-          << "\n  Layout: " << par.FieldByName(QStringLiteral("LAYOUT")).AsString()
-          << "\n  Similaridade: " << (par.FieldByName(QStringLiteral("UTILIZA_SIMILARIDADE")).AsInteger() == 1 ? "sim" : "não")
-          << ", margem " << par.FieldByName(QStringLiteral("MARGEM_VALOR")).AsDecimal().toString(-1, QLatin1Char(',')) << " %"
-          << "\n  Ocorrências: desconto " << par.FieldByName(QStringLiteral("OCORRENCIA_DESCONTO")).AsString()
-          << ", acréscimo " << par.FieldByName(QStringLiteral("OCORRENCIA_ACRESCIMO")).AsString() << "\n";
+    QString idioma = QStringLiteral("pt");
+    for (int i = 1; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--language") && i + 1 < args.size())
+            idioma = args[i + 1];
+        else if (args[i].startsWith(QLatin1String("--language=")))
+            idioma = args[i].mid(11);
     }
-    o << "\nImportações DDA: " << valor(c, QStringLiteral("SELECT COUNT(*) FROM KALVE_FIN.IMPORTACAO_DDA")).toString()
-      << " arquivo(s), " << valor(c, QStringLiteral("SELECT COUNT(*) FROM KALVE_FIN.IMPORTACAO_DDA_ITEM")).toString()
-      << " boleto(s)\n";
-    o.flush();
-    return 0;
+    idioma = idioma.toLower();
+    const QString traducoes = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (idioma == QLatin1String("es") || idioma == QLatin1String("en")) {
+        if (nosso.load(QStringLiteral(":/i18n/kalve_") + idioma + QStringLiteral(".qm")))
+            QCoreApplication::installTranslator(&nosso);
+        if (qt.load(QStringLiteral("qtbase_") + idioma, traducoes))
+            QCoreApplication::installTranslator(&qt);
+    } else if (qt.load(QStringLiteral("qtbase_pt_BR"), traducoes) || qt.load(QStringLiteral("qtbase_pt"), traducoes)) {
+        QCoreApplication::installTranslator(&qt);
+    }
 }
 
-// Messages go to standard error; the one question an import asks (overwrite an earlier import)
-// is answered by --sobrepor.
-class MensagensTerminal : public Mensagens {
-public:
-    explicit MensagensTerminal(bool sobrepor) : m_sobrepor(sobrepor) {}
-    Resposta mostra(TipoMensagem, const QString &texto, Botoes botoes) override
-    {
-        ::erro() << texto << "\n";
-        ::erro().flush();
-        if (botoes == Botoes::Ok)
-            return Resposta::Ok;
-        return m_sobrepor ? Resposta::Sim : Resposta::Nao;
-    }
-    std::optional<QString> abreArquivo(const QString &, const QString &, const QString &) override { return {}; }
-    std::optional<QString> salvaArquivo(const QString &, const QString &, const QString &) override { return {}; }
-
-private:
-    bool m_sobrepor;
-};
-
-int importa(db::Connection &conn, const QString &arquivo, qint64 empresa, bool sobrepor)
+// The command is the first argument that is not an option or an option's value.
+QString nomeDoComando(const QStringList &args)
 {
-    MensagensTerminal mensagens(sobrepor);
-    MensagensInstaladas instaladas(&mensagens);
-    ListaIntegracaoDDA lista(conn);
-    lista.abre();
-    try {
-        const DespachoImportacao d = lista.preparaImportacao(arquivo);
-        dda::ContextoImportacaoDDA ctx{arquivo, empresa, conn, mensagens, {}};
-        dda::ResultadoImportacaoDDA r;
-        switch (d.importador) {
-        case ImportadorDDA::BradescoCNAB500: r = dda::ImportaBradescoCNAB500(ctx); break;
-        case ImportadorDDA::BradescoCNAB240: r = dda::ImportaBradescoCNAB240(ctx); break;
-        case ImportadorDDA::SantanderCNAB240: r = dda::ImportaSantanderCNAB240(ctx); break;
-        case ImportadorDDA::Nenhum: return 1;
+    for (int i = 1; i < args.size(); ++i) {
+        const QString &a = args[i];
+        if (a == QLatin1String("--database") || a == QLatin1String("--language") || a == QLatin1String("--empresa") ||
+            a == QLatin1String("--de") || a == QLatin1String("--ate")) {
+            ++i;
+            continue;
         }
-        saida() << "Importação " << r.idImportacao << ": " << r.itensGravados << " boleto(s) gravado(s), "
-                << r.itensVinculados << " vinculado(s) a títulos.\n";
-        return 0;
-    } catch (const EAbort &) {
-        return 1;   // refused by a check, whose message was already written
+        if (!a.startsWith(QLatin1Char('-')))
+            return a;
     }
+    return {};
+}
+
+QString textoGeral()
+{
+    QString t = QCoreApplication::translate("kalve-dda", "Integração DDA sem janela.") + QStringLiteral("\n\n") + QCoreApplication::translate("kalve-dda", "Comandos:") + QLatin1Char('\n');
+    for (const Comando &c : kComandos) {
+        t += QStringLiteral("  %1 %2\n").arg(QLatin1String(c.nome), QLatin1String(c.uso)).replace(QStringLiteral(" \n"), QStringLiteral("\n"));
+        t += QStringLiteral("      ") + traduz(c.descricao) + QLatin1Char('\n');
+    }
+    t += QLatin1Char('\n') + QCoreApplication::translate("kalve-dda", "Ajuda de um comando: kalve-dda COMANDO --help");
+    return t;
 }
 
 } // namespace
@@ -152,78 +113,119 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kalve-dda"));
+    const QStringList args = QCoreApplication::arguments();
+    QTranslator nosso, qt;
+    instalaIdioma(args, nosso, qt);
+
+    const QString nome = nomeDoComando(args);
+    const Comando *cmd = comando(nome);
 
     QCommandLineParser p;
-    p.setApplicationDescription(QStringLiteral("Integração DDA sem janela.\n\n"
-                                               "Comandos:\n"
-                                               "  init        cria os esquemas e rotinas do servidor\n"
-                                               "  seed-demo   carrega o ERP de demonstração (cria o banco se preciso)\n"
-                                               "  resumo      mostra um resumo do banco\n"
-                                               "  import ARQUIVO --empresa N [--sobrepor]\n"
-                                               "              importa um arquivo de retorno DDA (saída 0: gravado; 1: recusado; 2: erro)"));
+    p.setApplicationDescription(cmd ? QStringLiteral("kalve-dda %1 %2\n\n%3").arg(QLatin1String(cmd->nome), QLatin1String(cmd->uso), traduz(cmd->descricao))
+                                    : textoGeral());
     p.addHelpOption();
-    p.addOption({QStringLiteral("database"),
-                 QStringLiteral("sqlite:PASTA (padrão: a pasta de dados embutida) ou postgres:CONNINFO"),
-                 QStringLiteral("banco")});
-    p.addOption({QStringLiteral("se-vazio"), QStringLiteral("seed-demo: não faz nada quando já há dados")});
-    p.addOption({QStringLiteral("empresa"), QStringLiteral("import: empresa escolhida (0: todas)"), QStringLiteral("N"),
-                 QStringLiteral("0")});
-    p.addOption({QStringLiteral("sobrepor"), QStringLiteral("import: sobrepõe um arquivo já importado")});
-    p.addPositionalArgument(QStringLiteral("comando"), QStringLiteral("init | seed-demo | resumo | import ARQUIVO"));
+    p.addOption({QStringLiteral("language"), QCoreApplication::translate("kalve-dda", "idioma das mensagens: pt (padrão), es ou en"), QStringLiteral("idioma"),
+                 QStringLiteral("pt")});
+    const QString nomeCmd = cmd ? QString::fromLatin1(cmd->nome) : QString();
+    if (nomeCmd != QLatin1String("check"))
+        p.addOption({QStringLiteral("database"),
+                     QCoreApplication::translate("kalve-dda", "sqlite:PASTA (padrão: a pasta de dados embutida, %1) ou postgres:CONNINFO").arg(pastaPadrao()),
+                     QCoreApplication::translate("kalve-dda", "banco")});
+    if (nomeCmd == QLatin1String("seed-demo"))
+        p.addOption({QStringLiteral("se-vazio"), QCoreApplication::translate("kalve-dda", "não faz nada quando o banco já tem dados")});
+    if (nomeCmd == QLatin1String("import") || nomeCmd == QLatin1String("list") || nomeCmd == QLatin1String("link"))
+        p.addOption({QStringLiteral("empresa"), QCoreApplication::translate("kalve-dda", "empresa escolhida (0: todas)"), QStringLiteral("N")});
+    if (nomeCmd == QLatin1String("import")) {
+        p.addOption({QStringLiteral("sobrepor"), QCoreApplication::translate("kalve-dda", "responde Sim quando o arquivo já foi importado (padrão: Não)")});
+        p.addPositionalArgument(QStringLiteral("comando"), QStringLiteral("import"));
+        p.addPositionalArgument(QCoreApplication::translate("kalve-dda", "arquivo"), QCoreApplication::translate("kalve-dda", "o arquivo de retorno"));
+    } else if (cmd) {
+        p.addPositionalArgument(QStringLiteral("comando"), nomeCmd);
+    } else {
+        p.addPositionalArgument(QCoreApplication::translate("kalve-dda", "comando"), QStringLiteral("init | seed-demo | resumo | import | list | link | check"));
+    }
+    if (nomeCmd == QLatin1String("list") || nomeCmd == QLatin1String("link")) {
+        p.addOption({QStringLiteral("de"), QCoreApplication::translate("kalve-dda", "data inicial dos arquivos (DD/MM/AAAA)"), QCoreApplication::translate("kalve-dda", "data")});
+        p.addOption({QStringLiteral("ate"), QCoreApplication::translate("kalve-dda", "data final dos arquivos (DD/MM/AAAA)"), QCoreApplication::translate("kalve-dda", "data")});
+    }
+    if (nomeCmd == QLatin1String("list"))
+        p.addOption({QStringLiteral("json"), QCoreApplication::translate("kalve-dda", "escreve as linhas em JSON")});
     p.process(app);
+    // Only the options of this command exist; asking about another would warn.
+    const auto marcada = [&p, &nomeCmd](const char *opcao) {
+        const QString o = QString::fromLatin1(opcao);
+        const bool existe = (o == QLatin1String("database") && nomeCmd != QLatin1String("check")) ||
+                            (o == QLatin1String("se-vazio") && nomeCmd == QLatin1String("seed-demo")) ||
+                            (o == QLatin1String("sobrepor") && nomeCmd == QLatin1String("import")) ||
+                            (o == QLatin1String("json") && nomeCmd == QLatin1String("list")) ||
+                            (o == QLatin1String("empresa") &&
+                             (nomeCmd == QLatin1String("import") || nomeCmd == QLatin1String("list") ||
+                              nomeCmd == QLatin1String("link")));
+        return existe && p.isSet(o);
+    };
 
-    const QStringList args = p.positionalArguments();
-    if (args.isEmpty()) {
-        erro() << p.helpText();
+    if (!cmd) {
+        if (!nome.isEmpty())
+            std::fprintf(stderr, "%s\n\n", qPrintable(QCoreApplication::translate("kalve-dda", "Comando desconhecido: %1").arg(nome)));
+        std::fprintf(stderr, "%s", qPrintable(p.helpText()));
         return 2;
     }
-    const QString comando = args.first();
-    const QString endereco = p.isSet(QStringLiteral("database")) ? p.value(QStringLiteral("database"))
-                                                            : QStringLiteral("sqlite:") + pastaPadrao();
-    try {
-        auto conn = server::abreBanco(endereco, QStringLiteral("Data_Base"));
-        if (comando == QLatin1String("init")) {
-            if (server::bancoCriado(*conn)) {
-                erro() << "O banco já está criado.\n";
-                return 1;
-            }
-            server::criaBanco(*conn);
-            saida() << "Banco criado.\n";
-            return 0;
+    const QStringList posicionais = p.positionalArguments();
+    if (posicionais.size() > (nomeCmd == QLatin1String("import") ? 2 : 1)) {
+        std::fprintf(stderr, "%s\n", qPrintable(QCoreApplication::translate("kalve-dda", "Argumento a mais: %1").arg(posicionais.last())));
+        return 2;
+    }
+
+    if (nomeCmd == QLatin1String("check")) {
+        const ResultadoVerificacao r = verificaLinhas(stdin, stdout);
+        if (r.tiposDesconhecidos > 0) {
+            std::fprintf(stderr, "%s\n",
+                         qPrintable(QCoreApplication::translate("kalve-dda", "%1 linha(s) sem tipo conhecido (escritas como invalid).").arg(r.tiposDesconhecidos)));
+            return 1;
         }
-        if (comando == QLatin1String("seed-demo")) {
-            if (!server::bancoCriado(*conn))
-                server::criaBanco(*conn);
-            else if (valor(*conn, QStringLiteral("SELECT COUNT(*) FROM KALVE_FIS.EMPRESA")).toInt() > 0) {
-                if (p.isSet(QStringLiteral("se-vazio")))
-                    return 0;
-                erro() << "O banco já tem dados; a demonstração só é carregada num banco vazio.\n";
-                return 1;
-            }
-            server::carregaDemo(*conn);
-            saida() << "ERP de demonstração carregado.\n";
-            return 0;
+        return 0;
+    }
+
+    Opcoes o;
+    o.endereco = marcada("database") ? p.value(QStringLiteral("database")) : QStringLiteral("sqlite:") + pastaPadrao();
+    o.pastaDados = o.endereco.startsWith(QLatin1String("sqlite:")) ? o.endereco.mid(7) : pastaPadrao();
+    o.seVazio = marcada("se-vazio");
+    o.sobrepor = marcada("sobrepor");
+    o.json = marcada("json");
+    if (nomeCmd == QLatin1String("import")) {
+        if (posicionais.size() < 2) {
+            std::fprintf(stderr, "%s\n", qPrintable(QCoreApplication::translate("kalve-dda", "Informe o arquivo: kalve-dda import ARQUIVO --empresa N")));
+            return 2;
         }
-        if (comando == QLatin1String("import")) {
-            bool ok = false;
-            const qint64 empresa = p.value(QStringLiteral("empresa")).toLongLong(&ok);
-            if (args.size() < 2 || !ok) {
-                erro() << "Uso: kalve-dda import ARQUIVO --empresa N [--sobrepor]\n";
+        o.arquivo = posicionais.at(1);
+    }
+    if (marcada("empresa")) {
+        bool ok = false;
+        o.empresa = p.value(QStringLiteral("empresa")).toLongLong(&ok);
+        if (!ok || o.empresa < 0) {
+            std::fprintf(stderr, "%s\n", qPrintable(QCoreApplication::translate("kalve-dda", "Empresa inválida: %1").arg(p.value(QStringLiteral("empresa")))));
+            return 2;
+        }
+    } else if (nomeCmd == QLatin1String("import") || nomeCmd == QLatin1String("list") || nomeCmd == QLatin1String("link")) {
+        std::fprintf(stderr, "%s\n", qPrintable(QCoreApplication::translate("kalve-dda", "Informe a empresa: --empresa N (0: todas).")));
+        return 2;
+    }
+    if (nomeCmd == QLatin1String("list") || nomeCmd == QLatin1String("link")) {
+        for (const auto &[opcao, destino] : {std::pair{QStringLiteral("de"), &o.de}, std::pair{QStringLiteral("ate"), &o.ate}}) {
+            const QString texto = p.value(opcao);
+            *destino = QDate::fromString(texto, QStringLiteral("dd/MM/yyyy"));
+            if (!destino->isValid()) {
+                std::fprintf(stderr, "%s\n",
+                             qPrintable(QCoreApplication::translate("kalve-dda", "Data inválida em --%1: \"%2\" (use DD/MM/AAAA).").arg(opcao, texto)));
                 return 2;
             }
-            return importa(*conn, args.at(1), empresa, p.isSet(QStringLiteral("sobrepor")));
         }
-        if (comando == QLatin1String("resumo")) {
-            if (!server::bancoCriado(*conn)) {
-                erro() << "O banco não está criado (use init ou seed-demo).\n";
-                return 1;
-            }
-            return resumo(*conn);
-        }
-        erro() << "Comando desconhecido: " << comando << "\n" << p.helpText();
-        return 2;
+    }
+
+    try {
+        return executa(nomeCmd, o);
     } catch (const std::exception &e) {
-        erro() << "Erro: " << QString::fromUtf8(e.what()) << "\n";
+        std::fprintf(stderr, "%s\n", qPrintable(QCoreApplication::translate("kalve-dda", "Erro: %1").arg(QString::fromUtf8(e.what()))));
         return 2;
     }
 }

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>CodigoBarras</name>
+    <message>
+        <location filename="../src/shared/CodigoBarras.cpp" line="26"/>
+        <source>&apos;%1&apos; não é um dígito válido</source>
+        <translation>&apos;%1&apos; is not a valid digit</translation>
+    </message>
+    <message>
+        <location filename="../src/shared/CodigoBarras.cpp" line="272"/>
+        <source>&apos;%1&apos; tem mais de 7 dígitos</source>
+        <translation>&apos;%1&apos; has more than 7 digits</translation>
+    </message>
+    <message>
+        <location filename="../src/shared/CodigoBarras.cpp" line="287"/>
+        <source>Atenção! Quantidade de dígitos do Código de Barra Incorreta!</source>
+        <translation>Attention! Wrong number of digits in the Bar Code!</translation>
+    </message>
+    <message>
+        <location filename="../src/shared/CodigoBarras.cpp" line="303"/>
+        <source>Atenção! Dígito Verificador não confere!</source>
+        <translation>Attention! The Check Digit does not match!</translation>
+    </message>
+</context>
+<context>
     <name>ExportaGridExcel</name>
     <message>
         <location filename="../src/framework/grade/ExportaGridExcel.cpp" line="31"/>
@@ -60,52 +83,52 @@
 <context>
     <name>ImportacaoDDA</name>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="19"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="21"/>
         <source>Estrutura do arquivo inválida!</source>
         <translation>Invalid file structure!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="20"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="22"/>
         <source>Estrutura do arquivo inválida! Segmento H sem segmento G antes dele (linha %1).</source>
         <translation>Invalid file structure! Segment H without a segment G before it (line %1).</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="22"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="24"/>
         <source>Atenção! Arquivo não pode ser importado porque não é um arquivo de Retorno! Por favor, verifique! </source>
         <translation>Attention! The file cannot be imported because it is not a Return file! Please check! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="25"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="27"/>
         <source>Atenção! Este Arquivo já foi importado anteriormente! Deseja sobrepor as informações? </source>
         <translation>Attention! This File has already been imported! Do you want to overwrite the information? </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="27"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="29"/>
         <source>O CNPJ da empresa do arquivo selecionado não pertence a nenhuma empresa cadastrada no Sistema! Por favor, verifique! </source>
         <translation>The company CNPJ of the selected file does not belong to any company registered in the System! Please check! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="30"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="32"/>
         <source>A empresa do arquivo selecionado não é a mesma selecionada na tela! Por favor, verifique! </source>
         <translation>The company of the selected file is not the one selected on the screen! Please check! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="33"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="35"/>
         <source>Boleto não configurado, Banco: %1! Por favor, verifique! </source>
         <translation>Boleto not configured, Bank: %1! Please check! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="233"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="235"/>
         <source>Erro de conversão na linha %1, posições %2 a %3 (%4): &quot;%5&quot; não é %6.</source>
         <translation>Conversion error at line %1, positions %2 to %3 (%4): &quot;%5&quot; is not %6.</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="260"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="262"/>
         <source>Não foi possível abrir o arquivo &quot;%1&quot;: %2</source>
         <translation>Could not open the file &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="880"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="912"/>
         <source>Erro de conversão na linha %1: o valor de pagamento do código de barras não pode ser lido sem a configuração do boleto do banco %2.</source>
         <translation>Conversion error at line %1: the payment amount of the bar code cannot be read without the boleto configuration of bank %2.</translation>
     </message>
@@ -118,35 +141,35 @@
         <translation type="vanished">! Please check! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="34"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="36"/>
         <source>Importação do Arquivo Concluída.</source>
         <translation>File Import Completed.</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="35"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="37"/>
         <source>Lendo arquivo</source>
         <translation>Reading file</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="36"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="38"/>
         <source>Gravando boletos</source>
         <translation>Saving boletos</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="205"/>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="906"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="207"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="938"/>
         <source>um número válido</source>
         <translation>a valid number</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="218"/>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="833"/>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="895"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="220"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="865"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="927"/>
         <source>um valor válido</source>
         <translation>a valid amount</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="226"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="228"/>
         <source>uma data válida</source>
         <translation>a valid date</translation>
     </message>
@@ -245,103 +268,97 @@
 <context>
     <name>TF_EntryGrid5</name>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="98"/>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="111"/>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="229"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="129"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="247"/>
         <source>&amp;Novo</source>
         <translation>&amp;New</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="98"/>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="229"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="130"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="248"/>
         <source>Cria um novo registro</source>
         <translation>Creates a new record</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="99"/>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="112"/>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="230"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="131"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="249"/>
         <source>&amp;Altera</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="99"/>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="230"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="132"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="250"/>
         <source>Altera o registro corrente</source>
         <translation>Edits the current record</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="100"/>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="113"/>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="231"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="133"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="251"/>
         <source>&amp;Exclui</source>
         <translation>&amp;Delete</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="100"/>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="231"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="134"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="252"/>
         <source>Exclui o registro corrente</source>
         <translation>Deletes the current record</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="101"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="135"/>
         <source>&amp;Localiza</source>
         <translation>&amp;Find</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="101"/>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="102"/>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="232"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="136"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="138"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="254"/>
         <source>Localiza um registro</source>
         <translation>Finds a record</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="102"/>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="232"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="137"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="253"/>
         <source>&amp;Pesquisa</source>
         <translation>&amp;Search</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="103"/>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="114"/>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="233"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="139"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="255"/>
         <source>&amp;Filtro</source>
         <translation>Fil&amp;ter</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="103"/>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="233"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="140"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="256"/>
         <source>Filtra os dados</source>
         <translation>Filters the data</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="104"/>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="115"/>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="234"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="141"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="257"/>
         <source>&amp;Imprime</source>
         <translation>&amp;Print</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="104"/>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="234"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="142"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="258"/>
         <source>Imprime relatório de conferência</source>
         <translation>Prints the verification report</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="105"/>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="116"/>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="235"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="143"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="259"/>
         <source>&amp;Sair</source>
         <translation>E&amp;xit</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="105"/>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="235"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="144"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="260"/>
         <source>Fechar a janela</source>
         <translation>Close the window</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="180"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="207"/>
         <source>Listagem </source>
         <translation>Report </translation>
     </message>
@@ -349,379 +366,379 @@
 <context>
     <name>TF_IntegracaoDDA</name>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="310"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="364"/>
         <source>Integração DDA - </source>
         <translation>DDA Integration - </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="85"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="139"/>
         <source>Falha ao processar a Ocorrência para o Título (Chave: </source>
         <translation>Failed to process the Occurrence for the Title (Key: </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="86"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="140"/>
         <source>). Todo o processo será abortado!</source>
         <translation>). The whole process will be aborted!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="87"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="141"/>
         <source>Erro: </source>
         <translation>Error: </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="73"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="127"/>
         <source>Não é possível alterar o título porque já foi atualizado! Por favor, desmarque a opção Atualizar e repita a operação!</source>
         <translation>The title cannot be changed because it has already been updated! Please uncheck the Update option and repeat the operation!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="550"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="604"/>
         <source>Não existe título referente ao DDA selecionado para ser gerado o PAGFOR! Por favor, verifique!</source>
         <translation>There is no title for the selected DDA to generate the PAGFOR! Please check!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="565"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="619"/>
         <source>Usuário não possui permissão para vincular títulos similares ao Documento DDA. Por favor, verifique  a parametrização nos Parametros Pagamento Eletrônico!</source>
         <translation>The user is not allowed to link similar titles to the DDA Document. Please check the settings in the Electronic Payment Parameters!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="585"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="639"/>
         <source>Só é permitido Marcar Todos se tiver listado até 1000 registros. Por favor, verifique os filtros! </source>
         <translation>Check All is only allowed when up to 1000 records are listed. Please check the filters! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="594"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="648"/>
         <source>Só é permitido Desmarcar Todos se tiver listado até 1000 registros. Por favor, verifique os filtros! </source>
         <translation>Uncheck All is only allowed when up to 1000 records are listed. Please check the filters! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="603"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="657"/>
         <source>Só é permitido Inverter Seleção se tiver listado até 1000 registros. Por favor, verifique os filtros! </source>
         <translation>Invert Selection is only allowed when up to 1000 records are listed. Please check the filters! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="79"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="133"/>
         <source>Título do Fornecedor </source>
         <translation>Supplier title </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="80"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="134"/>
         <source> não encontrado !</source>
         <translation> not found!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="779"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="833"/>
         <source>Deseja vincular os registros pendentes? </source>
         <translation>Do you want to link the pending records? </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="820"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="874"/>
         <source>Títulos Vinculados com Sucesso!</source>
         <translation>Titles Linked Successfully!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="822"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="876"/>
         <source>Para os registros pendentes de vínculo não foram encontrado títulos para a Empresa Local, Fornecedor, Data Vencimento e Valor Documento!</source>
         <translation>No titles were found for the records pending a link with the same Local Company, Supplier, Due Date and Document Amount!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="836"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="890"/>
         <source>Título não identificado! Por favor, verifique!</source>
         <translation>Title not identified! Please check!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="853"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="907"/>
         <source>Layout Não Disponivel para o Bradesco! Por favor, verifique!</source>
         <translation>Layout Not Available for Bradesco! Please check!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="858"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="912"/>
         <source>Layout Não Disponivel para o Banco Santander! Por favor, verifique!</source>
         <translation>Layout Not Available for Banco Santander! Please check!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="861"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="915"/>
         <source>Layout Não Disponivel para este Banco Financeiro! Por favor, verifique!</source>
         <translation>Layout Not Available for this Financial Bank! Please check!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="870"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="924"/>
         <source>É necessário informar um arquivo para ser importado !</source>
         <translation>A file to import must be given!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="874"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="928"/>
         <source>Arquivo Inexistente !</source>
         <translation>File Not Found!</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="42"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="15"/>
         <source>CNPJ Fornecedor</source>
         <translation>Supplier CNPJ</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="43"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="16"/>
         <source>Nome Fornecedor</source>
         <translation>Supplier Name</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="44"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="17"/>
         <source>Banco</source>
         <translation>Bank</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="45"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="18"/>
         <source>Agência</source>
         <translation>Branch</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="46"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="19"/>
         <source>Conta</source>
         <translation>Account</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="47"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="20"/>
         <source>Número Pagamento</source>
         <translation>Payment Number</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="48"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="21"/>
         <source>Nosso Número</source>
         <translation>Our Number</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="49"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="22"/>
         <source>Seu Número</source>
         <translation>Your Number</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="50"/>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="65"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="23"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="38"/>
         <source>Vencimento</source>
         <translation>Due Date</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="51"/>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="64"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="24"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="37"/>
         <source>Emissão</source>
         <translation>Issue Date</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="52"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="25"/>
         <source>Valor Documento</source>
         <translation>Document Amount</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="53"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="26"/>
         <source>Desconto</source>
         <translation>Discount</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="54"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="27"/>
         <source>Acréscimo</source>
         <translation>Surcharge</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="55"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="28"/>
         <source>Valor Pagamento</source>
         <translation>Payment Amount</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="56"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="29"/>
         <source>Modalidade Pagamento</source>
         <translation>Payment Method</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="57"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="30"/>
         <source>Data Efetivação</source>
         <translation>Effective Date</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="58"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="31"/>
         <source>Moeda</source>
         <translation>Currency</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="59"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="32"/>
         <source>Situação Agendamento</source>
         <translation>Scheduling Status</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="62"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="35"/>
         <source>Chave</source>
         <translation>Key</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="63"/>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="73"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="36"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="46"/>
         <source>Número</source>
         <translation>Number</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="66"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="39"/>
         <source>Fornecedor</source>
         <translation>Supplier</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="67"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="40"/>
         <source>Razão Social</source>
         <translation>Company Name</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="68"/>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="76"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="41"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="49"/>
         <source>Valor</source>
         <translation>Amount</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="69"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="42"/>
         <source>Valor Aberto</source>
         <translation>Open Amount</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="70"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="43"/>
         <source>Mod.</source>
         <translation>Mod.</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="71"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="44"/>
         <source>Esp.</source>
         <translation>Type</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="72"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="45"/>
         <source>Série</source>
         <translation>Series</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="74"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="47"/>
         <source>Valor Total</source>
         <translation>Total Amount</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="75"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="48"/>
         <source>Modalidade</source>
         <translation>Method</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="77"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="50"/>
         <source>Remessa</source>
         <translation>Remittance</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="78"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="51"/>
         <source>Data</source>
         <translation>Date</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="79"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="52"/>
         <source>Retorno</source>
         <translation>Return</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="80"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="53"/>
         <source>Data Pagamento</source>
         <translation>Payment Date</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="83"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="61"/>
         <source>Dados DDA</source>
         <translation>DDA Data</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="84"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="62"/>
         <source>Dados Título a Pagar</source>
         <translation>Payable Title Data</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="85"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="63"/>
         <source>Dados Nota Entrada</source>
         <translation>Incoming Invoice Data</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="86"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="64"/>
         <source>Dados PAGFOR</source>
         <translation>PAGFOR Data</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="230"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="175"/>
         <source>Integração DDA</source>
         <translation>DDA Integration</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="231"/>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="250"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="176"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="195"/>
         <source>&amp;Título</source>
         <translation>&amp;Title</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="232"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="177"/>
         <source>Exibir Detalhes do Titulo a Pagar selecionado</source>
         <translation>Show the details of the selected payable title</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="233"/>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="251"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="178"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="196"/>
         <source>&amp;Importar</source>
         <translation>&amp;Import</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="234"/>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="332"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="179"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="277"/>
         <source>Importar Arquivo DDA</source>
         <translation>Import DDA file</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="235"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="180"/>
         <source>&amp;Vincular Títulos</source>
         <translation>&amp;Link Titles</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="236"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="181"/>
         <source>Vincula os Títulos Pendentes</source>
         <translation>Links the pending titles</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="240"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="185"/>
         <source>Empresa</source>
         <translation>Company</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="241"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="186"/>
         <source>Período</source>
         <translation>Period</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="242"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="187"/>
         <source>Layout</source>
         <translation>Layout</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="243"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="188"/>
         <source>Marcar todas</source>
         <translation>Check all</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="244"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="189"/>
         <source>Desmarcar todas</source>
         <translation>Uncheck all</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="245"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="190"/>
         <source>Inverter</source>
         <translation>Invert</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="246"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="191"/>
         <source>Exportar</source>
         <translation>Export</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="249"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="194"/>
         <source>&amp;Localizar</source>
         <translation>&amp;Find</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="324"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="269"/>
         <source>Selecione o arquivo a ser importado</source>
         <translation>Select the file to import</translation>
     </message>
@@ -1138,6 +1155,280 @@
         <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="242"/>
         <source>Fechar a tela</source>
         <translation>Close the screen</translation>
+    </message>
+</context>
+<context>
+    <name>kalve-dda</name>
+    <message>
+        <location filename="../cli/Comandos.cpp" line="69"/>
+        <source>O banco não está criado (use init ou seed-demo).</source>
+        <translation>The database is not created (use init or seed-demo).</translation>
+    </message>
+    <message>
+        <location filename="../cli/Comandos.cpp" line="75"/>
+        <source>Banco de dados: %1</source>
+        <translation>Database: %1</translation>
+    </message>
+    <message>
+        <location filename="../cli/Comandos.cpp" line="79"/>
+        <source>Empresas (%1):</source>
+        <translation>Companies (%1):</translation>
+    </message>
+    <message>
+        <location filename="../cli/Comandos.cpp" line="85"/>
+        <source>Fornecedores: %1</source>
+        <translation>Suppliers: %1</translation>
+    </message>
+    <message>
+        <location filename="../cli/Comandos.cpp" line="92"/>
+        <source>Títulos a pagar em aberto: %1 (R$ %2 em aberto hoje)</source>
+        <translation>Open payable titles: %1 (R$ %2 open today)</translation>
+    </message>
+    <message>
+        <location filename="../cli/Comandos.cpp" line="95"/>
+        <source>Títulos a pagar liquidados: %1</source>
+        <translation>Settled payable titles: %1</translation>
+    </message>
+    <message>
+        <location filename="../cli/Comandos.cpp" line="101"/>
+        <source>Parâmetros DDA:</source>
+        <translation>DDA parameters:</translation>
+    </message>
+    <message>
+        <location filename="../cli/Comandos.cpp" line="103"/>
+        <source>nenhum</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <location filename="../cli/Comandos.cpp" line="106"/>
+        <source>Banco: %1</source>
+        <translation>Bank: %1</translation>
+    </message>
+    <message>
+        <location filename="../cli/Comandos.cpp" line="108"/>
+        <source>Layout: %1</source>
+        <translation>Layout: %1</translation>
+    </message>
+    <message>
+        <location filename="../cli/Comandos.cpp" line="109"/>
+        <source>Similaridade: %1, margem %2 %</source>
+        <translation>Similarity: %1, margin %2 %</translation>
+    </message>
+    <message>
+        <location filename="../cli/Comandos.cpp" line="110"/>
+        <source>sim</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <location filename="../cli/Comandos.cpp" line="110"/>
+        <source>não</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <location filename="../cli/Comandos.cpp" line="113"/>
+        <source>Ocorrências: desconto %1, acréscimo %2</source>
+        <translation>Occurrences: discount %1, surcharge %2</translation>
+    </message>
+    <message>
+        <location filename="../cli/Comandos.cpp" line="119"/>
+        <source>Importações DDA: %1 arquivo(s), %2 boleto(s)</source>
+        <translation>DDA imports: %1 file(s), %2 boleto(s)</translation>
+    </message>
+    <message>
+        <location filename="../cli/Comandos.cpp" line="144"/>
+        <source>Importação %1: %2 boleto(s) gravado(s), %3 vinculado(s) a títulos.</source>
+        <translation>Import %1: %2 boleto(s) stored, %3 linked to titles.</translation>
+    </message>
+    <message>
+        <location filename="../cli/Comandos.cpp" line="223"/>
+        <source>Total (%1)</source>
+        <translation>Total (%1)</translation>
+    </message>
+    <message>
+        <location filename="../cli/Comandos.cpp" line="339"/>
+        <source>%1 boleto(s) vinculado(s); %2 continuam pendentes.</source>
+        <translation>%1 boleto(s) linked; %2 still pending.</translation>
+    </message>
+    <message>
+        <location filename="../cli/Comandos.cpp" line="354"/>
+        <source>O banco já tem dados; a demonstração só é carregada num banco vazio.</source>
+        <translation>The database already has data; the demo is only loaded into an empty database.</translation>
+    </message>
+    <message>
+        <location filename="../cli/Comandos.cpp" line="358"/>
+        <source>ERP de demonstração carregado.</source>
+        <translation>Demo ERP loaded.</translation>
+    </message>
+    <message>
+        <location filename="../cli/Comandos.cpp" line="362"/>
+        <source>Arquivo de retorno de exemplo (empresa 1): %1</source>
+        <translation>Sample return file (company 1): %1</translation>
+    </message>
+    <message>
+        <location filename="../cli/Comandos.cpp" line="374"/>
+        <source>O banco já está criado.</source>
+        <translation>The database is already created.</translation>
+    </message>
+    <message>
+        <location filename="../cli/Comandos.cpp" line="378"/>
+        <source>Banco criado.</source>
+        <translation>Database created.</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="29"/>
+        <source>cria os esquemas e as rotinas do servidor num banco vazio</source>
+        <translation>creates the server&apos;s schemas and routines in an empty database</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="31"/>
+        <source>carrega o ERP de demonstração (cria o banco se preciso) e grava na pasta de dados um arquivo de retorno de exemplo</source>
+        <translation>loads the demo ERP (creating the database if needed) and writes a sample return file into the data folder</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="33"/>
+        <source>mostra um resumo do banco</source>
+        <translation>shows a summary of the database</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="35"/>
+        <source>importa um arquivo de retorno DDA (saída 0: gravado; 1: recusado; 2: erro)</source>
+        <translation>imports a DDA return file (exit 0: stored; 1: refused; 2: error)</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="37"/>
+        <source>lista os boletos importados no período, como a janela DDA</source>
+        <translation>lists the boletos imported in the period, as the DDA window does</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="39"/>
+        <source>vincula aos títulos os boletos pendentes do período (&quot;Vincular Títulos&quot;)</source>
+        <translation>links the period&apos;s pending boletos to their titles (&quot;Link Titles&quot;)</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="40"/>
+        <source>lê linhas TIPO&lt;TAB&gt;TEXTO e escreve valid ou invalid para cada uma; tipos: cpf, cnpj, boleto_barcode, boleto_line, arrecadacao_barcode, arrecadacao_line</source>
+        <translation>reads lines KIND&lt;TAB&gt;TEXT and writes valid or invalid for each; kinds: cpf, cnpj, boleto_barcode, boleto_line, arrecadacao_barcode, arrecadacao_line</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="101"/>
+        <source>Integração DDA sem janela.</source>
+        <translation>DDA integration without a window.</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="101"/>
+        <source>Comandos:</source>
+        <translation>Commands:</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="106"/>
+        <source>Ajuda de um comando: kalve-dda COMANDO --help</source>
+        <translation>Help on a command: kalve-dda COMMAND --help</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="127"/>
+        <source>idioma das mensagens: pt (padrão), es ou en</source>
+        <translation>language of the messages: pt (default), es or en</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="132"/>
+        <source>sqlite:PASTA (padrão: a pasta de dados embutida, %1) ou postgres:CONNINFO</source>
+        <translation>sqlite:FOLDER (default: the embedded data folder, %1) or postgres:CONNINFO</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="133"/>
+        <source>banco</source>
+        <translation>database</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="135"/>
+        <source>não faz nada quando o banco já tem dados</source>
+        <translation>does nothing when the database already has data</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="137"/>
+        <source>empresa escolhida (0: todas)</source>
+        <translation>chosen company (0: all)</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="139"/>
+        <source>responde Sim quando o arquivo já foi importado (padrão: Não)</source>
+        <translation>answers Yes when the file was already imported (default: No)</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="141"/>
+        <source>arquivo</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="141"/>
+        <source>o arquivo de retorno</source>
+        <translation>the return file</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="145"/>
+        <source>comando</source>
+        <translation>command</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="148"/>
+        <source>data inicial dos arquivos (DD/MM/AAAA)</source>
+        <translation>first file date (DD/MM/YYYY)</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="148"/>
+        <location filename="../cli/main.cpp" line="149"/>
+        <source>data</source>
+        <translation>date</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="149"/>
+        <source>data final dos arquivos (DD/MM/AAAA)</source>
+        <translation>last file date (DD/MM/YYYY)</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="152"/>
+        <source>escreve as linhas em JSON</source>
+        <translation>writes the rows as JSON</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="169"/>
+        <source>Comando desconhecido: %1</source>
+        <translation>Unknown command: %1</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="175"/>
+        <source>Argumento a mais: %1</source>
+        <translation>Extra argument: %1</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="183"/>
+        <source>%1 linha(s) sem tipo conhecido (escritas como invalid).</source>
+        <translation>%1 line(s) without a known kind (written as invalid).</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="197"/>
+        <source>Informe o arquivo: kalve-dda import ARQUIVO --empresa N</source>
+        <translation>Give the file: kalve-dda import FILE --empresa N</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="206"/>
+        <source>Empresa inválida: %1</source>
+        <translation>Invalid company: %1</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="210"/>
+        <source>Informe a empresa: --empresa N (0: todas).</source>
+        <translation>Give the company: --empresa N (0: all).</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="219"/>
+        <source>Data inválida em --%1: &quot;%2&quot; (use DD/MM/AAAA).</source>
+        <translation>Invalid date in --%1: &quot;%2&quot; (use DD/MM/YYYY).</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="228"/>
+        <source>Erro: %1</source>
+        <translation>Error: %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>CodigoBarras</name>
+    <message>
+        <location filename="../src/shared/CodigoBarras.cpp" line="26"/>
+        <source>&apos;%1&apos; não é um dígito válido</source>
+        <translation>&apos;%1&apos; no es un dígito válido</translation>
+    </message>
+    <message>
+        <location filename="../src/shared/CodigoBarras.cpp" line="272"/>
+        <source>&apos;%1&apos; tem mais de 7 dígitos</source>
+        <translation>&apos;%1&apos; tiene más de 7 dígitos</translation>
+    </message>
+    <message>
+        <location filename="../src/shared/CodigoBarras.cpp" line="287"/>
+        <source>Atenção! Quantidade de dígitos do Código de Barra Incorreta!</source>
+        <translation>¡Atención! ¡Cantidad de dígitos del Código de Barras incorrecta!</translation>
+    </message>
+    <message>
+        <location filename="../src/shared/CodigoBarras.cpp" line="303"/>
+        <source>Atenção! Dígito Verificador não confere!</source>
+        <translation>¡Atención! ¡El Dígito Verificador no coincide!</translation>
+    </message>
+</context>
+<context>
     <name>ExportaGridExcel</name>
     <message>
         <location filename="../src/framework/grade/ExportaGridExcel.cpp" line="31"/>
@@ -60,52 +83,52 @@
 <context>
     <name>ImportacaoDDA</name>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="19"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="21"/>
         <source>Estrutura do arquivo inválida!</source>
         <translation>¡Estructura del archivo inválida!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="20"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="22"/>
         <source>Estrutura do arquivo inválida! Segmento H sem segmento G antes dele (linha %1).</source>
         <translation>¡Estructura del archivo inválida! Segmento H sin segmento G antes de él (línea %1).</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="22"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="24"/>
         <source>Atenção! Arquivo não pode ser importado porque não é um arquivo de Retorno! Por favor, verifique! </source>
         <translation>¡Atención! ¡El archivo no puede ser importado porque no es un archivo de Retorno! ¡Por favor, verifique! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="25"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="27"/>
         <source>Atenção! Este Arquivo já foi importado anteriormente! Deseja sobrepor as informações? </source>
         <translation>¡Atención! ¡Este Archivo ya fue importado anteriormente! ¿Desea sobrescribir la información? </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="27"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="29"/>
         <source>O CNPJ da empresa do arquivo selecionado não pertence a nenhuma empresa cadastrada no Sistema! Por favor, verifique! </source>
         <translation>¡El CNPJ de la empresa del archivo seleccionado no pertenece a ninguna empresa registrada en el Sistema! ¡Por favor, verifique! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="30"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="32"/>
         <source>A empresa do arquivo selecionado não é a mesma selecionada na tela! Por favor, verifique! </source>
         <translation>¡La empresa del archivo seleccionado no es la misma seleccionada en la pantalla! ¡Por favor, verifique! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="33"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="35"/>
         <source>Boleto não configurado, Banco: %1! Por favor, verifique! </source>
         <translation>¡Boleto no configurado, Banco: %1! ¡Por favor, verifique! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="233"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="235"/>
         <source>Erro de conversão na linha %1, posições %2 a %3 (%4): &quot;%5&quot; não é %6.</source>
         <translation>Error de conversión en la línea %1, posiciones %2 a %3 (%4): &quot;%5&quot; no es %6.</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="260"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="262"/>
         <source>Não foi possível abrir o arquivo &quot;%1&quot;: %2</source>
         <translation>No fue posible abrir el archivo &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="880"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="912"/>
         <source>Erro de conversão na linha %1: o valor de pagamento do código de barras não pode ser lido sem a configuração do boleto do banco %2.</source>
         <translation>Error de conversión en la línea %1: el valor de pago del código de barras no puede ser leído sin la configuración del boleto del banco %2.</translation>
     </message>
@@ -118,35 +141,35 @@
         <translation type="vanished">! ¡Por favor, verifique! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="34"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="36"/>
         <source>Importação do Arquivo Concluída.</source>
         <translation>Importación del Archivo Concluida.</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="35"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="37"/>
         <source>Lendo arquivo</source>
         <translation>Leyendo archivo</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="36"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="38"/>
         <source>Gravando boletos</source>
         <translation>Grabando boletos</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="205"/>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="906"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="207"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="938"/>
         <source>um número válido</source>
         <translation>un número válido</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="218"/>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="833"/>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="895"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="220"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="865"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="927"/>
         <source>um valor válido</source>
         <translation>un valor válido</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="226"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="228"/>
         <source>uma data válida</source>
         <translation>una fecha válida</translation>
     </message>
@@ -245,103 +268,97 @@
 <context>
     <name>TF_EntryGrid5</name>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="98"/>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="111"/>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="229"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="129"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="247"/>
         <source>&amp;Novo</source>
         <translation>&amp;Nuevo</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="98"/>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="229"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="130"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="248"/>
         <source>Cria um novo registro</source>
         <translation>Crea un nuevo registro</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="99"/>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="112"/>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="230"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="131"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="249"/>
         <source>&amp;Altera</source>
         <translation>&amp;Edita</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="99"/>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="230"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="132"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="250"/>
         <source>Altera o registro corrente</source>
         <translation>Edita el registro actual</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="100"/>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="113"/>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="231"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="133"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="251"/>
         <source>&amp;Exclui</source>
         <translation>&amp;Borra</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="100"/>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="231"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="134"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="252"/>
         <source>Exclui o registro corrente</source>
         <translation>Borra el registro actual</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="101"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="135"/>
         <source>&amp;Localiza</source>
         <translation>En&amp;contra</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="101"/>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="102"/>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="232"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="136"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="138"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="254"/>
         <source>Localiza um registro</source>
         <translation>Encuentra un registro</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="102"/>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="232"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="137"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="253"/>
         <source>&amp;Pesquisa</source>
         <translation>B&amp;usca</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="103"/>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="114"/>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="233"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="139"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="255"/>
         <source>&amp;Filtro</source>
         <translation>&amp;Filtro</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="103"/>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="233"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="140"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="256"/>
         <source>Filtra os dados</source>
         <translation>Filtra los datos</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="104"/>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="115"/>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="234"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="141"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="257"/>
         <source>&amp;Imprime</source>
         <translation>&amp;Imprime</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="104"/>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="234"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="142"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="258"/>
         <source>Imprime relatório de conferência</source>
         <translation>Imprime el informe de verificación</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="105"/>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="116"/>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="235"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="143"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="259"/>
         <source>&amp;Sair</source>
         <translation>&amp;Salir</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="105"/>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="235"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="144"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="260"/>
         <source>Fechar a janela</source>
         <translation>Cierra la ventana</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="180"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="207"/>
         <source>Listagem </source>
         <translation>Listado </translation>
     </message>
@@ -349,379 +366,379 @@
 <context>
     <name>TF_IntegracaoDDA</name>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="310"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="364"/>
         <source>Integração DDA - </source>
         <translation>Integración DDA - </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="85"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="139"/>
         <source>Falha ao processar a Ocorrência para o Título (Chave: </source>
         <translation>Falla al procesar la Ocurrencia para el Título (Clave: </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="86"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="140"/>
         <source>). Todo o processo será abortado!</source>
         <translation>). ¡Todo el proceso será abortado!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="87"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="141"/>
         <source>Erro: </source>
         <translation>Error: </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="73"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="127"/>
         <source>Não é possível alterar o título porque já foi atualizado! Por favor, desmarque a opção Atualizar e repita a operação!</source>
         <translation>¡No es posible editar el título porque ya fue actualizado! ¡Por favor, desmarque la opción Actualizar y repita la operación!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="550"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="604"/>
         <source>Não existe título referente ao DDA selecionado para ser gerado o PAGFOR! Por favor, verifique!</source>
         <translation>¡No existe título referente al DDA seleccionado para generar el PAGFOR! ¡Por favor, verifique!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="565"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="619"/>
         <source>Usuário não possui permissão para vincular títulos similares ao Documento DDA. Por favor, verifique  a parametrização nos Parametros Pagamento Eletrônico!</source>
         <translation>El usuario no tiene permiso para vincular títulos similares al Documento DDA. ¡Por favor, verifique la parametrización en los Parámetros Pago Electrónico!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="585"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="639"/>
         <source>Só é permitido Marcar Todos se tiver listado até 1000 registros. Por favor, verifique os filtros! </source>
         <translation>Solo se permite Marcar Todos si se listaron hasta 1000 registros. ¡Por favor, verifique los filtros! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="594"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="648"/>
         <source>Só é permitido Desmarcar Todos se tiver listado até 1000 registros. Por favor, verifique os filtros! </source>
         <translation>Solo se permite Desmarcar Todos si se listaron hasta 1000 registros. ¡Por favor, verifique los filtros! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="603"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="657"/>
         <source>Só é permitido Inverter Seleção se tiver listado até 1000 registros. Por favor, verifique os filtros! </source>
         <translation>Solo se permite Invertir Selección si se listaron hasta 1000 registros. ¡Por favor, verifique los filtros! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="79"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="133"/>
         <source>Título do Fornecedor </source>
         <translation>Título del Proveedor </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="80"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="134"/>
         <source> não encontrado !</source>
         <translation> no encontrado!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="779"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="833"/>
         <source>Deseja vincular os registros pendentes? </source>
         <translation>¿Desea vincular los registros pendientes? </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="820"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="874"/>
         <source>Títulos Vinculados com Sucesso!</source>
         <translation>¡Títulos Vinculados con Éxito!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="822"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="876"/>
         <source>Para os registros pendentes de vínculo não foram encontrado títulos para a Empresa Local, Fornecedor, Data Vencimento e Valor Documento!</source>
         <translation>¡Para los registros pendientes de vínculo no se encontraron títulos para la Empresa Local, Proveedor, Fecha Vencimiento y Valor Documento!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="836"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="890"/>
         <source>Título não identificado! Por favor, verifique!</source>
         <translation>¡Título no identificado! ¡Por favor, verifique!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="853"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="907"/>
         <source>Layout Não Disponivel para o Bradesco! Por favor, verifique!</source>
         <translation>¡Layout No Disponible para Bradesco! ¡Por favor, verifique!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="858"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="912"/>
         <source>Layout Não Disponivel para o Banco Santander! Por favor, verifique!</source>
         <translation>¡Layout No Disponible para el Banco Santander! ¡Por favor, verifique!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="861"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="915"/>
         <source>Layout Não Disponivel para este Banco Financeiro! Por favor, verifique!</source>
         <translation>¡Layout No Disponible para este Banco Financiero! ¡Por favor, verifique!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="870"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="924"/>
         <source>É necessário informar um arquivo para ser importado !</source>
         <translation>¡Es necesario informar un archivo para importar!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="874"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="928"/>
         <source>Arquivo Inexistente !</source>
         <translation>¡Archivo Inexistente!</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="42"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="15"/>
         <source>CNPJ Fornecedor</source>
         <translation>CNPJ Proveedor</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="43"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="16"/>
         <source>Nome Fornecedor</source>
         <translation>Nombre Proveedor</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="44"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="17"/>
         <source>Banco</source>
         <translation>Banco</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="45"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="18"/>
         <source>Agência</source>
         <translation>Agencia</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="46"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="19"/>
         <source>Conta</source>
         <translation>Cuenta</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="47"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="20"/>
         <source>Número Pagamento</source>
         <translation>Número Pago</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="48"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="21"/>
         <source>Nosso Número</source>
         <translation>Nuestro Número</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="49"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="22"/>
         <source>Seu Número</source>
         <translation>Su Número</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="50"/>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="65"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="23"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="38"/>
         <source>Vencimento</source>
         <translation>Vencimiento</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="51"/>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="64"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="24"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="37"/>
         <source>Emissão</source>
         <translation>Emisión</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="52"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="25"/>
         <source>Valor Documento</source>
         <translation>Valor Documento</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="53"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="26"/>
         <source>Desconto</source>
         <translation>Descuento</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="54"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="27"/>
         <source>Acréscimo</source>
         <translation>Recargo</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="55"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="28"/>
         <source>Valor Pagamento</source>
         <translation>Valor Pago</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="56"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="29"/>
         <source>Modalidade Pagamento</source>
         <translation>Modalidad Pago</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="57"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="30"/>
         <source>Data Efetivação</source>
         <translation>Fecha Efectivación</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="58"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="31"/>
         <source>Moeda</source>
         <translation>Moneda</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="59"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="32"/>
         <source>Situação Agendamento</source>
         <translation>Estado Programación</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="62"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="35"/>
         <source>Chave</source>
         <translation>Clave</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="63"/>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="73"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="36"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="46"/>
         <source>Número</source>
         <translation>Número</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="66"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="39"/>
         <source>Fornecedor</source>
         <translation>Proveedor</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="67"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="40"/>
         <source>Razão Social</source>
         <translation>Razón Social</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="68"/>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="76"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="41"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="49"/>
         <source>Valor</source>
         <translation>Valor</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="69"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="42"/>
         <source>Valor Aberto</source>
         <translation>Valor Pendiente</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="70"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="43"/>
         <source>Mod.</source>
         <translation>Mod.</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="71"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="44"/>
         <source>Esp.</source>
         <translation>Esp.</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="72"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="45"/>
         <source>Série</source>
         <translation>Serie</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="74"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="47"/>
         <source>Valor Total</source>
         <translation>Valor Total</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="75"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="48"/>
         <source>Modalidade</source>
         <translation>Modalidad</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="77"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="50"/>
         <source>Remessa</source>
         <translation>Remesa</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="78"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="51"/>
         <source>Data</source>
         <translation>Fecha</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="79"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="52"/>
         <source>Retorno</source>
         <translation>Retorno</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="80"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="53"/>
         <source>Data Pagamento</source>
         <translation>Fecha Pago</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="83"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="61"/>
         <source>Dados DDA</source>
         <translation>Datos DDA</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="84"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="62"/>
         <source>Dados Título a Pagar</source>
         <translation>Datos Título por Pagar</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="85"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="63"/>
         <source>Dados Nota Entrada</source>
         <translation>Datos Nota de Entrada</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="86"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="64"/>
         <source>Dados PAGFOR</source>
         <translation>Datos PAGFOR</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="230"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="175"/>
         <source>Integração DDA</source>
         <translation>Integración DDA</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="231"/>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="250"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="176"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="195"/>
         <source>&amp;Título</source>
         <translation>&amp;Título</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="232"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="177"/>
         <source>Exibir Detalhes do Titulo a Pagar selecionado</source>
         <translation>Mostrar detalles del título por pagar seleccionado</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="233"/>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="251"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="178"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="196"/>
         <source>&amp;Importar</source>
         <translation>&amp;Importar</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="234"/>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="332"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="179"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="277"/>
         <source>Importar Arquivo DDA</source>
         <translation>Importar archivo DDA</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="235"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="180"/>
         <source>&amp;Vincular Títulos</source>
         <translation>&amp;Vincular Títulos</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="236"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="181"/>
         <source>Vincula os Títulos Pendentes</source>
         <translation>Vincula los títulos pendientes</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="240"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="185"/>
         <source>Empresa</source>
         <translation>Empresa</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="241"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="186"/>
         <source>Período</source>
         <translation>Período</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="242"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="187"/>
         <source>Layout</source>
         <translation>Layout</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="243"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="188"/>
         <source>Marcar todas</source>
         <translation>Marcar todas</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="244"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="189"/>
         <source>Desmarcar todas</source>
         <translation>Desmarcar todas</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="245"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="190"/>
         <source>Inverter</source>
         <translation>Invertir</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="246"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="191"/>
         <source>Exportar</source>
         <translation>Exportar</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="249"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="194"/>
         <source>&amp;Localizar</source>
         <translation>En&amp;contrar</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="324"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="269"/>
         <source>Selecione o arquivo a ser importado</source>
         <translation>Seleccione el archivo a importar</translation>
     </message>
@@ -1138,6 +1155,280 @@
         <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="242"/>
         <source>Fechar a tela</source>
         <translation>Cierra la pantalla</translation>
+    </message>
+</context>
+<context>
+    <name>kalve-dda</name>
+    <message>
+        <location filename="../cli/Comandos.cpp" line="69"/>
+        <source>O banco não está criado (use init ou seed-demo).</source>
+        <translation>La base no está creada (use init o seed-demo).</translation>
+    </message>
+    <message>
+        <location filename="../cli/Comandos.cpp" line="75"/>
+        <source>Banco de dados: %1</source>
+        <translation>Base de datos: %1</translation>
+    </message>
+    <message>
+        <location filename="../cli/Comandos.cpp" line="79"/>
+        <source>Empresas (%1):</source>
+        <translation>Empresas (%1):</translation>
+    </message>
+    <message>
+        <location filename="../cli/Comandos.cpp" line="85"/>
+        <source>Fornecedores: %1</source>
+        <translation>Proveedores: %1</translation>
+    </message>
+    <message>
+        <location filename="../cli/Comandos.cpp" line="92"/>
+        <source>Títulos a pagar em aberto: %1 (R$ %2 em aberto hoje)</source>
+        <translation>Títulos a pagar abiertos: %1 (R$ %2 abiertos hoy)</translation>
+    </message>
+    <message>
+        <location filename="../cli/Comandos.cpp" line="95"/>
+        <source>Títulos a pagar liquidados: %1</source>
+        <translation>Títulos a pagar liquidados: %1</translation>
+    </message>
+    <message>
+        <location filename="../cli/Comandos.cpp" line="101"/>
+        <source>Parâmetros DDA:</source>
+        <translation>Parámetros DDA:</translation>
+    </message>
+    <message>
+        <location filename="../cli/Comandos.cpp" line="103"/>
+        <source>nenhum</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <location filename="../cli/Comandos.cpp" line="106"/>
+        <source>Banco: %1</source>
+        <translation>Banco: %1</translation>
+    </message>
+    <message>
+        <location filename="../cli/Comandos.cpp" line="108"/>
+        <source>Layout: %1</source>
+        <translation>Layout: %1</translation>
+    </message>
+    <message>
+        <location filename="../cli/Comandos.cpp" line="109"/>
+        <source>Similaridade: %1, margem %2 %</source>
+        <translation>Similaridad: %1, margen %2 %</translation>
+    </message>
+    <message>
+        <location filename="../cli/Comandos.cpp" line="110"/>
+        <source>sim</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <location filename="../cli/Comandos.cpp" line="110"/>
+        <source>não</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <location filename="../cli/Comandos.cpp" line="113"/>
+        <source>Ocorrências: desconto %1, acréscimo %2</source>
+        <translation>Ocurrencias: descuento %1, recargo %2</translation>
+    </message>
+    <message>
+        <location filename="../cli/Comandos.cpp" line="119"/>
+        <source>Importações DDA: %1 arquivo(s), %2 boleto(s)</source>
+        <translation>Importaciones DDA: %1 archivo(s), %2 boleto(s)</translation>
+    </message>
+    <message>
+        <location filename="../cli/Comandos.cpp" line="144"/>
+        <source>Importação %1: %2 boleto(s) gravado(s), %3 vinculado(s) a títulos.</source>
+        <translation>Importación %1: %2 boleto(s) grabado(s), %3 vinculado(s) a títulos.</translation>
+    </message>
+    <message>
+        <location filename="../cli/Comandos.cpp" line="223"/>
+        <source>Total (%1)</source>
+        <translation>Total (%1)</translation>
+    </message>
+    <message>
+        <location filename="../cli/Comandos.cpp" line="339"/>
+        <source>%1 boleto(s) vinculado(s); %2 continuam pendentes.</source>
+        <translation>%1 boleto(s) vinculado(s); %2 siguen pendientes.</translation>
+    </message>
+    <message>
+        <location filename="../cli/Comandos.cpp" line="354"/>
+        <source>O banco já tem dados; a demonstração só é carregada num banco vazio.</source>
+        <translation>La base ya tiene datos; la demostración solo se carga en una base vacía.</translation>
+    </message>
+    <message>
+        <location filename="../cli/Comandos.cpp" line="358"/>
+        <source>ERP de demonstração carregado.</source>
+        <translation>ERP de demostración cargado.</translation>
+    </message>
+    <message>
+        <location filename="../cli/Comandos.cpp" line="362"/>
+        <source>Arquivo de retorno de exemplo (empresa 1): %1</source>
+        <translation>Archivo de retorno de ejemplo (empresa 1): %1</translation>
+    </message>
+    <message>
+        <location filename="../cli/Comandos.cpp" line="374"/>
+        <source>O banco já está criado.</source>
+        <translation>La base ya está creada.</translation>
+    </message>
+    <message>
+        <location filename="../cli/Comandos.cpp" line="378"/>
+        <source>Banco criado.</source>
+        <translation>Base creada.</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="29"/>
+        <source>cria os esquemas e as rotinas do servidor num banco vazio</source>
+        <translation>crea los esquemas y las rutinas del servidor en una base vacía</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="31"/>
+        <source>carrega o ERP de demonstração (cria o banco se preciso) e grava na pasta de dados um arquivo de retorno de exemplo</source>
+        <translation>carga el ERP de demostración (crea la base si hace falta) y graba en la carpeta de datos un archivo de retorno de ejemplo</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="33"/>
+        <source>mostra um resumo do banco</source>
+        <translation>muestra un resumen de la base</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="35"/>
+        <source>importa um arquivo de retorno DDA (saída 0: gravado; 1: recusado; 2: erro)</source>
+        <translation>importa un archivo de retorno DDA (salida 0: grabado; 1: rechazado; 2: error)</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="37"/>
+        <source>lista os boletos importados no período, como a janela DDA</source>
+        <translation>lista los boletos importados en el período, como la ventana DDA</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="39"/>
+        <source>vincula aos títulos os boletos pendentes do período (&quot;Vincular Títulos&quot;)</source>
+        <translation>vincula a los títulos los boletos pendientes del período (&quot;Vincular Títulos&quot;)</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="40"/>
+        <source>lê linhas TIPO&lt;TAB&gt;TEXTO e escreve valid ou invalid para cada uma; tipos: cpf, cnpj, boleto_barcode, boleto_line, arrecadacao_barcode, arrecadacao_line</source>
+        <translation>lee líneas TIPO&lt;TAB&gt;TEXTO y escribe valid o invalid para cada una; tipos: cpf, cnpj, boleto_barcode, boleto_line, arrecadacao_barcode, arrecadacao_line</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="101"/>
+        <source>Integração DDA sem janela.</source>
+        <translation>Integración DDA sin ventana.</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="101"/>
+        <source>Comandos:</source>
+        <translation>Comandos:</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="106"/>
+        <source>Ajuda de um comando: kalve-dda COMANDO --help</source>
+        <translation>Ayuda de un comando: kalve-dda COMANDO --help</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="127"/>
+        <source>idioma das mensagens: pt (padrão), es ou en</source>
+        <translation>idioma de los mensajes: pt (predeterminado), es o en</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="132"/>
+        <source>sqlite:PASTA (padrão: a pasta de dados embutida, %1) ou postgres:CONNINFO</source>
+        <translation>sqlite:CARPETA (predeterminado: la carpeta de datos incorporada, %1) o postgres:CONNINFO</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="133"/>
+        <source>banco</source>
+        <translation>base</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="135"/>
+        <source>não faz nada quando o banco já tem dados</source>
+        <translation>no hace nada cuando la base ya tiene datos</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="137"/>
+        <source>empresa escolhida (0: todas)</source>
+        <translation>empresa elegida (0: todas)</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="139"/>
+        <source>responde Sim quando o arquivo já foi importado (padrão: Não)</source>
+        <translation>responde Sí cuando el archivo ya fue importado (predeterminado: No)</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="141"/>
+        <source>arquivo</source>
+        <translation>archivo</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="141"/>
+        <source>o arquivo de retorno</source>
+        <translation>el archivo de retorno</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="145"/>
+        <source>comando</source>
+        <translation>comando</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="148"/>
+        <source>data inicial dos arquivos (DD/MM/AAAA)</source>
+        <translation>fecha inicial de los archivos (DD/MM/AAAA)</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="148"/>
+        <location filename="../cli/main.cpp" line="149"/>
+        <source>data</source>
+        <translation>fecha</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="149"/>
+        <source>data final dos arquivos (DD/MM/AAAA)</source>
+        <translation>fecha final de los archivos (DD/MM/AAAA)</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="152"/>
+        <source>escreve as linhas em JSON</source>
+        <translation>escribe las líneas en JSON</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="169"/>
+        <source>Comando desconhecido: %1</source>
+        <translation>Comando desconocido: %1</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="175"/>
+        <source>Argumento a mais: %1</source>
+        <translation>Argumento de más: %1</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="183"/>
+        <source>%1 linha(s) sem tipo conhecido (escritas como invalid).</source>
+        <translation>%1 línea(s) sin tipo conocido (escritas como invalid).</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="197"/>
+        <source>Informe o arquivo: kalve-dda import ARQUIVO --empresa N</source>
+        <translation>Informe el archivo: kalve-dda import ARCHIVO --empresa N</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="206"/>
+        <source>Empresa inválida: %1</source>
+        <translation>Empresa inválida: %1</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="210"/>
+        <source>Informe a empresa: --empresa N (0: todas).</source>
+        <translation>Informe la empresa: --empresa N (0: todas).</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="219"/>
+        <source>Data inválida em --%1: &quot;%2&quot; (use DD/MM/AAAA).</source>
+        <translation>Fecha inválida en --%1: &quot;%2&quot; (use DD/MM/AAAA).</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="228"/>
+        <source>Erro: %1</source>
+        <translation>Error: %1</translation>
     </message>
 </context>
 <context>

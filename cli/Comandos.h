@@ -1,0 +1,23 @@
+#pragma once
+// The commands of kalve-dda that work on a database.
+#include <QDate>
+#include <QString>
+
+namespace kalve::cli {
+
+struct Opcoes {
+    QString endereco;     // sqlite:DIR or postgres:CONNINFO
+    QString pastaDados;   // where seed-demo leaves the sample return file
+    QString arquivo;      // import
+    qint64 empresa = 0;   // import, list, link (0: all)
+    QDate de, ate;        // list, link
+    bool seVazio = false;
+    bool sobrepor = false;
+    bool json = false;
+};
+
+// Exit status: 0 done, 1 refused (a check of the system said no; its message went to standard
+// error), 2 error.
+int executa(const QString &comando, const Opcoes &o);
+
+} // namespace kalve::cli
