@@ -126,8 +126,10 @@ void InsercaoEmLote::utf8(int i, QByteArrayView v)
 void InsercaoEmLote::fimDaLinha()
 {
     ++m_linhas;
-    if (m_linhas == m_linhasPorLote)
-        grava(m_linhas);
+    if (m_linhas == m_linhasPorLote) {
+        grava(m_linhas);   // leaves the first row empty
+        return;
+    }
     // the next row starts Null everywhere
     const size_t base = size_t(m_linhas) * size_t(m_parametros);
     std::fill(m_valores.begin() + qsizetype(base), m_valores.begin() + qsizetype(base + size_t(m_parametros)), Valor{});
@@ -137,7 +139,6 @@ void InsercaoEmLote::descarrega()
 {
     if (m_linhas > 0)
         grava(m_linhas);
-    std::fill(m_valores.begin(), m_valores.begin() + m_parametros, Valor{});
 }
 
 QByteArray InsercaoEmLote::textoInsert(int linhas) const
@@ -166,13 +167,15 @@ void InsercaoEmLote::grava(int linhas)
     if (n && n->linhas != linhas)
         n.reset();
     const int total = linhas * m_parametros;
-    // Whatever happens, the block is gone: a failed block is the caller's to roll back.
+    // Whatever happens, the block is gone and the next row starts empty: a failed block is the
+    // caller's to roll back.
     struct Limpa {
         InsercaoEmLote *e;
         ~Limpa()
         {
             e->m_linhas = 0;
             e->m_textos.clear();
+            std::fill(e->m_valores.begin(), e->m_valores.begin() + e->m_parametros, Valor{});
         }
     } limpa{this};
 

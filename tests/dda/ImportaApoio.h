@@ -166,7 +166,8 @@ protected:
     dda::ResultadoImportacaoDDA importa(LeiauteRetorno leiaute, const QString &arquivo, qint64 empresa = 1,
                                         dda::ProgressoImportacao progresso = {})
     {
-        const dda::ContextoImportacaoDDA ctx{arquivo, empresa, conn(), m_msgs, std::move(progresso)};
+        dda::ContextoImportacaoDDA ctx{arquivo, empresa, conn(), m_msgs, std::move(progresso)};
+        ctx.raizesParaLeituraUnica = m_raizesParaLeituraUnica;
         switch (leiaute) {
         case LeiauteRetorno::BradescoCNAB500:
             return dda::ImportaBradescoCNAB500(ctx);
@@ -231,6 +232,7 @@ protected:
     std::unique_ptr<MensagensInstaladas> m_instaladas;
     QTemporaryDir m_dir;
     int m_arquivos = 0;
+    qint64 m_raizesParaLeituraUnica = dda::RaizesParaLeituraUnica;
 };
 
 } // namespace kalve::test::importacao

@@ -236,9 +236,12 @@ TEST_P(ImportaComum, VinculaAoTituloAbertoDoGrupoDoFornecedor)
         {"66777888000111", 77777, {}, "5", "105", "5", "105"},     // the same title through the supplier's own root
     };
     qint64 numero = 0;
+    // one search per root, and the one-pass reading of a large file: the same links
+    for (const qint64 limite : {dda::RaizesParaLeituraUnica, qint64(0)})
     for (const LeiauteRetorno l : Todos) {
         for (const qint64 empresa : {1, 0}) {
-            SCOPED_TRACE(nome(l) + " empresa " + std::to_string(empresa));
+            SCOPED_TRACE(nome(l) + " empresa " + std::to_string(empresa) + " leitura única a partir de " + std::to_string(limite));
+            m_raizesParaLeituraUnica = limite;
             QList<BoletoRetorno> boletos;
             for (const Caso &c : casos) {
                 BoletoRetorno b;
@@ -419,8 +422,10 @@ TEST_P(ImportaDemo, VinculosIguaisAosDaBuscaItemAItem)
         c.cnpjEmpresa = q.Fields(0).AsString();
     }
     qint64 numero = 0;
+    for (const qint64 limite : {dda::RaizesParaLeituraUnica, qint64(0)})
     for (const qint64 empresa : {0, 1}) {
-        SCOPED_TRACE(empresa);
+        SCOPED_TRACE(std::to_string(empresa) + " leitura única a partir de " + std::to_string(limite));
+        m_raizesParaLeituraUnica = limite;
         c.numeroRetorno = ++numero;
         geraRetorno(p, LeiauteRetorno::BradescoCNAB240, c, modelos.size() * 2,
                     [&](qint64 i) { return boletoSintetico(i, modelos); });

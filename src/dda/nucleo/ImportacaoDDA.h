@@ -22,15 +22,17 @@ namespace kalve::dda {
 // (at most every 500 steps), at the start and at the end of each stage.
 using ProgressoImportacao = std::function<void(qint64 feito, qint64 total, const QString &etapa)>;
 
+// From this many distinct CNPJ roots in a file on, the suppliers and the open titles in use are
+// read in one pass instead of one search per root. The links are the same either way.
+inline constexpr qint64 RaizesParaLeituraUnica = 64;
+
 struct ContextoImportacaoDDA {
     QString arquivo;
     qint64 empresa = 0;   // company chosen in the window; 0 = all
     db::Connection &conn;
     Mensagens &mensagens;
     ProgressoImportacao progresso;   // may be empty
-    // From this many distinct CNPJ roots in the file on, the suppliers and the open titles in use
-    // are read in one pass instead of one search per root. The links are the same either way.
-    qint64 raizesParaLeituraUnica = 64;
+    qint64 raizesParaLeituraUnica = RaizesParaLeituraUnica;
 };
 
 struct ResultadoImportacaoDDA {
