@@ -42,10 +42,17 @@ public:
     explicit MensagensTerminal(bool sim) : m_sim(sim) {}
     Resposta mostra(TipoMensagem, const QString &texto, Botoes botoes) override
     {
-        erroPadrao() << texto << "\n";
-        erroPadrao().flush();
-        if (botoes == Botoes::Ok)
+        erroPadrao() << texto;
+        if (botoes == Botoes::Ok) {
+            erroPadrao() << "\n";
+            erroPadrao().flush();
             return Resposta::Ok;
+        }
+        // the answer the command line gave, so that a log reads as the dialog would have gone
+        erroPadrao() << (texto.endsWith(QLatin1Char(' ')) ? "" : " ") << "["
+                     << (m_sim ? QCoreApplication::translate("kalve-dda", "Sim") : QCoreApplication::translate("kalve-dda", "Não"))
+                     << "]\n";
+        erroPadrao().flush();
         return m_sim ? Resposta::Sim : Resposta::Nao;
     }
     std::optional<QString> abreArquivo(const QString &, const QString &, const QString &) override { return {}; }
@@ -349,13 +356,15 @@ int semeia(db::Connection &conn, const Opcoes &o)
     if (!server::bancoCriado(conn)) {
         server::criaBanco(conn);
     } else if (valor(conn, QStringLiteral("SELECT COUNT(*) FROM KALVE_FIS.EMPRESA")).toInt() > 0) {
-        if (o.seVazio)
-            return 0;
-        erroPadrao() << QCoreApplication::translate("kalve-dda", "O banco já tem dados; a demonstração só é carregada num banco vazio.") << "\n";
-        return 1;
+        if (!o.seVazio) {
+            erroPadrao() << QCoreApplication::translate("kalve-dda", "O banco já tem dados; a demonstração só é carregada num banco vazio.") << "\n";
+            return 1;
+        }
     }
-    server::carregaDemo(conn);
-    saida() << QCoreApplication::translate("kalve-dda", "ERP de demonstração carregado.") << "\n";
+    if (valor(conn, QStringLiteral("SELECT COUNT(*) FROM KALVE_FIS.EMPRESA")).toInt() == 0) {
+        server::carregaDemo(conn);
+        saida() << QCoreApplication::translate("kalve-dda", "ERP de demonstração carregado.") << "\n";
+    }
     QDir().mkpath(o.pastaDados);
     const QString arquivo = QDir(o.pastaDados).filePath(dda::NomeRetornoDemo);
     dda::gravaRetornoDemo(conn, arquivo);

@@ -132,7 +132,7 @@ int main(int argc, char **argv)
                      QCoreApplication::translate("kalve-dda", "sqlite:PASTA (padrão: a pasta de dados embutida, %1) ou postgres:CONNINFO").arg(pastaPadrao()),
                      QCoreApplication::translate("kalve-dda", "banco")});
     if (nomeCmd == QLatin1String("seed-demo"))
-        p.addOption({QStringLiteral("se-vazio"), QCoreApplication::translate("kalve-dda", "não faz nada quando o banco já tem dados")});
+        p.addOption({QStringLiteral("se-vazio"), QCoreApplication::translate("kalve-dda", "com o banco já carregado, só grava de novo o arquivo de exemplo")});
     if (nomeCmd == QLatin1String("import") || nomeCmd == QLatin1String("list") || nomeCmd == QLatin1String("link"))
         p.addOption({QStringLiteral("empresa"), QCoreApplication::translate("kalve-dda", "empresa escolhida (0: todas)"), QStringLiteral("N")});
     if (nomeCmd == QLatin1String("import")) {

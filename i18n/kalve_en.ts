@@ -1160,117 +1160,127 @@
 <context>
     <name>kalve-dda</name>
     <message>
-        <location filename="../cli/Comandos.cpp" line="69"/>
+        <location filename="../cli/Comandos.cpp" line="53"/>
+        <source>Sim</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <location filename="../cli/Comandos.cpp" line="53"/>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <location filename="../cli/Comandos.cpp" line="76"/>
         <source>O banco não está criado (use init ou seed-demo).</source>
         <translation>The database is not created (use init or seed-demo).</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="75"/>
+        <location filename="../cli/Comandos.cpp" line="82"/>
         <source>Banco de dados: %1</source>
         <translation>Database: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="79"/>
+        <location filename="../cli/Comandos.cpp" line="86"/>
         <source>Empresas (%1):</source>
         <translation>Companies (%1):</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="85"/>
+        <location filename="../cli/Comandos.cpp" line="92"/>
         <source>Fornecedores: %1</source>
         <translation>Suppliers: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="92"/>
+        <location filename="../cli/Comandos.cpp" line="99"/>
         <source>Títulos a pagar em aberto: %1 (R$ %2 em aberto hoje)</source>
         <translation>Open payable titles: %1 (R$ %2 open today)</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="95"/>
+        <location filename="../cli/Comandos.cpp" line="102"/>
         <source>Títulos a pagar liquidados: %1</source>
         <translation>Settled payable titles: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="101"/>
+        <location filename="../cli/Comandos.cpp" line="108"/>
         <source>Parâmetros DDA:</source>
         <translation>DDA parameters:</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="103"/>
+        <location filename="../cli/Comandos.cpp" line="110"/>
         <source>nenhum</source>
         <translation>none</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="106"/>
+        <location filename="../cli/Comandos.cpp" line="113"/>
         <source>Banco: %1</source>
         <translation>Bank: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="108"/>
+        <location filename="../cli/Comandos.cpp" line="115"/>
         <source>Layout: %1</source>
         <translation>Layout: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="109"/>
+        <location filename="../cli/Comandos.cpp" line="116"/>
         <source>Similaridade: %1, margem %2 %</source>
         <translation>Similarity: %1, margin %2 %</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="110"/>
+        <location filename="../cli/Comandos.cpp" line="117"/>
         <source>sim</source>
         <translation>yes</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="110"/>
+        <location filename="../cli/Comandos.cpp" line="117"/>
         <source>não</source>
         <translation>no</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="113"/>
+        <location filename="../cli/Comandos.cpp" line="120"/>
         <source>Ocorrências: desconto %1, acréscimo %2</source>
         <translation>Occurrences: discount %1, surcharge %2</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="119"/>
+        <location filename="../cli/Comandos.cpp" line="126"/>
         <source>Importações DDA: %1 arquivo(s), %2 boleto(s)</source>
         <translation>DDA imports: %1 file(s), %2 boleto(s)</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="144"/>
+        <location filename="../cli/Comandos.cpp" line="151"/>
         <source>Importação %1: %2 boleto(s) gravado(s), %3 vinculado(s) a títulos.</source>
         <translation>Import %1: %2 boleto(s) stored, %3 linked to titles.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="223"/>
+        <location filename="../cli/Comandos.cpp" line="230"/>
         <source>Total (%1)</source>
         <translation>Total (%1)</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="339"/>
+        <location filename="../cli/Comandos.cpp" line="346"/>
         <source>%1 boleto(s) vinculado(s); %2 continuam pendentes.</source>
         <translation>%1 boleto(s) linked; %2 still pending.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="354"/>
+        <location filename="../cli/Comandos.cpp" line="360"/>
         <source>O banco já tem dados; a demonstração só é carregada num banco vazio.</source>
         <translation>The database already has data; the demo is only loaded into an empty database.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="358"/>
+        <location filename="../cli/Comandos.cpp" line="366"/>
         <source>ERP de demonstração carregado.</source>
         <translation>Demo ERP loaded.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="362"/>
+        <location filename="../cli/Comandos.cpp" line="371"/>
         <source>Arquivo de retorno de exemplo (empresa 1): %1</source>
         <translation>Sample return file (company 1): %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="374"/>
+        <location filename="../cli/Comandos.cpp" line="383"/>
         <source>O banco já está criado.</source>
         <translation>The database is already created.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="378"/>
+        <location filename="../cli/Comandos.cpp" line="387"/>
         <source>Banco criado.</source>
         <translation>Database created.</translation>
     </message>
@@ -1340,9 +1350,13 @@
         <translation>database</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="135"/>
         <source>não faz nada quando o banco já tem dados</source>
-        <translation>does nothing when the database already has data</translation>
+        <translation type="vanished">does nothing when the database already has data</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="135"/>
+        <source>com o banco já carregado, só grava de novo o arquivo de exemplo</source>
+        <translation>with the database already loaded, only writes the sample file again</translation>
     </message>
     <message>
         <location filename="../cli/main.cpp" line="137"/>

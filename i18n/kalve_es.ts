@@ -1160,117 +1160,127 @@
 <context>
     <name>kalve-dda</name>
     <message>
-        <location filename="../cli/Comandos.cpp" line="69"/>
+        <location filename="../cli/Comandos.cpp" line="53"/>
+        <source>Sim</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <location filename="../cli/Comandos.cpp" line="53"/>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <location filename="../cli/Comandos.cpp" line="76"/>
         <source>O banco não está criado (use init ou seed-demo).</source>
         <translation>La base no está creada (use init o seed-demo).</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="75"/>
+        <location filename="../cli/Comandos.cpp" line="82"/>
         <source>Banco de dados: %1</source>
         <translation>Base de datos: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="79"/>
+        <location filename="../cli/Comandos.cpp" line="86"/>
         <source>Empresas (%1):</source>
         <translation>Empresas (%1):</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="85"/>
+        <location filename="../cli/Comandos.cpp" line="92"/>
         <source>Fornecedores: %1</source>
         <translation>Proveedores: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="92"/>
+        <location filename="../cli/Comandos.cpp" line="99"/>
         <source>Títulos a pagar em aberto: %1 (R$ %2 em aberto hoje)</source>
         <translation>Títulos a pagar abiertos: %1 (R$ %2 abiertos hoy)</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="95"/>
+        <location filename="../cli/Comandos.cpp" line="102"/>
         <source>Títulos a pagar liquidados: %1</source>
         <translation>Títulos a pagar liquidados: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="101"/>
+        <location filename="../cli/Comandos.cpp" line="108"/>
         <source>Parâmetros DDA:</source>
         <translation>Parámetros DDA:</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="103"/>
+        <location filename="../cli/Comandos.cpp" line="110"/>
         <source>nenhum</source>
         <translation>ninguno</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="106"/>
+        <location filename="../cli/Comandos.cpp" line="113"/>
         <source>Banco: %1</source>
         <translation>Banco: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="108"/>
+        <location filename="../cli/Comandos.cpp" line="115"/>
         <source>Layout: %1</source>
         <translation>Layout: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="109"/>
+        <location filename="../cli/Comandos.cpp" line="116"/>
         <source>Similaridade: %1, margem %2 %</source>
         <translation>Similaridad: %1, margen %2 %</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="110"/>
+        <location filename="../cli/Comandos.cpp" line="117"/>
         <source>sim</source>
         <translation>sí</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="110"/>
+        <location filename="../cli/Comandos.cpp" line="117"/>
         <source>não</source>
         <translation>no</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="113"/>
+        <location filename="../cli/Comandos.cpp" line="120"/>
         <source>Ocorrências: desconto %1, acréscimo %2</source>
         <translation>Ocurrencias: descuento %1, recargo %2</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="119"/>
+        <location filename="../cli/Comandos.cpp" line="126"/>
         <source>Importações DDA: %1 arquivo(s), %2 boleto(s)</source>
         <translation>Importaciones DDA: %1 archivo(s), %2 boleto(s)</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="144"/>
+        <location filename="../cli/Comandos.cpp" line="151"/>
         <source>Importação %1: %2 boleto(s) gravado(s), %3 vinculado(s) a títulos.</source>
         <translation>Importación %1: %2 boleto(s) grabado(s), %3 vinculado(s) a títulos.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="223"/>
+        <location filename="../cli/Comandos.cpp" line="230"/>
         <source>Total (%1)</source>
         <translation>Total (%1)</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="339"/>
+        <location filename="../cli/Comandos.cpp" line="346"/>
         <source>%1 boleto(s) vinculado(s); %2 continuam pendentes.</source>
         <translation>%1 boleto(s) vinculado(s); %2 siguen pendientes.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="354"/>
+        <location filename="../cli/Comandos.cpp" line="360"/>
         <source>O banco já tem dados; a demonstração só é carregada num banco vazio.</source>
         <translation>La base ya tiene datos; la demostración solo se carga en una base vacía.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="358"/>
+        <location filename="../cli/Comandos.cpp" line="366"/>
         <source>ERP de demonstração carregado.</source>
         <translation>ERP de demostración cargado.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="362"/>
+        <location filename="../cli/Comandos.cpp" line="371"/>
         <source>Arquivo de retorno de exemplo (empresa 1): %1</source>
         <translation>Archivo de retorno de ejemplo (empresa 1): %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="374"/>
+        <location filename="../cli/Comandos.cpp" line="383"/>
         <source>O banco já está criado.</source>
         <translation>La base ya está creada.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="378"/>
+        <location filename="../cli/Comandos.cpp" line="387"/>
         <source>Banco criado.</source>
         <translation>Base creada.</translation>
     </message>
@@ -1340,9 +1350,13 @@
         <translation>base</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="135"/>
         <source>não faz nada quando o banco já tem dados</source>
-        <translation>no hace nada cuando la base ya tiene datos</translation>
+        <translation type="vanished">no hace nada cuando la base ya tiene datos</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="135"/>
+        <source>com o banco já carregado, só grava de novo o arquivo de exemplo</source>
+        <translation>con la base ya cargada, solo graba de nuevo el archivo de ejemplo</translation>
     </message>
     <message>
         <location filename="../cli/main.cpp" line="137"/>
