@@ -92,7 +92,7 @@ std::unique_ptr<db::Connection> abreSQLite(const QString &dir, const QString &no
     if (!conn->sqliteHandle())
         throw EDatabaseError(QStringLiteral("O driver SQLite não expôs a conexão."));
 
-    sqlite::registraRotinas(conn->sqliteHandle(), opcoes.usuario);
+    conn->aoFechar(sqlite::registraRotinas(conn->sqliteHandle(), opcoes.usuario));
     // journal_mode=DELETE on every file: a commit over several attached files is atomic only so.
     QString pragmas = QStringLiteral("PRAGMA busy_timeout = 30000; PRAGMA trusted_schema = ON; "
                                      "PRAGMA journal_mode = DELETE; ");
@@ -102,6 +102,7 @@ std::unique_ptr<db::Connection> abreSQLite(const QString &dir, const QString &no
                                  .arg(literalSQL(QDir(dir).filePath(nome + QStringLiteral(".db"))), nome));
         pragmas += QStringLiteral("PRAGMA %1.journal_mode = DELETE; ").arg(nome);
     }
+
     pragmas += QStringLiteral("PRAGMA case_sensitive_like = ON; PRAGMA foreign_keys = ON;");
     executaSQLite(*conn, pragmas);
     return conn;

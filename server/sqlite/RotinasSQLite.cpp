@@ -25,13 +25,24 @@ struct Sessao {
     qint64 id = 0;
     std::optional<qint64> empresa;
     QString tela;
+    // PROXIMO_VALOR's update, prepared once: a block insert takes a value per row. Finalized before
+    // the connection closes (sqlite3_close refuses a connection with live statements).
+    sqlite3_stmt *proximoValor = nullptr;
+
+    void finalizaComandos()
+    {
+        sqlite3_finalize(proximoValor);
+        proximoValor = nullptr;
+    }
 };
 
 void soltaSessao(void *p)
 {
     auto *s = static_cast<Sessao *>(p);
-    if (--s->referencias == 0)
+    if (--s->referencias == 0) {
+        s->finalizaComandos();
         delete s;
+    }
 }
 
 Sessao &sessao(sqlite3_context *ctx)
@@ -233,25 +244,34 @@ void dataServidor(sqlite3_context *ctx, int, sqlite3_value **)
 
 void proximoValor(sqlite3_context *ctx, int, sqlite3_value **argv)
 {
+    Sessao &s = sessao(ctx);
+    sqlite3 *db = sqlite3_context_db_handle(ctx);
+    if (!s.proximoValor &&
+        sqlite3_prepare_v3(db, "UPDATE KALVE.SEQUENCIA SET VALOR = VALOR + 1 WHERE NOME = ?1 RETURNING VALOR", -1,
+                           SQLITE_PREPARE_PERSISTENT, &s.proximoValor, nullptr) != SQLITE_OK) {
+        s.proximoValor = nullptr;
+        sqlite3_result_error(ctx, sqlite3_errmsg(db), -1);
+        return;
+    }
+    sqlite3_stmt *c = s.proximoValor;
     const QString nome = texto(argv[0]).trimmed().toUpper();
-    Comando c(ctx, "UPDATE KALVE.SEQUENCIA SET VALOR = VALOR + 1 WHERE NOME = ?1 RETURNING VALOR");
-    if (!c.ok()) {
-        sqlite3_result_error(ctx, c.erroTexto().toUtf8().constData(), -1);
-        return;
-    }
-    c.liga(1, nome);
-    const int rc = c.passo();
+    const QByteArray nomeUtf8 = nome.toUtf8();
+    sqlite3_bind_text(c, 1, nomeUtf8.constData(), int(nomeUtf8.size()), SQLITE_STATIC);
+    int rc = sqlite3_step(c);
+    qint64 v = 0;
     if (rc == SQLITE_ROW) {
-        const qint64 v = c.inteiro(0);
-        if (c.passo() == SQLITE_DONE) {
-            sqlite3_result_int64(ctx, v);
-            return;
-        }
-    } else if (rc == SQLITE_DONE) {
-        erro(ctx, 20010, QStringLiteral("Sequence %1 não existe!").arg(nome));
-        return;
+        v = sqlite3_column_int64(c, 0);
+        rc = sqlite3_step(c) == SQLITE_DONE ? SQLITE_ROW : SQLITE_ERROR;
     }
-    sqlite3_result_error(ctx, c.erroTexto().toUtf8().constData(), -1);
+    const QByteArray mensagem = rc == SQLITE_ERROR ? QByteArray(sqlite3_errmsg(db)) : QByteArray();
+    sqlite3_reset(c);
+    sqlite3_clear_bindings(c);
+    if (rc == SQLITE_ROW)
+        sqlite3_result_int64(ctx, v);
+    else if (rc == SQLITE_DONE)
+        erro(ctx, 20010, QStringLiteral("Sequence %1 não existe!").arg(nome));
+    else
+        sqlite3_result_error(ctx, mensagem.constData(), int(mensagem.size()));
 }
 
 // ------------------------------------------------------------------ texts
@@ -778,7 +798,7 @@ const Rotina kRotinas[] = {
 
 } // namespace
 
-void registraRotinas(sqlite3 *db, const QString &usuario)
+std::function<void()> registraRotinas(sqlite3 *db, const QString &usuario)
 {
     auto *s = new Sessao;
     s->usuario = usuario.trimmed().toUpper();
@@ -797,6 +817,7 @@ void registraRotinas(sqlite3 *db, const QString &usuario)
         }
     }
     soltaSessao(s);
+    return [s] { s->finalizaComandos(); };
 }
 
 } // namespace kalve::server::sqlite

@@ -11,11 +11,23 @@ QChar Formatos::separadorDecimal = QLatin1Char(',');
 
 namespace {
 
+// Digits of "YYYY-MM-DD" read directly: SQLite gives every date as this text, and a list of many
+// rows would otherwise spend its time in the general date parser.
+QDate leDataIso(QStringView s)
+{
+    const auto d = [&s](int i) { return s[i].unicode() >= u'0' && s[i].unicode() <= u'9' ? s[i].unicode() - u'0' : -1; };
+    const int n[8] = {d(0), d(1), d(2), d(3), d(5), d(6), d(8), d(9)};
+    for (int x : n)
+        if (x < 0)
+            return {};
+    return QDate(n[0] * 1000 + n[1] * 100 + n[2] * 10 + n[3], n[4] * 10 + n[5], n[6] * 10 + n[7]);
+}
+
 QDate leData(const QString &t)
 {
     const QString s = t.trimmed();
-    if (s.size() >= 10 && s[4] == QLatin1Char('-'))
-        return QDate::fromString(s.left(10), QStringLiteral("yyyy-MM-dd"));
+    if (s.size() >= 10 && s[4] == QLatin1Char('-') && s[7] == QLatin1Char('-'))
+        return leDataIso(QStringView(s).left(10));
     return QDate::fromString(s, Formatos::formatoDataCurta);
 }
 

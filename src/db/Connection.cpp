@@ -44,8 +44,11 @@ void Connection::solta()
     if (m_proprietaria && m_db.isOpen()) {
         if (m_emTransacao)
             m_db.rollback();
+        for (const auto &f : m_aoFechar)
+            f();
         m_db.close();
     }
+    m_aoFechar.clear();
     m_emTransacao = false;
     m_db = QSqlDatabase();
     if (m_proprietaria && !nome.isEmpty())

@@ -26,8 +26,17 @@ public:
     // (the host's session handed over to the library). Queries keep working on the new session.
     void substitui(QSqlDatabase db, Backend backend, bool proprietaria);
     void fechaDatasets();
+    // Runs just before this object closes the session (what the server keeps per session and must
+    // release first).
+    void aoFechar(std::function<void()> f) { m_aoFechar.push_back(std::move(f)); }
+
     // From now on someone else keeps the session open (it was handed to another Connection).
-    void abandonaPosse() { m_proprietaria = false; }
+    // Returns what had to run before closing, for the new owner to take (aoFechar).
+    std::vector<std::function<void()>> abandonaPosse()
+    {
+        m_proprietaria = false;
+        return std::exchange(m_aoFechar, {});
+    }
     static Backend backendDoDriver(const QString &driverName);
     Connection(const Connection &) = delete;
     Connection &operator=(const Connection &) = delete;
@@ -59,6 +68,7 @@ private:
     bool m_proprietaria = true;
     bool m_emTransacao = false;
     std::vector<Query *> m_queries;
+    std::vector<std::function<void()>> m_aoFechar;
 };
 
 // Text of a QtSql error as the server gave it, first the server's part.

@@ -342,6 +342,34 @@ void Query::Open()
     dispara(AfterScroll);
 }
 
+void Query::Percorre(const std::function<void(const QVariantList &valores)> &linha)
+{
+    if (Active())
+        throw Exception(QStringLiteral("O conjunto de dados '%1' está aberto.").arg(Name));
+    sincronizaParams();
+    QSqlQuery &q = preparada(m_textoPosicional, m_ocorrencias);
+    ligaParametros(q);
+    if (!q.exec()) {
+        const QString erro = textoErro(q.lastError());
+        q.finish();
+        throw EDatabaseError(erro);
+    }
+    const int n = q.record().count();
+    QVariantList valores;
+    valores.resize(n);
+    try {
+        while (q.next()) {
+            for (int i = 0; i < n; ++i)
+                valores[i] = q.value(i);
+            linha(valores);
+        }
+    } catch (...) {
+        q.finish();
+        throw;
+    }
+    q.finish();
+}
+
 void Query::Close()
 {
     if (!Active())

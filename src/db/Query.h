@@ -78,6 +78,10 @@ public:
     // Runs a statement that returns no rows; returns the rows affected.
     int ExecSQL();
     void Open();
+    // Runs the statement and hands each row to `linha` (the values as the driver gives them, one per
+    // column) without keeping it; the dataset stays closed. For reads of many rows that only pass
+    // through, where a dataset would hold each of them twice.
+    void Percorre(const std::function<void(const QVariantList &valores)> &linha);
     void Close();
     bool Active() const { return m_estado != EstadoDataset::Inativo; }
     void Refresh() { Close(); Open(); }

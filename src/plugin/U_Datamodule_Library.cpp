@@ -195,9 +195,11 @@ void TDataModule_Library::abreSessaoPropria(const QString &endereco)
     // The module's object stays (queries point at it); only the session inside it changes.
     QSqlDatabase db = nova->database();
     const auto backend = nova->backend();
-    nova->abandonaPosse();
+    auto aoFechar = nova->abandonaPosse();
     nova.reset();
     Database1().substitui(db, backend, true);
+    for (auto &f : aoFechar)
+        Database1().aoFechar(std::move(f));
     Database1AfterConnect();
 }
 
