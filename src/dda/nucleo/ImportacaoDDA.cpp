@@ -61,7 +61,7 @@ QStringList sqlTitulos(bool comValor, bool comVencimento, bool comEmpresa)
         QStringLiteral("SELECT T.SEQUENCIAL_TITULO_PAGAR, T.CODIGO_FORNECEDOR, T.DATA_VENCIMENTO, T.VALOR,"),
         QStringLiteral("       T.DATA_VENCIMENTO_ORIGINAL"),
         QStringLiteral("  FROM KALVE_FIN.TITULO_PAGAR T"),
-        QStringLiteral(" WHERE T.CODIGO_FORNECEDOR IN (SELECT C.NUMERO FROM KALVE.CLAUSULA_IN C WHERE C.CHAVE = :LISTA)"),
+        QStringLiteral(" WHERE T.CODIGO_FORNECEDOR IN (SELECT CAST(C.NUMERO AS INTEGER) FROM KALVE.CLAUSULA_IN C WHERE C.CHAVE = :LISTA)"),
         QStringLiteral("   AND T.DATA_BAIXA IS NULL"),
     };
     if (comValor)
@@ -950,25 +950,20 @@ struct TituloLido {
     std::optional<qint64> original;   // DATA_VENCIMENTO_ORIGINAL as a Julian day
 };
 
-// Reads the open titles of the suppliers in key list 0; titles without a value never match.
+// Reads the open titles of the suppliers in key list 0; titles without a value never match. The
+// rows only pass through: a large file reads most of the ERP's open titles.
 std::vector<TituloLido> leTitulos(db::Query &q)
 {
     std::vector<TituloLido> titulos;
     q.Close();
-    q.Open();
-    db::Campo &sequencial = q.Fields(0);
-    db::Campo &fornecedor = q.Fields(1);
-    db::Campo &valor = q.Fields(3);
-    db::Campo &original = q.Fields(4);
-    titulos.reserve(size_t(q.RecordCount()));
-    for (q.First(); !q.Eof(); q.Next()) {
-        if (valor.IsNull())
-            continue;
-        titulos.push_back({{sequencial.AsInteger(), fornecedor.AsInteger()},
-                           valor.AsDecimal().arredondado(2).unidades(),
-                           original.IsNull() ? std::nullopt : std::optional<qint64>(original.AsDate().toJulianDay())});
-    }
-    q.Close();
+    q.Percorre([&titulos](const QVariantList &v) {
+        if (v[3].isNull())
+            return;
+        const QVariant original = v[4].isNull() ? QVariant() : db::converteParaTipo(v[4], db::TipoCampo::Data);
+        titulos.push_back({{v[0].toLongLong(), v[1].toLongLong()},
+                           db::converteParaTipo(v[3], db::TipoCampo::Decimal).value<Decimal>().arredondado(2).unidades(),
+                           original.isNull() ? std::nullopt : std::optional<qint64>(original.toDate().toJulianDay())});
+    });
     return titulos;
 }
 
@@ -1076,20 +1071,50 @@ void Importador::leGruposDoArquivo()
     std::sort(emUso.begin(), emUso.end());
     emUso.erase(std::unique(emUso.begin(), emUso.end()), emUso.end());
 
-    std::vector<TituloLido> titulos;
+    // Every open title, kept when its supplier is in use, then put in the search's order: most of
+    // the ERP's suppliers are in use in such a file, and filling a key list with them would cost
+    // more than the titles that are read and dropped.
+    struct Lido {
+        TituloLido t;
+        std::optional<qint64> vencimento;   // DATA_VENCIMENTO, empty last
+    };
+    std::vector<Lido> lidos;
     if (!emUso.empty()) {
-        LimpaClausulaIn(m_conn, 0);
-        db::InsercaoEmLote lista(m_conn, QStringLiteral("KALVE.CLAUSULA_IN"), {QStringLiteral("CHAVE"), QStringLiteral("NUMERO")},
-                                 {QStringLiteral("?"), QStringLiteral("?")});
-        for (qint64 c : emUso) {
-            lista.inteiro(0, 0);
-            lista.inteiro(1, c);
-            lista.fimDaLinha();
+        db::Query q(m_conn);
+        q.SQL = QStringList{QStringLiteral("SELECT T.SEQUENCIAL_TITULO_PAGAR, T.CODIGO_FORNECEDOR, T.DATA_VENCIMENTO, T.VALOR,"),
+                            QStringLiteral("       T.DATA_VENCIMENTO_ORIGINAL"),
+                            QStringLiteral("  FROM KALVE_FIN.TITULO_PAGAR T"),
+                            QStringLiteral(" WHERE T.DATA_BAIXA IS NULL")};
+        if (m_ctx.empresa != 0) {
+            q.SQL << QStringLiteral("   AND T.CODIGO_EMPRESA_LOCAL = :CODIGO_EMPRESA");
+            q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).setAsInteger(m_ctx.empresa);
         }
-        lista.descarrega();
-        titulos = leTitulos(m_qTitulos);
-        LimpaClausulaIn(m_conn, 0);
+        const auto dia = [](const QVariant &v) {
+            return v.isNull() ? std::nullopt
+                              : std::optional<qint64>(db::converteParaTipo(v, db::TipoCampo::Data).toDate().toJulianDay());
+        };
+        q.Percorre([&](const QVariantList &v) {
+            const qint64 fornecedor = v[1].toLongLong();
+            if (v[3].isNull() || v[1].isNull() || !std::binary_search(emUso.begin(), emUso.end(), fornecedor))
+                return;
+            lidos.push_back({{{v[0].toLongLong(), fornecedor},
+                              db::converteParaTipo(v[3], db::TipoCampo::Decimal).value<Decimal>().arredondado(2).unidades(),
+                              dia(v[4])},
+                             dia(v[2])});
+        });
+        std::sort(lidos.begin(), lidos.end(), [](const Lido &a, const Lido &b) {
+            if (a.vencimento.has_value() != b.vencimento.has_value())
+                return a.vencimento.has_value();
+            if (a.vencimento != b.vencimento)
+                return *a.vencimento < *b.vencimento;
+            return a.t.titulo.sequencial < b.t.titulo.sequencial;
+        });
     }
+    std::vector<TituloLido> titulos;
+    titulos.reserve(lidos.size());
+    for (const Lido &l : lidos)
+        titulos.push_back(l.t);
+    lidos = {};
     QHash<qint64, std::vector<int>> porFornecedor;   // indices into titulos, in order
     for (int i = 0; i < int(titulos.size()); ++i)
         porFornecedor[titulos[size_t(i)].titulo.fornecedor].push_back(i);

@@ -296,7 +296,7 @@ ListaIntegracaoDDA::ListaIntegracaoDDA(db::Connection &conn)
         QStringLiteral("  LEFT JOIN KALVE_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR"),
         QStringLiteral(" WHERE T.SEQUENCIAL_TITULO_PAGAR = :sequencial_titulo_pagar"),
         QStringLiteral("   AND T.DATA_BAIXA IS NULL"),
-        QStringLiteral("   AND T.CODIGO_FORNECEDOR IN (SELECT C.NUMERO FROM KALVE.CLAUSULA_IN C WHERE C.CHAVE = 10)"),
+        QStringLiteral("   AND T.CODIGO_FORNECEDOR IN (SELECT CAST(C.NUMERO AS INTEGER) FROM KALVE.CLAUSULA_IN C WHERE C.CHAVE = 10)"),
         QStringLiteral("   AND (T.CODIGO_EMPRESA_LOCAL = :codigo_empresa_local OR :codigo_empresa_local = 0)"),
         QStringLiteral("   AND NOT EXISTS (SELECT 1 FROM KALVE_FIN.IMPORTACAO_DDA_ITEM DI"),
         QStringLiteral("                    WHERE DI.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)"),
@@ -771,7 +771,7 @@ CandidatosTitulo ListaIntegracaoDDA::sqlCandidatos()
         QStringLiteral("  FROM KALVE_FIN.TITULO_PAGAR T"),
         QStringLiteral("  JOIN KALVE_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR"),
         QStringLiteral(" WHERE T.DATA_BAIXA IS NULL"),
-        QStringLiteral("   AND T.CODIGO_FORNECEDOR IN (SELECT C.NUMERO FROM KALVE.CLAUSULA_IN C WHERE C.CHAVE = 10)"),
+        QStringLiteral("   AND T.CODIGO_FORNECEDOR IN (SELECT CAST(C.NUMERO AS INTEGER) FROM KALVE.CLAUSULA_IN C WHERE C.CHAVE = 10)"),
         QStringLiteral("   AND (T.CODIGO_EMPRESA_LOCAL = :codigo_empresa OR :codigo_empresa = 0)"),
         QStringLiteral("   AND NOT EXISTS (SELECT 1 FROM KALVE_FIN.IMPORTACAO_DDA_ITEM DI"),
         QStringLiteral("                    WHERE DI.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)"),
@@ -844,7 +844,7 @@ bool ListaIntegracaoDDA::btnVincularClick()
                 titulos.SQL = QStringList{
                     QStringLiteral("SELECT SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, DATA_VENCIMENTO"),
                     QStringLiteral("  FROM KALVE_FIN.TITULO_PAGAR"),
-                    QStringLiteral(" WHERE CODIGO_FORNECEDOR IN (SELECT C.NUMERO FROM KALVE.CLAUSULA_IN C WHERE C.CHAVE = 10)"),
+                    QStringLiteral(" WHERE CODIGO_FORNECEDOR IN (SELECT CAST(C.NUMERO AS INTEGER) FROM KALVE.CLAUSULA_IN C WHERE C.CHAVE = 10)"),
                     QStringLiteral("   AND ROUND(VALOR, 2) = ROUND(CAST(:VALOR AS NUMERIC(15,2)), 2)"),
                 };
                 if (!vencimento.IsNull())
