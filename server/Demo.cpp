@@ -28,23 +28,27 @@ QString digitosVerificadores(QString base, const QList<int> &pesos1, const QList
     return base;
 }
 
+} // namespace
+
 // 8-digit root and 4-digit branch -> the 14 digits with their check digits.
-QString cnpj(qint64 raiz, int filial)
+QString cnpjComDigitos(qint64 raiz, int filial)
 {
     return digitosVerificadores(QStringLiteral("%1%2").arg(raiz, 8, 10, QLatin1Char('0')).arg(filial, 4, 10, QLatin1Char('0')),
                                 {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2}, {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2});
 }
 
-QString cpf(qint64 base)
+QString cpfComDigitos(qint64 base)
 {
     return digitosVerificadores(QStringLiteral("%1").arg(base, 9, 10, QLatin1Char('0')), {10, 9, 8, 7, 6, 5, 4, 3, 2},
                                 {11, 10, 9, 8, 7, 6, 5, 4, 3, 2});
 }
 
-QString formatado(const QString &d)
+QString cnpjFormatado(const QString &d)
 {
     return QStringLiteral("%1.%2.%3/%4-%5").arg(d.mid(0, 2), d.mid(2, 3), d.mid(5, 3), d.mid(8, 4), d.mid(12, 2));
 }
+
+namespace {
 
 // Amounts travel as exact decimal text; the server stores them in its own numeric type.
 QVariant dinheiro(qint64 centavos)
@@ -129,11 +133,11 @@ void empresasEUsuario(db::Connection &conn)
                      {QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("NOME_FANTASIA"),
                       QStringLiteral("CGC"), QStringLiteral("INSCRICAO_ESTADUAL"), QStringLiteral("ENDERECO"),
                       QStringLiteral("CIDADE"), QStringLiteral("UF")});
-    empresa({1, QStringLiteral("KALVE ALIMENTOS LTDA"), QStringLiteral("KALVE ALIMENTOS"), formatado(cnpj(12345678, 1)),
+    empresa({1, QStringLiteral("KALVE ALIMENTOS LTDA"), QStringLiteral("KALVE ALIMENTOS"), cnpjFormatado(cnpjComDigitos(12345678, 1)),
              QStringLiteral("110042490114"), QStringLiteral("AV. PAULISTA, 1000"), QStringLiteral("SÃO PAULO"), QStringLiteral("SP")});
-    empresa({2, QStringLiteral("KALVE TRANSPORTES E LOGISTICA S.A."), QStringLiteral("KALVE LOG"), formatado(cnpj(23456789, 1)),
+    empresa({2, QStringLiteral("KALVE TRANSPORTES E LOGISTICA S.A."), QStringLiteral("KALVE LOG"), cnpjFormatado(cnpjComDigitos(23456789, 1)),
              QStringLiteral("9044016688"), QStringLiteral("RUA XV DE NOVEMBRO, 250"), QStringLiteral("CURITIBA"), QStringLiteral("PR")});
-    empresa({3, QStringLiteral("AGROPECUARIA KALVE LTDA"), QStringLiteral("KALVE AGRO"), formatado(cnpj(34567890, 1)),
+    empresa({3, QStringLiteral("AGROPECUARIA KALVE LTDA"), QStringLiteral("KALVE AGRO"), cnpjFormatado(cnpjComDigitos(34567890, 1)),
              QStringLiteral("283123456"), QStringLiteral("ROD. BR-163, KM 12"), QStringLiteral("CAMPO GRANDE"), QStringLiteral("MS")});
 
     Insercao permitida(conn, QStringLiteral("KALVE.EMPRESA_USUARIO"), {QStringLiteral("USUARIO"), QStringLiteral("CODIGO_EMPRESA")});
@@ -330,21 +334,21 @@ QList<Fornecedor> fornecedores()
         r.append({++codigo, QString::fromUtf8(razao), QString::fromUtf8(fantasia), cgc, matriz, QString::fromLatin1(tipo), banco});
     };
     // A group with head office and two branches under one CNPJ root.
-    const QString matrizA = cnpj(11222333, 1);
-    novo("DISTRIBUIDORA ALVORADA LTDA", "ALVORADA", formatado(matrizA), formatado(matrizA), "J", 237);
-    novo("DISTRIBUIDORA ALVORADA LTDA - FILIAL CAMPINAS", "ALVORADA CAMPINAS", formatado(cnpj(11222333, 2)), formatado(matrizA), "J", 237);
-    novo("DISTRIBUIDORA ALVORADA LTDA - FILIAL SANTOS", "ALVORADA SANTOS", cnpj(11222333, 3), matrizA, "J", 341);
+    const QString matrizA = cnpjComDigitos(11222333, 1);
+    novo("DISTRIBUIDORA ALVORADA LTDA", "ALVORADA", cnpjFormatado(matrizA), cnpjFormatado(matrizA), "J", 237);
+    novo("DISTRIBUIDORA ALVORADA LTDA - FILIAL CAMPINAS", "ALVORADA CAMPINAS", cnpjFormatado(cnpjComDigitos(11222333, 2)), cnpjFormatado(matrizA), "J", 237);
+    novo("DISTRIBUIDORA ALVORADA LTDA - FILIAL SANTOS", "ALVORADA SANTOS", cnpjComDigitos(11222333, 3), matrizA, "J", 341);
     // Another group: head office and one branch.
-    const QString matrizB = cnpj(22333444, 1);
-    novo("METALURGICA SAO JORGE S.A.", "SAO JORGE", formatado(matrizB), QString(), "J", 33);
-    novo("METALURGICA SAO JORGE S.A. - FILIAL JOINVILLE", "SAO JORGE SC", formatado(cnpj(22333444, 5)), formatado(matrizB), "J", 33);
+    const QString matrizB = cnpjComDigitos(22333444, 1);
+    novo("METALURGICA SAO JORGE S.A.", "SAO JORGE", cnpjFormatado(matrizB), QString(), "J", 33);
+    novo("METALURGICA SAO JORGE S.A. - FILIAL JOINVILLE", "SAO JORGE SC", cnpjFormatado(cnpjComDigitos(22333444, 5)), cnpjFormatado(matrizB), "J", 33);
     // Registered under their own local CNPJ; the boleto comes from the head office, found by CGC_MATRIZ.
-    const QString matrizC = cnpj(33444555, 1);
-    novo("EMBALAGENS PRIMAVERA NORDESTE LTDA", "PRIMAVERA NE", formatado(cnpj(44555666, 1)), formatado(matrizC), "J", 237);
-    novo("PRIMAVERA EMBALAGENS CENTRO-OESTE LTDA", "PRIMAVERA CO", formatado(cnpj(55666777, 1)), matrizC, "J", 1);
+    const QString matrizC = cnpjComDigitos(33444555, 1);
+    novo("EMBALAGENS PRIMAVERA NORDESTE LTDA", "PRIMAVERA NE", cnpjFormatado(cnpjComDigitos(44555666, 1)), cnpjFormatado(matrizC), "J", 237);
+    novo("PRIMAVERA EMBALAGENS CENTRO-OESTE LTDA", "PRIMAVERA CO", cnpjFormatado(cnpjComDigitos(55666777, 1)), matrizC, "J", 1);
     // Individuals.
-    novo("JOAO CARLOS PEREIRA", "JOAO CARLOS", cpf(123456789), QString(), "F", 104);
-    novo("MARIA APARECIDA DOS SANTOS", "MARIA APARECIDA", cpf(987654321), QString(), "F", 237);
+    novo("JOAO CARLOS PEREIRA", "JOAO CARLOS", cpfComDigitos(123456789), QString(), "F", 104);
+    novo("MARIA APARECIDA DOS SANTOS", "MARIA APARECIDA", cpfComDigitos(987654321), QString(), "F", 237);
     const char *const outros[][2] = {
         {"TRANSPORTADORA RIO GRANDE LTDA", "RIO GRANDE TRANSPORTES"},
         {"COMERCIAL DE GRAOS CERRADO LTDA", "GRAOS CERRADO"},
@@ -371,8 +375,8 @@ QList<Fornecedor> fornecedores()
     const int bancos[] = {237, 33, 341, 1, 104, 748, 756};
     for (int i = 0; i < int(std::size(outros)); ++i) {
         const qint64 raiz = 60000000 + qint64(i) * 1234567 % 39000000;
-        const QString documento = cnpj(raiz, 1 + i % 3);
-        novo(outros[i][0], outros[i][1], i % 2 ? documento : formatado(documento), QString(), "J", bancos[i % 7]);
+        const QString documento = cnpjComDigitos(raiz, 1 + i % 3);
+        novo(outros[i][0], outros[i][1], i % 2 ? documento : cnpjFormatado(documento), QString(), "J", bancos[i % 7]);
     }
     return r;
 }

@@ -29,4 +29,11 @@ void criaBanco(db::Connection &conn);
 // users and permissions). Deterministic: the same rows every time.
 void carregaDemo(db::Connection &conn);
 
+// Valid taxpayer numbers for generated data (the demo ERP, the benchmarks): an 8-digit CNPJ root
+// and 4-digit branch, or a 9-digit CPF base, followed by their check digits; and a CNPJ's 14
+// digits written "00.000.000/0000-00".
+QString cnpjComDigitos(qint64 raiz, int filial);
+QString cpfComDigitos(qint64 base);
+QString cnpjFormatado(const QString &digitos);
+
 } // namespace kalve::server
