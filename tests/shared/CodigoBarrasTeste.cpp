@@ -217,11 +217,16 @@ TEST(CodigoBarrasOutros, documentos)
         {"123.456.789-09", true, "valid"},
         {"123.456.789-00", false, "wrong digits"},
         {"", true, "empty field"},
+        {"111.111.111-11", true, "one repeated digit passes, as in the ERP"},
+        {"1234567890A", false, "a letter"},
+        {"1234567890", false, "ten digits"},
     });
     confere(TipoVerificacao::Cnpj, {
         {"11.222.333/0001-81", true, "valid"},
         {"11.222.333/0001-80", false, "wrong digit"},
         {"", true, "empty field"},
+        {"00000000000000", true, "one repeated digit passes, as in the ERP"},
+        {"11222333000I81", false, "a letter"},
     });
 }
 
