@@ -4,12 +4,14 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStringList>
 
 #include <atomic>
 #include <cmath>
+#include <ctime>
 #include <optional>
 #include <sqlite3.h>
 
@@ -28,11 +30,17 @@ struct Sessao {
     // PROXIMO_VALOR's update, prepared once: a block insert takes a value per row. Finalized before
     // the connection closes (sqlite3_close refuses a connection with live statements).
     sqlite3_stmt *proximoValor = nullptr;
+    // The routines' statements, prepared once and kept between calls (a list of many rows calls
+    // VALOR_ABERTO once per row); a statement in use is out of here until its Comando ends.
+    QHash<QByteArray, sqlite3_stmt *> comandosLivres;
 
     void finalizaComandos()
     {
         sqlite3_finalize(proximoValor);
         proximoValor = nullptr;
+        for (sqlite3_stmt *c : std::as_const(comandosLivres))
+            sqlite3_finalize(c);
+        comandosLivres.clear();
     }
 };
 
@@ -89,7 +97,17 @@ qint64 centavos(double v)
 // Dates arrive as 'YYYY-MM-DD', 'YYYY-MM-DD HH:MM:SS' or ISO 'YYYY-MM-DDTHH:MM:SS'.
 std::optional<QDate> data(const QString &t)
 {
-    const QDate d = QDate::fromString(t.left(10), QStringLiteral("yyyy-MM-dd"));
+    if (t.size() < 10 || t[4] != u'-' || t[7] != u'-')
+        return std::nullopt;
+    int n[8];
+    const int pos[8] = {0, 1, 2, 3, 5, 6, 8, 9};
+    for (int i = 0; i < 8; ++i) {
+        const char16_t c = t[pos[i]].unicode();
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        n[i] = c - u'0';
+    }
+    const QDate d(n[0] * 1000 + n[1] * 100 + n[2] * 10 + n[3], n[4] * 10 + n[5], n[6] * 10 + n[7]);
     if (d.isValid())
         return d;
     return std::nullopt;
@@ -109,16 +127,34 @@ QString textoData(const QDate &d)
     return d.toString(QStringLiteral("yyyy-MM-dd"));
 }
 
-// One statement on the routine's own connection, finalized when it goes out of scope: a statement
-// kept across calls would stop the connection from closing.
+// One statement on the routine's own connection, taken from the session's prepared ones and given
+// back (reset) when it goes out of scope; the connection finalizes them before it closes.
 class Comando {
 public:
-    Comando(sqlite3_context *ctx, const char *sql) : m_db(sqlite3_context_db_handle(ctx))
+    Comando(sqlite3_context *ctx, const char *sql) : m_db(sqlite3_context_db_handle(ctx)), m_sessao(&sessao(ctx))
     {
-        if (sqlite3_prepare_v2(m_db, sql, -1, &m_stmt, nullptr) != SQLITE_OK)
+        const auto livre = m_sessao->comandosLivres.find(QByteArray::fromRawData(sql, qsizetype(qstrlen(sql))));
+        if (livre != m_sessao->comandosLivres.end()) {
+            m_chave = livre.key();
+            m_stmt = livre.value();
+            m_sessao->comandosLivres.erase(livre);
+            return;
+        }
+        m_chave = QByteArray(sql);
+        if (sqlite3_prepare_v3(m_db, sql, -1, SQLITE_PREPARE_PERSISTENT, &m_stmt, nullptr) != SQLITE_OK)
             m_stmt = nullptr;
     }
-    ~Comando() { sqlite3_finalize(m_stmt); }
+    ~Comando()
+    {
+        if (!m_stmt)
+            return;
+        sqlite3_reset(m_stmt);
+        sqlite3_clear_bindings(m_stmt);
+        if (m_sessao->comandosLivres.contains(m_chave))
+            sqlite3_finalize(m_stmt);   // the same statement was taken twice (a nested call)
+        else
+            m_sessao->comandosLivres.insert(m_chave, m_stmt);
+    }
     Comando(const Comando &) = delete;
     Comando &operator=(const Comando &) = delete;
 
@@ -148,6 +184,8 @@ public:
 
 private:
     sqlite3 *m_db;
+    Sessao *m_sessao;
+    QByteArray m_chave;
     sqlite3_stmt *m_stmt = nullptr;
 };
 
@@ -232,14 +270,32 @@ void sessaoId(sqlite3_context *ctx, int, sqlite3_value **)
     sqlite3_result_int64(ctx, sessao(ctx).id);
 }
 
+// The local clock as text, worked out again only when the second changes: a list calls these once
+// per row, and the local time conversion is what costs.
+const QByteArray &relogio(bool comHora)
+{
+    static thread_local std::time_t segundo = -1;
+    static thread_local QByteArray data, dataHora;
+    const std::time_t agora = std::time(nullptr);
+    if (agora != segundo) {
+        const QDateTime local = QDateTime::fromSecsSinceEpoch(agora);
+        dataHora = local.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
+        data = dataHora.left(10);
+        segundo = agora;
+    }
+    return comHora ? dataHora : data;
+}
+
 void dataHoraServidor(sqlite3_context *ctx, int, sqlite3_value **)
 {
-    resultado(ctx, QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    const QByteArray &t = relogio(true);
+    sqlite3_result_text(ctx, t.constData(), int(t.size()), SQLITE_TRANSIENT);
 }
 
 void dataServidor(sqlite3_context *ctx, int, sqlite3_value **)
 {
-    resultado(ctx, textoData(QDate::currentDate()));
+    const QByteArray &t = relogio(false);
+    sqlite3_result_text(ctx, t.constData(), int(t.size()), SQLITE_TRANSIENT);
 }
 
 void proximoValor(sqlite3_context *ctx, int, sqlite3_value **argv)

@@ -3,6 +3,9 @@
 #include "support/BancoTeste.h"
 
 #include <QDate>
+#include <QFileInfo>
+#include <QDir>
+#include <QThread>
 #include <QDateTime>
 
 namespace kalve::test {
@@ -183,6 +186,39 @@ TEST_P(Rotinas, ProximoValorAvancaEFalhaParaSequenciaDesconhecida)
     // A key drawn by the server itself when the statement leaves it out.
     executa(conn(), QStringLiteral("INSERT INTO KALVE_FIN.CONFIG_BOLETO (CODIGO_BANCO, TIPO, NOME_CAMPO) VALUES (237, 0, 'CAMPO_LIVRE')"));
     EXPECT_EQ(valor(conn(), QStringLiteral("SELECT SEQUENCIAL_CONFIG_BOLETO FROM KALVE_FIN.CONFIG_BOLETO")).toLongLong(), 1);
+}
+
+// The routines keep statements prepared between calls; a session that used them still closes and
+// lets go of the database (SQLite: its files; PostgreSQL: its server session).
+TEST_P(Rotinas, SessaoQueUsouAsRotinasFechaDeVerdade)
+{
+    const auto emUso = [this] {
+        if (conn().isPostgreSQL())
+            return valor(conn(), QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = current_database()")).toInt();
+        const QString pasta = QFileInfo(conn().database().databaseName()).absolutePath();
+        int n = 0;
+        for (const QFileInfo &f : QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::System | QDir::Files | QDir::NoDotAndDotDot))
+            n += f.symLinkTarget().startsWith(pasta);
+        return n;
+    };
+    const int antes = emUso();
+    {
+        auto outra = outraSessao(conn(), QStringLiteral("sessao_que_fecha"));
+        // twice in one statement, and again in the next: the same prepared statements taken again
+        for (int i = 0; i < 2; ++i)
+            EXPECT_EQ(valor(*outra, QStringLiteral("SELECT PROXIMO_VALOR('KALVE_FIN.SQ_TITULO_PAGAR') + "
+                                                   "PROXIMO_VALOR('KALVE_FIN.SQ_TITULO_PAGAR') FROM DUAL")).toLongLong(),
+                      i == 0 ? 3 : 7);
+        EXPECT_FALSE(valor(*outra, QStringLiteral("SELECT DATA_SERVIDOR() FROM DUAL")).isNull());
+        EXPECT_GT(emUso(), antes);
+    }
+    // a server process leaves its activity row a moment after the client goes
+    int depois = emUso();
+    for (int i = 0; i < 50 && depois != antes; ++i) {
+        QThread::msleep(100);
+        depois = emUso();
+    }
+    EXPECT_EQ(depois, antes);
 }
 
 TEST_P(Rotinas, ListasTemporariasSaoPrivadasDaSessao)
