@@ -102,7 +102,6 @@ std::unique_ptr<db::Connection> abreSQLite(const QString &dir, const QString &no
                                  .arg(literalSQL(QDir(dir).filePath(nome + QStringLiteral(".db"))), nome));
         pragmas += QStringLiteral("PRAGMA %1.journal_mode = DELETE; ").arg(nome);
     }
-
     pragmas += QStringLiteral("PRAGMA case_sensitive_like = ON; PRAGMA foreign_keys = ON;");
     executaSQLite(*conn, pragmas);
     return conn;

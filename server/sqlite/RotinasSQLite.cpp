@@ -27,17 +27,14 @@ struct Sessao {
     qint64 id = 0;
     std::optional<qint64> empresa;
     QString tela;
-    // PROXIMO_VALOR's update, prepared once: a block insert takes a value per row. Finalized before
-    // the connection closes (sqlite3_close refuses a connection with live statements).
-    sqlite3_stmt *proximoValor = nullptr;
-    // The routines' statements, prepared once and kept between calls (a list of many rows calls
-    // VALOR_ABERTO once per row); a statement in use is out of here until its Comando ends.
+    // The routines' statements, prepared once and kept between calls (a block insert calls
+    // PROXIMO_VALOR, a list VALOR_ABERTO, once per row); a statement in use is out of here until
+    // its Comando ends. Finalized before the connection closes: sqlite3_close refuses a connection
+    // with live statements.
     QHash<QByteArray, sqlite3_stmt *> comandosLivres;
 
     void finalizaComandos()
     {
-        sqlite3_finalize(proximoValor);
-        proximoValor = nullptr;
         for (sqlite3_stmt *c : std::as_const(comandosLivres))
             sqlite3_finalize(c);
         comandosLivres.clear();
@@ -300,34 +297,25 @@ void dataServidor(sqlite3_context *ctx, int, sqlite3_value **)
 
 void proximoValor(sqlite3_context *ctx, int, sqlite3_value **argv)
 {
-    Sessao &s = sessao(ctx);
-    sqlite3 *db = sqlite3_context_db_handle(ctx);
-    if (!s.proximoValor &&
-        sqlite3_prepare_v3(db, "UPDATE KALVE.SEQUENCIA SET VALOR = VALOR + 1 WHERE NOME = ?1 RETURNING VALOR", -1,
-                           SQLITE_PREPARE_PERSISTENT, &s.proximoValor, nullptr) != SQLITE_OK) {
-        s.proximoValor = nullptr;
-        sqlite3_result_error(ctx, sqlite3_errmsg(db), -1);
+    const QString nome = texto(argv[0]).trimmed().toUpper();
+    Comando c(ctx, "UPDATE KALVE.SEQUENCIA SET VALOR = VALOR + 1 WHERE NOME = ?1 RETURNING VALOR");
+    if (!c.ok()) {
+        sqlite3_result_error(ctx, c.erroTexto().toUtf8().constData(), -1);
         return;
     }
-    sqlite3_stmt *c = s.proximoValor;
-    const QString nome = texto(argv[0]).trimmed().toUpper();
-    const QByteArray nomeUtf8 = nome.toUtf8();
-    sqlite3_bind_text(c, 1, nomeUtf8.constData(), int(nomeUtf8.size()), SQLITE_STATIC);
-    int rc = sqlite3_step(c);
-    qint64 v = 0;
+    c.liga(1, nome);
+    const int rc = c.passo();
     if (rc == SQLITE_ROW) {
-        v = sqlite3_column_int64(c, 0);
-        rc = sqlite3_step(c) == SQLITE_DONE ? SQLITE_ROW : SQLITE_ERROR;
-    }
-    const QByteArray mensagem = rc == SQLITE_ERROR ? QByteArray(sqlite3_errmsg(db)) : QByteArray();
-    sqlite3_reset(c);
-    sqlite3_clear_bindings(c);
-    if (rc == SQLITE_ROW)
-        sqlite3_result_int64(ctx, v);
-    else if (rc == SQLITE_DONE)
+        const qint64 v = c.inteiro(0);
+        if (c.passo() == SQLITE_DONE) {
+            sqlite3_result_int64(ctx, v);
+            return;
+        }
+    } else if (rc == SQLITE_DONE) {
         erro(ctx, 20010, QStringLiteral("Sequence %1 não existe!").arg(nome));
-    else
-        sqlite3_result_error(ctx, mensagem.constData(), int(mensagem.size()));
+        return;
+    }
+    sqlite3_result_error(ctx, c.erroTexto().toUtf8().constData(), -1);
 }
 
 // ------------------------------------------------------------------ texts

@@ -78,7 +78,7 @@ InsercaoEmLote::InsercaoEmLote(Connection &conn, const QString &tabela, const QS
     }
     const int cabem = m_parametros > 0 ? limite / m_parametros : MaximoLinhas;
     m_linhasPorLote = std::max(1, std::min({linhasPorLote > 0 ? linhasPorLote : MaximoLinhas, MaximoLinhas, cabem}));
-    m_valores.resize(size_t(m_parametros) * size_t(m_linhasPorLote + 1));
+    m_valores.resize(size_t(m_parametros) * size_t(m_linhasPorLote));
 }
 
 InsercaoEmLote::~InsercaoEmLote() = default;

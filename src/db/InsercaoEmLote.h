@@ -67,7 +67,7 @@ private:
     int m_parametros = 0;
     int m_linhasPorLote = 0;
     int m_linhas = 0;                // complete rows pending
-    std::vector<Valor> m_valores;    // pending rows, m_parametros values each, plus the row being filled
+    std::vector<Valor> m_valores;    // the block's rows, m_parametros values each; the last filled is m_linhas
     QByteArray m_textos;             // UTF-8 of the pending texts, each NUL-terminated
     std::unique_ptr<Nativa> m_cheia;    // the statement of a full block
     std::unique_ptr<Nativa> m_parcial;  // the last, shorter block

@@ -172,11 +172,9 @@ void Query::ligaParametros(QSqlQuery &q)
     }
 }
 
-int Query::ExecSQL()
+QSqlQuery &Query::executa()
 {
     sincronizaParams();
-    if (m_textoPosicional.trimmed().isEmpty())
-        return 0;
     QSqlQuery &q = preparada(m_textoPosicional, m_ocorrencias);
     ligaParametros(q);
     if (!q.exec()) {
@@ -184,6 +182,15 @@ int Query::ExecSQL()
         q.finish();
         throw EDatabaseError(erro);
     }
+    return q;
+}
+
+int Query::ExecSQL()
+{
+    sincronizaParams();
+    if (m_textoPosicional.trimmed().isEmpty())
+        return 0;
+    QSqlQuery &q = executa();
     const int n = q.numRowsAffected();
     q.finish();
     return n;
@@ -278,14 +285,7 @@ void Query::Open()
     if (Active())
         return;
     dispara(BeforeOpen);
-    sincronizaParams();
-    QSqlQuery &q = preparada(m_textoPosicional, m_ocorrencias);
-    ligaParametros(q);
-    if (!q.exec()) {
-        const QString erro = textoErro(q.lastError());
-        q.finish();
-        throw EDatabaseError(erro);
-    }
+    QSqlQuery &q = executa();
 
     const QSqlRecord rec = q.record();
     const int n = rec.count();
@@ -346,14 +346,7 @@ void Query::Percorre(const std::function<void(const QVariantList &valores)> &lin
 {
     if (Active())
         throw Exception(QStringLiteral("O conjunto de dados '%1' está aberto.").arg(Name));
-    sincronizaParams();
-    QSqlQuery &q = preparada(m_textoPosicional, m_ocorrencias);
-    ligaParametros(q);
-    if (!q.exec()) {
-        const QString erro = textoErro(q.lastError());
-        q.finish();
-        throw EDatabaseError(erro);
-    }
+    QSqlQuery &q = executa();
     const int n = q.record().count();
     QVariantList valores;
     valores.resize(n);

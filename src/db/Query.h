@@ -170,6 +170,7 @@ private:
     void ligaValores(QSqlQuery &q, const QStringList &ocorrencias, const std::function<QVariant(const QString &, TipoCampo &)> &valor);
     QVariant paraBanco(const QVariant &v, TipoCampo tipo) const;
     void ligaParametros(QSqlQuery &q);
+    QSqlQuery &executa();   // prepared, bound and run; throws the server's error
     void montaCampos(QSqlQuery &q);
     QVariant doBanco(const QVariant &v, TipoCampo tipo) const;
     void dispara(const Evento &e) { if (e) e(*this); }
