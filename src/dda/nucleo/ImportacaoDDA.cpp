@@ -53,23 +53,30 @@ const QStringList SqlFornecedores{
     QStringLiteral("ORDER BY G.ORDEM, G.CODIGO_FORNECEDOR"),
 };
 
-// The open titles of the suppliers of a temporary key list; the value and due-date conditions
-// follow. Empty current due dates sort last on both servers, as on the ERP's.
-QStringList sqlTitulos(bool comValor, bool comVencimento, bool comEmpresa)
+// Open titles (of company `empresa` when not 0), in the columns tituloLido() reads.
+QStringList sqlTitulosAbertos(bool comEmpresa)
 {
     QStringList sql{
         QStringLiteral("SELECT T.SEQUENCIAL_TITULO_PAGAR, T.CODIGO_FORNECEDOR, T.DATA_VENCIMENTO, T.VALOR,"),
         QStringLiteral("       T.DATA_VENCIMENTO_ORIGINAL"),
         QStringLiteral("  FROM KALVE_FIN.TITULO_PAGAR T"),
-        QStringLiteral(" WHERE T.CODIGO_FORNECEDOR IN (SELECT CAST(C.NUMERO AS INTEGER) FROM KALVE.CLAUSULA_IN C WHERE C.CHAVE = :LISTA)"),
-        QStringLiteral("   AND T.DATA_BAIXA IS NULL"),
+        QStringLiteral(" WHERE T.DATA_BAIXA IS NULL"),
     };
+    if (comEmpresa)
+        sql << QStringLiteral("   AND T.CODIGO_EMPRESA_LOCAL = :CODIGO_EMPRESA");
+    return sql;
+}
+
+// The open titles of the suppliers of a temporary key list, with the value and due-date
+// conditions. Empty current due dates sort last on both servers, as on the ERP's.
+QStringList sqlTitulos(bool comValor, bool comVencimento, bool comEmpresa)
+{
+    QStringList sql = sqlTitulosAbertos(comEmpresa);
+    sql << QStringLiteral("   AND T.CODIGO_FORNECEDOR IN (SELECT CAST(C.NUMERO AS INTEGER) FROM KALVE.CLAUSULA_IN C WHERE C.CHAVE = :LISTA)");
     if (comValor)
         sql << QStringLiteral("   AND ROUND(T.VALOR, 2) = ROUND(:VALOR_DOC, 2)");
     if (comVencimento)
         sql << QStringLiteral("   AND T.DATA_VENCIMENTO_ORIGINAL = :DATA_VENCIMENTO");
-    if (comEmpresa)
-        sql << QStringLiteral("   AND T.CODIGO_EMPRESA_LOCAL = :CODIGO_EMPRESA");
     sql << QStringLiteral(" ORDER BY CASE WHEN T.DATA_VENCIMENTO IS NULL THEN 1 ELSE 0 END, T.DATA_VENCIMENTO,")
         << QStringLiteral("          T.SEQUENCIAL_TITULO_PAGAR");
     return sql;
@@ -950,19 +957,32 @@ struct TituloLido {
     std::optional<qint64> original;   // DATA_VENCIMENTO_ORIGINAL as a Julian day
 };
 
-// Reads the open titles of the suppliers in key list 0; titles without a value never match. The
-// rows only pass through: a large file reads most of the ERP's open titles.
+std::optional<qint64> diaJuliano(const QVariant &v)
+{
+    if (v.isNull())
+        return std::nullopt;
+    return db::converteParaTipo(v, db::TipoCampo::Data).toDate().toJulianDay();
+}
+
+// A row of the title statements (sequencial, fornecedor, vencimento, valor, vencimento original);
+// nothing for a title without a value, which never matches.
+std::optional<TituloLido> tituloLido(const QVariantList &v)
+{
+    if (v[3].isNull())
+        return std::nullopt;
+    return TituloLido{{v[0].toLongLong(), v[1].toLongLong()},
+                      db::converteParaTipo(v[3], db::TipoCampo::Decimal).value<Decimal>().arredondado(2).unidades(),
+                      diaJuliano(v[4])};
+}
+
+// Reads the open titles of the suppliers in key list 0. The rows only pass through.
 std::vector<TituloLido> leTitulos(db::Query &q)
 {
     std::vector<TituloLido> titulos;
     q.Close();
     q.Percorre([&titulos](const QVariantList &v) {
-        if (v[3].isNull())
-            return;
-        const QVariant original = v[4].isNull() ? QVariant() : db::converteParaTipo(v[4], db::TipoCampo::Data);
-        titulos.push_back({{v[0].toLongLong(), v[1].toLongLong()},
-                           db::converteParaTipo(v[3], db::TipoCampo::Decimal).value<Decimal>().arredondado(2).unidades(),
-                           original.isNull() ? std::nullopt : std::optional<qint64>(original.toDate().toJulianDay())});
+        if (auto t = tituloLido(v))
+            titulos.push_back(*t);
     });
     return titulos;
 }
@@ -1081,26 +1101,14 @@ void Importador::leGruposDoArquivo()
     std::vector<Lido> lidos;
     if (!emUso.empty()) {
         db::Query q(m_conn);
-        q.SQL = QStringList{QStringLiteral("SELECT T.SEQUENCIAL_TITULO_PAGAR, T.CODIGO_FORNECEDOR, T.DATA_VENCIMENTO, T.VALOR,"),
-                            QStringLiteral("       T.DATA_VENCIMENTO_ORIGINAL"),
-                            QStringLiteral("  FROM KALVE_FIN.TITULO_PAGAR T"),
-                            QStringLiteral(" WHERE T.DATA_BAIXA IS NULL")};
-        if (m_ctx.empresa != 0) {
-            q.SQL << QStringLiteral("   AND T.CODIGO_EMPRESA_LOCAL = :CODIGO_EMPRESA");
+        q.SQL = sqlTitulosAbertos(m_ctx.empresa != 0);
+        if (m_ctx.empresa != 0)
             q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).setAsInteger(m_ctx.empresa);
-        }
-        const auto dia = [](const QVariant &v) {
-            return v.isNull() ? std::nullopt
-                              : std::optional<qint64>(db::converteParaTipo(v, db::TipoCampo::Data).toDate().toJulianDay());
-        };
         q.Percorre([&](const QVariantList &v) {
-            const qint64 fornecedor = v[1].toLongLong();
-            if (v[3].isNull() || v[1].isNull() || !std::binary_search(emUso.begin(), emUso.end(), fornecedor))
+            if (v[1].isNull() || !std::binary_search(emUso.begin(), emUso.end(), v[1].toLongLong()))
                 return;
-            lidos.push_back({{{v[0].toLongLong(), fornecedor},
-                              db::converteParaTipo(v[3], db::TipoCampo::Decimal).value<Decimal>().arredondado(2).unidades(),
-                              dia(v[4])},
-                             dia(v[2])});
+            if (auto t = tituloLido(v))
+                lidos.push_back({*t, diaJuliano(v[2])});
         });
         std::sort(lidos.begin(), lidos.end(), [](const Lido &a, const Lido &b) {
             if (a.vencimento.has_value() != b.vencimento.has_value())
