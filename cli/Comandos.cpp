@@ -21,7 +21,6 @@ namespace kalve::cli {
 namespace {
 
 
-const QString FormatoValor = QStringLiteral("##,###,##0.00");
 
 QTextStream &saida()
 {
@@ -97,7 +96,7 @@ int resumo(db::Connection &c)
                                 "FROM KALVE_FIN.TITULO_PAGAR WHERE DATA_BAIXA IS NULL"));
     soma.Open();
     o << QCoreApplication::translate("kalve-dda", "Títulos a pagar em aberto: %1 (R$ %2 em aberto hoje)")
-             .arg(abertos.toString(), formataNumero(soma.Fields(0).AsDecimal(), FormatoValor))
+             .arg(abertos.toString(), formataNumero(soma.Fields(0).AsDecimal(), FormatoValorListaDDA))
       << "\n";
     o << QCoreApplication::translate("kalve-dda", "Títulos a pagar liquidados: %1").arg(liquidados.toString()) << "\n";
 
@@ -181,7 +180,7 @@ QString texto(const ColunaSaida &c)
         return c.campo->AsInteger() == 1 ? QStringLiteral("[x]") : QStringLiteral("[ ]");
     if (c.campo->IsNull())
         return QString();
-    return formataValor(c.campo->Value(), c.campo->DataType, c.def->soma ? FormatoValor : c.campo->DisplayFormat);
+    return formataValor(c.campo->Value(), c.campo->DataType, c.def->soma ? FormatoValorListaDDA : c.campo->DisplayFormat);
 }
 
 bool alinhaADireita(const ColunaSaida &c)
@@ -225,7 +224,7 @@ void escreveTabela(db::Query &q)
     bool primeiro = true;
     for (size_t i = 0; i < n; ++i) {
         if (colunas[i].def->soma)
-            rodape << formataNumero(somas[i], FormatoValor);
+            rodape << formataNumero(somas[i], FormatoValorListaDDA);
         else
             rodape << (primeiro ? QCoreApplication::translate("kalve-dda", "Total (%1)").arg(linhas.size()) : QString());
         primeiro = false;
@@ -294,7 +293,7 @@ void escreveJson(db::Query &q, const Opcoes &op)
     QJsonObject totais;
     for (size_t i = 0; i < colunas.size(); ++i)
         if (colunas[i].def->soma)
-            totais.insert(QLatin1String(colunas[i].def->campo), formataNumero(somas[i], FormatoValor));
+            totais.insert(QLatin1String(colunas[i].def->campo), formataNumero(somas[i], FormatoValorListaDDA));
     const QJsonObject raiz{{QStringLiteral("empresa"), op.empresa},
                            {QStringLiteral("de"), op.de.toString(QStringLiteral("dd/MM/yyyy"))},
                            {QStringLiteral("ate"), op.ate.toString(QStringLiteral("dd/MM/yyyy"))},
@@ -326,8 +325,7 @@ qint64 pendentes(db::Query &q)
     qint64 n = 0;
     db::Campo &chave = q.FieldByName(QStringLiteral("CHAVE_TIT"));
     for (q.First(); !q.Eof(); q.Next())
-        if (chave.IsNull() || chave.AsInteger() <= 0)
-            ++n;
+        n += chaveVazia(chave);
     return n;
 }
 
@@ -353,15 +351,14 @@ int vincula(db::Connection &conn, const Opcoes &o)
 
 int semeia(db::Connection &conn, const Opcoes &o)
 {
-    if (!server::bancoCriado(conn)) {
+    if (!server::bancoCriado(conn))
         server::criaBanco(conn);
-    } else if (valor(conn, QStringLiteral("SELECT COUNT(*) FROM KALVE_FIS.EMPRESA")).toInt() > 0) {
-        if (!o.seVazio) {
-            erroPadrao() << QCoreApplication::translate("kalve-dda", "O banco já tem dados; a demonstração só é carregada num banco vazio.") << "\n";
-            return 1;
-        }
+    const bool temDados = valor(conn, QStringLiteral("SELECT COUNT(*) FROM KALVE_FIS.EMPRESA")).toInt() > 0;
+    if (temDados && !o.seVazio) {
+        erroPadrao() << QCoreApplication::translate("kalve-dda", "O banco já tem dados; a demonstração só é carregada num banco vazio.") << "\n";
+        return 1;
     }
-    if (valor(conn, QStringLiteral("SELECT COUNT(*) FROM KALVE_FIS.EMPRESA")).toInt() == 0) {
+    if (!temDados) {
         server::carregaDemo(conn);
         saida() << QCoreApplication::translate("kalve-dda", "ERP de demonstração carregado.") << "\n";
     }

@@ -127,16 +127,28 @@ int main(int argc, char **argv)
     p.addOption({QStringLiteral("language"), QCoreApplication::translate("kalve-dda", "idioma das mensagens: pt (padrão), es ou en"), QStringLiteral("idioma"),
                  QStringLiteral("pt")});
     const QString nomeCmd = cmd ? QString::fromLatin1(cmd->nome) : QString();
+    // Only the options of this command exist; asking about another would warn.
+    QStringList definidas;
+    const auto opcao = [&p, &definidas](const QCommandLineOption &o) {
+        definidas << o.names();
+        p.addOption(o);
+    };
+    const auto marcada = [&p, &definidas](const char *nomeOpcao) {
+        const QString o = QString::fromLatin1(nomeOpcao);
+        return definidas.contains(o) && p.isSet(o);
+    };
+    const bool comEmpresa = nomeCmd == QLatin1String("import") || nomeCmd == QLatin1String("list") ||
+                            nomeCmd == QLatin1String("link");
     if (nomeCmd != QLatin1String("check"))
-        p.addOption({QStringLiteral("database"),
-                     QCoreApplication::translate("kalve-dda", "sqlite:PASTA (padrão: a pasta de dados embutida, %1) ou postgres:CONNINFO").arg(pastaPadrao()),
-                     QCoreApplication::translate("kalve-dda", "banco")});
+        opcao({QStringLiteral("database"),
+               QCoreApplication::translate("kalve-dda", "sqlite:PASTA (padrão: a pasta de dados embutida, %1) ou postgres:CONNINFO").arg(pastaPadrao()),
+               QCoreApplication::translate("kalve-dda", "banco")});
     if (nomeCmd == QLatin1String("seed-demo"))
-        p.addOption({QStringLiteral("se-vazio"), QCoreApplication::translate("kalve-dda", "com o banco já carregado, só grava de novo o arquivo de exemplo")});
-    if (nomeCmd == QLatin1String("import") || nomeCmd == QLatin1String("list") || nomeCmd == QLatin1String("link"))
-        p.addOption({QStringLiteral("empresa"), QCoreApplication::translate("kalve-dda", "empresa escolhida (0: todas)"), QStringLiteral("N")});
+        opcao({QStringLiteral("se-vazio"), QCoreApplication::translate("kalve-dda", "com o banco já carregado, só grava de novo o arquivo de exemplo")});
+    if (comEmpresa)
+        opcao({QStringLiteral("empresa"), QCoreApplication::translate("kalve-dda", "empresa escolhida (0: todas)"), QStringLiteral("N")});
     if (nomeCmd == QLatin1String("import")) {
-        p.addOption({QStringLiteral("sobrepor"), QCoreApplication::translate("kalve-dda", "responde Sim quando o arquivo já foi importado (padrão: Não)")});
+        opcao({QStringLiteral("sobrepor"), QCoreApplication::translate("kalve-dda", "responde Sim quando o arquivo já foi importado (padrão: Não)")});
         p.addPositionalArgument(QStringLiteral("comando"), QStringLiteral("import"));
         p.addPositionalArgument(QCoreApplication::translate("kalve-dda", "arquivo"), QCoreApplication::translate("kalve-dda", "o arquivo de retorno"));
     } else if (cmd) {
@@ -145,24 +157,12 @@ int main(int argc, char **argv)
         p.addPositionalArgument(QCoreApplication::translate("kalve-dda", "comando"), QStringLiteral("init | seed-demo | resumo | import | list | link | check"));
     }
     if (nomeCmd == QLatin1String("list") || nomeCmd == QLatin1String("link")) {
-        p.addOption({QStringLiteral("de"), QCoreApplication::translate("kalve-dda", "data inicial dos arquivos (DD/MM/AAAA)"), QCoreApplication::translate("kalve-dda", "data")});
-        p.addOption({QStringLiteral("ate"), QCoreApplication::translate("kalve-dda", "data final dos arquivos (DD/MM/AAAA)"), QCoreApplication::translate("kalve-dda", "data")});
+        opcao({QStringLiteral("de"), QCoreApplication::translate("kalve-dda", "data inicial dos arquivos (DD/MM/AAAA)"), QCoreApplication::translate("kalve-dda", "data")});
+        opcao({QStringLiteral("ate"), QCoreApplication::translate("kalve-dda", "data final dos arquivos (DD/MM/AAAA)"), QCoreApplication::translate("kalve-dda", "data")});
     }
     if (nomeCmd == QLatin1String("list"))
-        p.addOption({QStringLiteral("json"), QCoreApplication::translate("kalve-dda", "escreve as linhas em JSON")});
+        opcao({QStringLiteral("json"), QCoreApplication::translate("kalve-dda", "escreve as linhas em JSON")});
     p.process(app);
-    // Only the options of this command exist; asking about another would warn.
-    const auto marcada = [&p, &nomeCmd](const char *opcao) {
-        const QString o = QString::fromLatin1(opcao);
-        const bool existe = (o == QLatin1String("database") && nomeCmd != QLatin1String("check")) ||
-                            (o == QLatin1String("se-vazio") && nomeCmd == QLatin1String("seed-demo")) ||
-                            (o == QLatin1String("sobrepor") && nomeCmd == QLatin1String("import")) ||
-                            (o == QLatin1String("json") && nomeCmd == QLatin1String("list")) ||
-                            (o == QLatin1String("empresa") &&
-                             (nomeCmd == QLatin1String("import") || nomeCmd == QLatin1String("list") ||
-                              nomeCmd == QLatin1String("link")));
-        return existe && p.isSet(o);
-    };
 
     if (!cmd) {
         if (!nome.isEmpty())
@@ -206,7 +206,7 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "%s\n", qPrintable(QCoreApplication::translate("kalve-dda", "Empresa inválida: %1").arg(p.value(QStringLiteral("empresa")))));
             return 2;
         }
-    } else if (nomeCmd == QLatin1String("import") || nomeCmd == QLatin1String("list") || nomeCmd == QLatin1String("link")) {
+    } else if (comEmpresa) {
         std::fprintf(stderr, "%s\n", qPrintable(QCoreApplication::translate("kalve-dda", "Informe a empresa: --empresa N (0: todas).")));
         return 2;
     }

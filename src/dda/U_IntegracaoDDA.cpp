@@ -147,8 +147,8 @@ void TF_IntegracaoDDA::montaGrade()
         c.banda = d.banda;
         if (d.soma) {
             c.rodape = TipoRodape::Soma;
-            c.formato = QStringLiteral("##,###,##0.00");
-            c.formatoRodape = QStringLiteral("##,###,##0.00");
+            c.formato = FormatoValorListaDDA;
+            c.formatoRodape = FormatoValorListaDDA;
         }
         if (c.campo == QLatin1String("ID_IMPORTACAO_DDA_ITEM"))
             c.visivel = false;

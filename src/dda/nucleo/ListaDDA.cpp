@@ -63,9 +63,13 @@ const char *const BandasListaDDA[4] = {QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Da
                                        QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Dados Nota Entrada"),
                                        QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Dados PAGFOR")};
 
+const QString FormatoValorListaDDA = QStringLiteral("##,###,##0.00");
+
+bool chaveVazia(const db::Campo &c) { return c.IsNull() || c.AsInteger() == 0; }
+
 namespace {
 
-const QString kFormatoValor = QStringLiteral("##,###,##0.00");
+const QString &kFormatoValor = FormatoValorListaDDA;
 const int kLimiteMarcacao = 1000;
 const int kListaFornecedores = 10;
 
@@ -110,8 +114,6 @@ QString expressaoMoeda(const QString &coluna)
 }
 
 bool vazio(const db::Campo &c) { return c.IsNull() || c.AsString().isEmpty(); }
-
-bool chaveVazia(const db::Campo &c) { return c.IsNull() || c.AsInteger() == 0; }
 
 bool mesmoValor(const QVariant &a, const QVariant &b)
 {

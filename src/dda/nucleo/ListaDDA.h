@@ -57,10 +57,14 @@ struct ColunaListaDDA {
     const char *legenda;
     int largura;
     int banda;
-    bool soma;   // an amount: format "##,###,##0.00" and a footer sum
+    bool soma;   // an amount: FormatoValorListaDDA and a footer sum
 };
 const QList<ColunaListaDDA> &colunasListaDDA();
 extern const char *const BandasListaDDA[4];
+extern const QString FormatoValorListaDDA;   // "##,###,##0.00"
+
+// A row not linked to a title: CHAVE_TIT empty or 0.
+bool chaveVazia(const db::Campo &chave);
 
 enum class ImportadorDDA { Nenhum, BradescoCNAB500, BradescoCNAB240, SantanderCNAB240 };
 
