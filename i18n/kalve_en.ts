@@ -118,17 +118,17 @@
         <translation>Boleto not configured, Bank: %1! Please check! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="235"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="242"/>
         <source>Erro de conversão na linha %1, posições %2 a %3 (%4): &quot;%5&quot; não é %6.</source>
         <translation>Conversion error at line %1, positions %2 to %3 (%4): &quot;%5&quot; is not %6.</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="262"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="269"/>
         <source>Não foi possível abrir o arquivo &quot;%1&quot;: %2</source>
         <translation>Could not open the file &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="912"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="919"/>
         <source>Erro de conversão na linha %1: o valor de pagamento do código de barras não pode ser lido sem a configuração do boleto do banco %2.</source>
         <translation>Conversion error at line %1: the payment amount of the bar code cannot be read without the boleto configuration of bank %2.</translation>
     </message>
@@ -156,20 +156,20 @@
         <translation>Saving boletos</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="207"/>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="938"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="214"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="945"/>
         <source>um número válido</source>
         <translation>a valid number</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="220"/>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="865"/>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="927"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="227"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="872"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="934"/>
         <source>um valor válido</source>
         <translation>a valid amount</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="228"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="235"/>
         <source>uma data válida</source>
         <translation>a valid date</translation>
     </message>
@@ -268,97 +268,83 @@
 <context>
     <name>TF_EntryGrid5</name>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="129"/>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="247"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="64"/>
         <source>&amp;Novo</source>
         <translation>&amp;New</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="130"/>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="248"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="65"/>
         <source>Cria um novo registro</source>
         <translation>Creates a new record</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="131"/>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="249"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="66"/>
         <source>&amp;Altera</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="132"/>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="250"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="67"/>
         <source>Altera o registro corrente</source>
         <translation>Edits the current record</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="133"/>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="251"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="68"/>
         <source>&amp;Exclui</source>
         <translation>&amp;Delete</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="134"/>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="252"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="69"/>
         <source>Exclui o registro corrente</source>
         <translation>Deletes the current record</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="135"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="70"/>
         <source>&amp;Localiza</source>
         <translation>&amp;Find</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="136"/>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="138"/>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="254"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="71"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="73"/>
         <source>Localiza um registro</source>
         <translation>Finds a record</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="137"/>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="253"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="72"/>
         <source>&amp;Pesquisa</source>
         <translation>&amp;Search</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="139"/>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="255"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="74"/>
         <source>&amp;Filtro</source>
         <translation>Fil&amp;ter</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="140"/>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="256"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="75"/>
         <source>Filtra os dados</source>
         <translation>Filters the data</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="141"/>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="257"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="76"/>
         <source>&amp;Imprime</source>
         <translation>&amp;Print</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="142"/>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="258"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="77"/>
         <source>Imprime relatório de conferência</source>
         <translation>Prints the verification report</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="143"/>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="259"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="78"/>
         <source>&amp;Sair</source>
         <translation>E&amp;xit</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="144"/>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="260"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="79"/>
         <source>Fechar a janela</source>
         <translation>Close the window</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="207"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="216"/>
         <source>Listagem </source>
         <translation>Report </translation>
     </message>
@@ -366,107 +352,107 @@
 <context>
     <name>TF_IntegracaoDDA</name>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="364"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="366"/>
         <source>Integração DDA - </source>
         <translation>DDA Integration - </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="139"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="141"/>
         <source>Falha ao processar a Ocorrência para o Título (Chave: </source>
         <translation>Failed to process the Occurrence for the Title (Key: </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="140"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="142"/>
         <source>). Todo o processo será abortado!</source>
         <translation>). The whole process will be aborted!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="141"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="143"/>
         <source>Erro: </source>
         <translation>Error: </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="127"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="129"/>
         <source>Não é possível alterar o título porque já foi atualizado! Por favor, desmarque a opção Atualizar e repita a operação!</source>
         <translation>The title cannot be changed because it has already been updated! Please uncheck the Update option and repeat the operation!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="604"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="606"/>
         <source>Não existe título referente ao DDA selecionado para ser gerado o PAGFOR! Por favor, verifique!</source>
         <translation>There is no title for the selected DDA to generate the PAGFOR! Please check!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="619"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="621"/>
         <source>Usuário não possui permissão para vincular títulos similares ao Documento DDA. Por favor, verifique  a parametrização nos Parametros Pagamento Eletrônico!</source>
         <translation>The user is not allowed to link similar titles to the DDA Document. Please check the settings in the Electronic Payment Parameters!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="639"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="641"/>
         <source>Só é permitido Marcar Todos se tiver listado até 1000 registros. Por favor, verifique os filtros! </source>
         <translation>Check All is only allowed when up to 1000 records are listed. Please check the filters! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="648"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="650"/>
         <source>Só é permitido Desmarcar Todos se tiver listado até 1000 registros. Por favor, verifique os filtros! </source>
         <translation>Uncheck All is only allowed when up to 1000 records are listed. Please check the filters! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="657"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="659"/>
         <source>Só é permitido Inverter Seleção se tiver listado até 1000 registros. Por favor, verifique os filtros! </source>
         <translation>Invert Selection is only allowed when up to 1000 records are listed. Please check the filters! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="133"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="135"/>
         <source>Título do Fornecedor </source>
         <translation>Supplier title </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="134"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="136"/>
         <source> não encontrado !</source>
         <translation> not found!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="833"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="835"/>
         <source>Deseja vincular os registros pendentes? </source>
         <translation>Do you want to link the pending records? </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="874"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="876"/>
         <source>Títulos Vinculados com Sucesso!</source>
         <translation>Titles Linked Successfully!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="876"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="878"/>
         <source>Para os registros pendentes de vínculo não foram encontrado títulos para a Empresa Local, Fornecedor, Data Vencimento e Valor Documento!</source>
         <translation>No titles were found for the records pending a link with the same Local Company, Supplier, Due Date and Document Amount!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="890"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="892"/>
         <source>Título não identificado! Por favor, verifique!</source>
         <translation>Title not identified! Please check!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="907"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="909"/>
         <source>Layout Não Disponivel para o Bradesco! Por favor, verifique!</source>
         <translation>Layout Not Available for Bradesco! Please check!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="912"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="914"/>
         <source>Layout Não Disponivel para o Banco Santander! Por favor, verifique!</source>
         <translation>Layout Not Available for Banco Santander! Please check!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="915"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="917"/>
         <source>Layout Não Disponivel para este Banco Financeiro! Por favor, verifique!</source>
         <translation>Layout Not Available for this Financial Bank! Please check!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="924"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="926"/>
         <source>É necessário informar um arquivo para ser importado !</source>
         <translation>A file to import must be given!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="928"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="930"/>
         <source>Arquivo Inexistente !</source>
         <translation>File Not Found!</translation>
     </message>
@@ -1160,127 +1146,127 @@
 <context>
     <name>kalve-dda</name>
     <message>
-        <location filename="../cli/Comandos.cpp" line="53"/>
+        <location filename="../cli/Comandos.cpp" line="52"/>
         <source>Sim</source>
         <translation>Yes</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="53"/>
+        <location filename="../cli/Comandos.cpp" line="52"/>
         <source>Não</source>
         <translation>No</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="76"/>
+        <location filename="../cli/Comandos.cpp" line="75"/>
         <source>O banco não está criado (use init ou seed-demo).</source>
         <translation>The database is not created (use init or seed-demo).</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="82"/>
+        <location filename="../cli/Comandos.cpp" line="81"/>
         <source>Banco de dados: %1</source>
         <translation>Database: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="86"/>
+        <location filename="../cli/Comandos.cpp" line="85"/>
         <source>Empresas (%1):</source>
         <translation>Companies (%1):</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="92"/>
+        <location filename="../cli/Comandos.cpp" line="91"/>
         <source>Fornecedores: %1</source>
         <translation>Suppliers: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="99"/>
+        <location filename="../cli/Comandos.cpp" line="98"/>
         <source>Títulos a pagar em aberto: %1 (R$ %2 em aberto hoje)</source>
         <translation>Open payable titles: %1 (R$ %2 open today)</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="102"/>
+        <location filename="../cli/Comandos.cpp" line="101"/>
         <source>Títulos a pagar liquidados: %1</source>
         <translation>Settled payable titles: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="108"/>
+        <location filename="../cli/Comandos.cpp" line="107"/>
         <source>Parâmetros DDA:</source>
         <translation>DDA parameters:</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="110"/>
+        <location filename="../cli/Comandos.cpp" line="109"/>
         <source>nenhum</source>
         <translation>none</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="113"/>
+        <location filename="../cli/Comandos.cpp" line="112"/>
         <source>Banco: %1</source>
         <translation>Bank: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="115"/>
+        <location filename="../cli/Comandos.cpp" line="114"/>
         <source>Layout: %1</source>
         <translation>Layout: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="116"/>
+        <location filename="../cli/Comandos.cpp" line="115"/>
         <source>Similaridade: %1, margem %2 %</source>
         <translation>Similarity: %1, margin %2 %</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="117"/>
+        <location filename="../cli/Comandos.cpp" line="116"/>
         <source>sim</source>
         <translation>yes</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="117"/>
+        <location filename="../cli/Comandos.cpp" line="116"/>
         <source>não</source>
         <translation>no</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="120"/>
+        <location filename="../cli/Comandos.cpp" line="119"/>
         <source>Ocorrências: desconto %1, acréscimo %2</source>
         <translation>Occurrences: discount %1, surcharge %2</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="126"/>
+        <location filename="../cli/Comandos.cpp" line="125"/>
         <source>Importações DDA: %1 arquivo(s), %2 boleto(s)</source>
         <translation>DDA imports: %1 file(s), %2 boleto(s)</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="151"/>
+        <location filename="../cli/Comandos.cpp" line="150"/>
         <source>Importação %1: %2 boleto(s) gravado(s), %3 vinculado(s) a títulos.</source>
         <translation>Import %1: %2 boleto(s) stored, %3 linked to titles.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="230"/>
+        <location filename="../cli/Comandos.cpp" line="229"/>
         <source>Total (%1)</source>
         <translation>Total (%1)</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="346"/>
+        <location filename="../cli/Comandos.cpp" line="344"/>
         <source>%1 boleto(s) vinculado(s); %2 continuam pendentes.</source>
         <translation>%1 boleto(s) linked; %2 still pending.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="360"/>
+        <location filename="../cli/Comandos.cpp" line="358"/>
         <source>O banco já tem dados; a demonstração só é carregada num banco vazio.</source>
         <translation>The database already has data; the demo is only loaded into an empty database.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="366"/>
+        <location filename="../cli/Comandos.cpp" line="363"/>
         <source>ERP de demonstração carregado.</source>
         <translation>Demo ERP loaded.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="371"/>
+        <location filename="../cli/Comandos.cpp" line="368"/>
         <source>Arquivo de retorno de exemplo (empresa 1): %1</source>
         <translation>Sample return file (company 1): %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="383"/>
+        <location filename="../cli/Comandos.cpp" line="380"/>
         <source>O banco já está criado.</source>
         <translation>The database is already created.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="387"/>
+        <location filename="../cli/Comandos.cpp" line="384"/>
         <source>Banco criado.</source>
         <translation>Database created.</translation>
     </message>
@@ -1340,12 +1326,12 @@
         <translation>language of the messages: pt (default), es or en</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="132"/>
+        <location filename="../cli/main.cpp" line="144"/>
         <source>sqlite:PASTA (padrão: a pasta de dados embutida, %1) ou postgres:CONNINFO</source>
         <translation>sqlite:FOLDER (default: the embedded data folder, %1) or postgres:CONNINFO</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="133"/>
+        <location filename="../cli/main.cpp" line="145"/>
         <source>banco</source>
         <translation>database</translation>
     </message>
@@ -1354,53 +1340,53 @@
         <translation type="vanished">does nothing when the database already has data</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="135"/>
+        <location filename="../cli/main.cpp" line="147"/>
         <source>com o banco já carregado, só grava de novo o arquivo de exemplo</source>
         <translation>with the database already loaded, only writes the sample file again</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="137"/>
+        <location filename="../cli/main.cpp" line="149"/>
         <source>empresa escolhida (0: todas)</source>
         <translation>chosen company (0: all)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="139"/>
+        <location filename="../cli/main.cpp" line="151"/>
         <source>responde Sim quando o arquivo já foi importado (padrão: Não)</source>
         <translation>answers Yes when the file was already imported (default: No)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="141"/>
+        <location filename="../cli/main.cpp" line="153"/>
         <source>arquivo</source>
         <translation>file</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="141"/>
+        <location filename="../cli/main.cpp" line="153"/>
         <source>o arquivo de retorno</source>
         <translation>the return file</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="145"/>
+        <location filename="../cli/main.cpp" line="157"/>
         <source>comando</source>
         <translation>command</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="148"/>
+        <location filename="../cli/main.cpp" line="160"/>
         <source>data inicial dos arquivos (DD/MM/AAAA)</source>
         <translation>first file date (DD/MM/YYYY)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="148"/>
-        <location filename="../cli/main.cpp" line="149"/>
+        <location filename="../cli/main.cpp" line="160"/>
+        <location filename="../cli/main.cpp" line="161"/>
         <source>data</source>
         <translation>date</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="149"/>
+        <location filename="../cli/main.cpp" line="161"/>
         <source>data final dos arquivos (DD/MM/AAAA)</source>
         <translation>last file date (DD/MM/YYYY)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="152"/>
+        <location filename="../cli/main.cpp" line="164"/>
         <source>escreve as linhas em JSON</source>
         <translation>writes the rows as JSON</translation>
     </message>

@@ -118,17 +118,17 @@
         <translation>¡Boleto no configurado, Banco: %1! ¡Por favor, verifique! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="235"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="242"/>
         <source>Erro de conversão na linha %1, posições %2 a %3 (%4): &quot;%5&quot; não é %6.</source>
         <translation>Error de conversión en la línea %1, posiciones %2 a %3 (%4): &quot;%5&quot; no es %6.</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="262"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="269"/>
         <source>Não foi possível abrir o arquivo &quot;%1&quot;: %2</source>
         <translation>No fue posible abrir el archivo &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="912"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="919"/>
         <source>Erro de conversão na linha %1: o valor de pagamento do código de barras não pode ser lido sem a configuração do boleto do banco %2.</source>
         <translation>Error de conversión en la línea %1: el valor de pago del código de barras no puede ser leído sin la configuración del boleto del banco %2.</translation>
     </message>
@@ -156,20 +156,20 @@
         <translation>Grabando boletos</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="207"/>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="938"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="214"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="945"/>
         <source>um número válido</source>
         <translation>un número válido</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="220"/>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="865"/>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="927"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="227"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="872"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="934"/>
         <source>um valor válido</source>
         <translation>un valor válido</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="228"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="235"/>
         <source>uma data válida</source>
         <translation>una fecha válida</translation>
     </message>
@@ -268,97 +268,83 @@
 <context>
     <name>TF_EntryGrid5</name>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="129"/>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="247"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="64"/>
         <source>&amp;Novo</source>
         <translation>&amp;Nuevo</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="130"/>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="248"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="65"/>
         <source>Cria um novo registro</source>
         <translation>Crea un nuevo registro</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="131"/>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="249"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="66"/>
         <source>&amp;Altera</source>
         <translation>&amp;Edita</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="132"/>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="250"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="67"/>
         <source>Altera o registro corrente</source>
         <translation>Edita el registro actual</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="133"/>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="251"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="68"/>
         <source>&amp;Exclui</source>
         <translation>&amp;Borra</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="134"/>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="252"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="69"/>
         <source>Exclui o registro corrente</source>
         <translation>Borra el registro actual</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="135"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="70"/>
         <source>&amp;Localiza</source>
         <translation>En&amp;contra</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="136"/>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="138"/>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="254"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="71"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="73"/>
         <source>Localiza um registro</source>
         <translation>Encuentra un registro</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="137"/>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="253"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="72"/>
         <source>&amp;Pesquisa</source>
         <translation>B&amp;usca</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="139"/>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="255"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="74"/>
         <source>&amp;Filtro</source>
         <translation>&amp;Filtro</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="140"/>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="256"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="75"/>
         <source>Filtra os dados</source>
         <translation>Filtra los datos</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="141"/>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="257"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="76"/>
         <source>&amp;Imprime</source>
         <translation>&amp;Imprime</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="142"/>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="258"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="77"/>
         <source>Imprime relatório de conferência</source>
         <translation>Imprime el informe de verificación</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="143"/>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="259"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="78"/>
         <source>&amp;Sair</source>
         <translation>&amp;Salir</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="144"/>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="260"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="79"/>
         <source>Fechar a janela</source>
         <translation>Cierra la ventana</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="207"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="216"/>
         <source>Listagem </source>
         <translation>Listado </translation>
     </message>
@@ -366,107 +352,107 @@
 <context>
     <name>TF_IntegracaoDDA</name>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="364"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="366"/>
         <source>Integração DDA - </source>
         <translation>Integración DDA - </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="139"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="141"/>
         <source>Falha ao processar a Ocorrência para o Título (Chave: </source>
         <translation>Falla al procesar la Ocurrencia para el Título (Clave: </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="140"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="142"/>
         <source>). Todo o processo será abortado!</source>
         <translation>). ¡Todo el proceso será abortado!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="141"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="143"/>
         <source>Erro: </source>
         <translation>Error: </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="127"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="129"/>
         <source>Não é possível alterar o título porque já foi atualizado! Por favor, desmarque a opção Atualizar e repita a operação!</source>
         <translation>¡No es posible editar el título porque ya fue actualizado! ¡Por favor, desmarque la opción Actualizar y repita la operación!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="604"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="606"/>
         <source>Não existe título referente ao DDA selecionado para ser gerado o PAGFOR! Por favor, verifique!</source>
         <translation>¡No existe título referente al DDA seleccionado para generar el PAGFOR! ¡Por favor, verifique!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="619"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="621"/>
         <source>Usuário não possui permissão para vincular títulos similares ao Documento DDA. Por favor, verifique  a parametrização nos Parametros Pagamento Eletrônico!</source>
         <translation>El usuario no tiene permiso para vincular títulos similares al Documento DDA. ¡Por favor, verifique la parametrización en los Parámetros Pago Electrónico!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="639"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="641"/>
         <source>Só é permitido Marcar Todos se tiver listado até 1000 registros. Por favor, verifique os filtros! </source>
         <translation>Solo se permite Marcar Todos si se listaron hasta 1000 registros. ¡Por favor, verifique los filtros! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="648"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="650"/>
         <source>Só é permitido Desmarcar Todos se tiver listado até 1000 registros. Por favor, verifique os filtros! </source>
         <translation>Solo se permite Desmarcar Todos si se listaron hasta 1000 registros. ¡Por favor, verifique los filtros! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="657"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="659"/>
         <source>Só é permitido Inverter Seleção se tiver listado até 1000 registros. Por favor, verifique os filtros! </source>
         <translation>Solo se permite Invertir Selección si se listaron hasta 1000 registros. ¡Por favor, verifique los filtros! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="133"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="135"/>
         <source>Título do Fornecedor </source>
         <translation>Título del Proveedor </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="134"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="136"/>
         <source> não encontrado !</source>
         <translation> no encontrado!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="833"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="835"/>
         <source>Deseja vincular os registros pendentes? </source>
         <translation>¿Desea vincular los registros pendientes? </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="874"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="876"/>
         <source>Títulos Vinculados com Sucesso!</source>
         <translation>¡Títulos Vinculados con Éxito!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="876"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="878"/>
         <source>Para os registros pendentes de vínculo não foram encontrado títulos para a Empresa Local, Fornecedor, Data Vencimento e Valor Documento!</source>
         <translation>¡Para los registros pendientes de vínculo no se encontraron títulos para la Empresa Local, Proveedor, Fecha Vencimiento y Valor Documento!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="890"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="892"/>
         <source>Título não identificado! Por favor, verifique!</source>
         <translation>¡Título no identificado! ¡Por favor, verifique!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="907"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="909"/>
         <source>Layout Não Disponivel para o Bradesco! Por favor, verifique!</source>
         <translation>¡Layout No Disponible para Bradesco! ¡Por favor, verifique!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="912"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="914"/>
         <source>Layout Não Disponivel para o Banco Santander! Por favor, verifique!</source>
         <translation>¡Layout No Disponible para el Banco Santander! ¡Por favor, verifique!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="915"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="917"/>
         <source>Layout Não Disponivel para este Banco Financeiro! Por favor, verifique!</source>
         <translation>¡Layout No Disponible para este Banco Financiero! ¡Por favor, verifique!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="924"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="926"/>
         <source>É necessário informar um arquivo para ser importado !</source>
         <translation>¡Es necesario informar un archivo para importar!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="928"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="930"/>
         <source>Arquivo Inexistente !</source>
         <translation>¡Archivo Inexistente!</translation>
     </message>
@@ -1160,127 +1146,127 @@
 <context>
     <name>kalve-dda</name>
     <message>
-        <location filename="../cli/Comandos.cpp" line="53"/>
+        <location filename="../cli/Comandos.cpp" line="52"/>
         <source>Sim</source>
         <translation>Sí</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="53"/>
+        <location filename="../cli/Comandos.cpp" line="52"/>
         <source>Não</source>
         <translation>No</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="76"/>
+        <location filename="../cli/Comandos.cpp" line="75"/>
         <source>O banco não está criado (use init ou seed-demo).</source>
         <translation>La base no está creada (use init o seed-demo).</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="82"/>
+        <location filename="../cli/Comandos.cpp" line="81"/>
         <source>Banco de dados: %1</source>
         <translation>Base de datos: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="86"/>
+        <location filename="../cli/Comandos.cpp" line="85"/>
         <source>Empresas (%1):</source>
         <translation>Empresas (%1):</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="92"/>
+        <location filename="../cli/Comandos.cpp" line="91"/>
         <source>Fornecedores: %1</source>
         <translation>Proveedores: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="99"/>
+        <location filename="../cli/Comandos.cpp" line="98"/>
         <source>Títulos a pagar em aberto: %1 (R$ %2 em aberto hoje)</source>
         <translation>Títulos a pagar abiertos: %1 (R$ %2 abiertos hoy)</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="102"/>
+        <location filename="../cli/Comandos.cpp" line="101"/>
         <source>Títulos a pagar liquidados: %1</source>
         <translation>Títulos a pagar liquidados: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="108"/>
+        <location filename="../cli/Comandos.cpp" line="107"/>
         <source>Parâmetros DDA:</source>
         <translation>Parámetros DDA:</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="110"/>
+        <location filename="../cli/Comandos.cpp" line="109"/>
         <source>nenhum</source>
         <translation>ninguno</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="113"/>
+        <location filename="../cli/Comandos.cpp" line="112"/>
         <source>Banco: %1</source>
         <translation>Banco: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="115"/>
+        <location filename="../cli/Comandos.cpp" line="114"/>
         <source>Layout: %1</source>
         <translation>Layout: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="116"/>
+        <location filename="../cli/Comandos.cpp" line="115"/>
         <source>Similaridade: %1, margem %2 %</source>
         <translation>Similaridad: %1, margen %2 %</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="117"/>
+        <location filename="../cli/Comandos.cpp" line="116"/>
         <source>sim</source>
         <translation>sí</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="117"/>
+        <location filename="../cli/Comandos.cpp" line="116"/>
         <source>não</source>
         <translation>no</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="120"/>
+        <location filename="../cli/Comandos.cpp" line="119"/>
         <source>Ocorrências: desconto %1, acréscimo %2</source>
         <translation>Ocurrencias: descuento %1, recargo %2</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="126"/>
+        <location filename="../cli/Comandos.cpp" line="125"/>
         <source>Importações DDA: %1 arquivo(s), %2 boleto(s)</source>
         <translation>Importaciones DDA: %1 archivo(s), %2 boleto(s)</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="151"/>
+        <location filename="../cli/Comandos.cpp" line="150"/>
         <source>Importação %1: %2 boleto(s) gravado(s), %3 vinculado(s) a títulos.</source>
         <translation>Importación %1: %2 boleto(s) grabado(s), %3 vinculado(s) a títulos.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="230"/>
+        <location filename="../cli/Comandos.cpp" line="229"/>
         <source>Total (%1)</source>
         <translation>Total (%1)</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="346"/>
+        <location filename="../cli/Comandos.cpp" line="344"/>
         <source>%1 boleto(s) vinculado(s); %2 continuam pendentes.</source>
         <translation>%1 boleto(s) vinculado(s); %2 siguen pendientes.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="360"/>
+        <location filename="../cli/Comandos.cpp" line="358"/>
         <source>O banco já tem dados; a demonstração só é carregada num banco vazio.</source>
         <translation>La base ya tiene datos; la demostración solo se carga en una base vacía.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="366"/>
+        <location filename="../cli/Comandos.cpp" line="363"/>
         <source>ERP de demonstração carregado.</source>
         <translation>ERP de demostración cargado.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="371"/>
+        <location filename="../cli/Comandos.cpp" line="368"/>
         <source>Arquivo de retorno de exemplo (empresa 1): %1</source>
         <translation>Archivo de retorno de ejemplo (empresa 1): %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="383"/>
+        <location filename="../cli/Comandos.cpp" line="380"/>
         <source>O banco já está criado.</source>
         <translation>La base ya está creada.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="387"/>
+        <location filename="../cli/Comandos.cpp" line="384"/>
         <source>Banco criado.</source>
         <translation>Base creada.</translation>
     </message>
@@ -1340,12 +1326,12 @@
         <translation>idioma de los mensajes: pt (predeterminado), es o en</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="132"/>
+        <location filename="../cli/main.cpp" line="144"/>
         <source>sqlite:PASTA (padrão: a pasta de dados embutida, %1) ou postgres:CONNINFO</source>
         <translation>sqlite:CARPETA (predeterminado: la carpeta de datos incorporada, %1) o postgres:CONNINFO</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="133"/>
+        <location filename="../cli/main.cpp" line="145"/>
         <source>banco</source>
         <translation>base</translation>
     </message>
@@ -1354,53 +1340,53 @@
         <translation type="vanished">no hace nada cuando la base ya tiene datos</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="135"/>
+        <location filename="../cli/main.cpp" line="147"/>
         <source>com o banco já carregado, só grava de novo o arquivo de exemplo</source>
         <translation>con la base ya cargada, solo graba de nuevo el archivo de ejemplo</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="137"/>
+        <location filename="../cli/main.cpp" line="149"/>
         <source>empresa escolhida (0: todas)</source>
         <translation>empresa elegida (0: todas)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="139"/>
+        <location filename="../cli/main.cpp" line="151"/>
         <source>responde Sim quando o arquivo já foi importado (padrão: Não)</source>
         <translation>responde Sí cuando el archivo ya fue importado (predeterminado: No)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="141"/>
+        <location filename="../cli/main.cpp" line="153"/>
         <source>arquivo</source>
         <translation>archivo</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="141"/>
+        <location filename="../cli/main.cpp" line="153"/>
         <source>o arquivo de retorno</source>
         <translation>el archivo de retorno</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="145"/>
+        <location filename="../cli/main.cpp" line="157"/>
         <source>comando</source>
         <translation>comando</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="148"/>
+        <location filename="../cli/main.cpp" line="160"/>
         <source>data inicial dos arquivos (DD/MM/AAAA)</source>
         <translation>fecha inicial de los archivos (DD/MM/AAAA)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="148"/>
-        <location filename="../cli/main.cpp" line="149"/>
+        <location filename="../cli/main.cpp" line="160"/>
+        <location filename="../cli/main.cpp" line="161"/>
         <source>data</source>
         <translation>fecha</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="149"/>
+        <location filename="../cli/main.cpp" line="161"/>
         <source>data final dos arquivos (DD/MM/AAAA)</source>
         <translation>fecha final de los archivos (DD/MM/AAAA)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="152"/>
+        <location filename="../cli/main.cpp" line="164"/>
         <source>escreve as linhas em JSON</source>
         <translation>escribe las líneas en JSON</translation>
     </message>

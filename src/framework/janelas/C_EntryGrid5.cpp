@@ -45,6 +45,8 @@ struct ItemDeLista {
 void aplicaTextos(JanelaBase &janela, std::initializer_list<ItemDeLista> itens)
 {
     for (const ItemDeLista &x : itens) {
+        if (!x.botao)
+            continue;   // a button this base does not have
         const QString legenda = QCoreApplication::translate("TF_EntryGrid5", x.legenda);
         x.botao->setText(legenda);
         x.botao->setToolTip(QCoreApplication::translate("TF_EntryGrid5", x.dica));
@@ -53,6 +55,28 @@ void aplicaTextos(JanelaBase &janela, std::initializer_list<ItemDeLista> itens)
             x.item->setText(legenda);
     }
     janela.reposicionaBotoes();
+}
+
+// The buttons both list bases share, and TF_EntryGrid5's own "Localiza" (null on TF_EntryGrid2).
+template <class Janela>
+void aplicaTextosDeLista(Janela &j, QToolButton *localiza)
+{
+    aplicaTextos(j, {{j.B_Novo, j.Novo1, QT_TRANSLATE_NOOP("TF_EntryGrid5", "&Novo"),
+                      QT_TRANSLATE_NOOP("TF_EntryGrid5", "Cria um novo registro")},
+                     {j.B_Altera, j.Altera1, QT_TRANSLATE_NOOP("TF_EntryGrid5", "&Altera"),
+                      QT_TRANSLATE_NOOP("TF_EntryGrid5", "Altera o registro corrente")},
+                     {j.B_Exclui, j.Exclui1, QT_TRANSLATE_NOOP("TF_EntryGrid5", "&Exclui"),
+                      QT_TRANSLATE_NOOP("TF_EntryGrid5", "Exclui o registro corrente")},
+                     {localiza, nullptr, QT_TRANSLATE_NOOP("TF_EntryGrid5", "&Localiza"),
+                      QT_TRANSLATE_NOOP("TF_EntryGrid5", "Localiza um registro")},
+                     {j.B_Pesquisa_Principal, nullptr, QT_TRANSLATE_NOOP("TF_EntryGrid5", "&Pesquisa"),
+                      QT_TRANSLATE_NOOP("TF_EntryGrid5", "Localiza um registro")},
+                     {j.B_Filtro, j.Filtro1, QT_TRANSLATE_NOOP("TF_EntryGrid5", "&Filtro"),
+                      QT_TRANSLATE_NOOP("TF_EntryGrid5", "Filtra os dados")},
+                     {j.B_Print, j.Imprime1, QT_TRANSLATE_NOOP("TF_EntryGrid5", "&Imprime"),
+                      QT_TRANSLATE_NOOP("TF_EntryGrid5", "Imprime relatório de conferência")},
+                     {j.B_Sair, j.Sair1, QT_TRANSLATE_NOOP("TF_EntryGrid5", "&Sair"),
+                      QT_TRANSLATE_NOOP("TF_EntryGrid5", "Fechar a janela")}});
 }
 
 // Both list bases repeat six of their buttons in the same context menu, with the same short-cuts.
@@ -126,22 +150,7 @@ TF_EntryGrid5::~TF_EntryGrid5()
 
 void TF_EntryGrid5::retraduz()
 {
-    aplicaTextos(*this, {{B_Novo, Novo1, QT_TRANSLATE_NOOP("TF_EntryGrid5", "&Novo"),
-                          QT_TRANSLATE_NOOP("TF_EntryGrid5", "Cria um novo registro")},
-                         {B_Altera, Altera1, QT_TRANSLATE_NOOP("TF_EntryGrid5", "&Altera"),
-                          QT_TRANSLATE_NOOP("TF_EntryGrid5", "Altera o registro corrente")},
-                         {B_Exclui, Exclui1, QT_TRANSLATE_NOOP("TF_EntryGrid5", "&Exclui"),
-                          QT_TRANSLATE_NOOP("TF_EntryGrid5", "Exclui o registro corrente")},
-                         {B_Localiza, nullptr, QT_TRANSLATE_NOOP("TF_EntryGrid5", "&Localiza"),
-                          QT_TRANSLATE_NOOP("TF_EntryGrid5", "Localiza um registro")},
-                         {B_Pesquisa_Principal, nullptr, QT_TRANSLATE_NOOP("TF_EntryGrid5", "&Pesquisa"),
-                          QT_TRANSLATE_NOOP("TF_EntryGrid5", "Localiza um registro")},
-                         {B_Filtro, Filtro1, QT_TRANSLATE_NOOP("TF_EntryGrid5", "&Filtro"),
-                          QT_TRANSLATE_NOOP("TF_EntryGrid5", "Filtra os dados")},
-                         {B_Print, Imprime1, QT_TRANSLATE_NOOP("TF_EntryGrid5", "&Imprime"),
-                          QT_TRANSLATE_NOOP("TF_EntryGrid5", "Imprime relatório de conferência")},
-                         {B_Sair, Sair1, QT_TRANSLATE_NOOP("TF_EntryGrid5", "&Sair"),
-                          QT_TRANSLATE_NOOP("TF_EntryGrid5", "Fechar a janela")}});
+    aplicaTextosDeLista(*this, B_Localiza);
 }
 
 void TF_EntryGrid5::showEvent(QShowEvent *ev)
@@ -244,20 +253,7 @@ TF_EntryGrid2::~TF_EntryGrid2()
 
 void TF_EntryGrid2::retraduz()
 {
-    aplicaTextos(*this, {{B_Novo, Novo1, QT_TRANSLATE_NOOP("TF_EntryGrid5", "&Novo"),
-                          QT_TRANSLATE_NOOP("TF_EntryGrid5", "Cria um novo registro")},
-                         {B_Altera, Altera1, QT_TRANSLATE_NOOP("TF_EntryGrid5", "&Altera"),
-                          QT_TRANSLATE_NOOP("TF_EntryGrid5", "Altera o registro corrente")},
-                         {B_Exclui, Exclui1, QT_TRANSLATE_NOOP("TF_EntryGrid5", "&Exclui"),
-                          QT_TRANSLATE_NOOP("TF_EntryGrid5", "Exclui o registro corrente")},
-                         {B_Pesquisa_Principal, nullptr, QT_TRANSLATE_NOOP("TF_EntryGrid5", "&Pesquisa"),
-                          QT_TRANSLATE_NOOP("TF_EntryGrid5", "Localiza um registro")},
-                         {B_Filtro, Filtro1, QT_TRANSLATE_NOOP("TF_EntryGrid5", "&Filtro"),
-                          QT_TRANSLATE_NOOP("TF_EntryGrid5", "Filtra os dados")},
-                         {B_Print, Imprime1, QT_TRANSLATE_NOOP("TF_EntryGrid5", "&Imprime"),
-                          QT_TRANSLATE_NOOP("TF_EntryGrid5", "Imprime relatório de conferência")},
-                         {B_Sair, Sair1, QT_TRANSLATE_NOOP("TF_EntryGrid5", "&Sair"),
-                          QT_TRANSLATE_NOOP("TF_EntryGrid5", "Fechar a janela")}});
+    aplicaTextosDeLista(*this, nullptr);
 }
 
 } // namespace kalve
