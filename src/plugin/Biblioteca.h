@@ -4,6 +4,7 @@
 #include <QList>
 #include <QPointer>
 #include <functional>
+#include <memory>
 
 class QDialog;
 class QWidget;
@@ -12,12 +13,14 @@ namespace kalve {
 
 class TF_Erro;
 class TDataModule_Library;
+class Mensagens;
 
 struct Biblioteca {
     TF_Erro *F_Erro = nullptr;
     TDataModule_Library *DataModule_Library = nullptr;
     QPointer<QDialog> F_IntegracaoDDA;   // the newest DDA window
     QList<QPointer<QDialog>> janelasSemModal;   // hidden on close; released at LibExit
+    std::unique_ptr<Mensagens> mensagens;       // message boxes and file dialogs
     bool iniciada = false;
 };
 

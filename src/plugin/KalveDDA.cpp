@@ -7,6 +7,7 @@
 #include "dda/U_IntegracaoDDA.h"
 #include "db/Erros.h"
 #include "framework/Guarda.h"
+#include "framework/MensagensQt.h"
 #include "framework/pesquisa/C_PesquisaGlobal.h"
 #include "framework/pesquisa/C_PesquisaGlobal2.h"
 #include "framework/pesquisa/C_PesquisaGlobal5.h"
@@ -48,6 +49,9 @@ void iniciaBiblioteca()
     p.F_PesquisaGlobal5 = new TF_PesquisaGlobal5();
     p.F_PesquisaGlobal5Report = new TF_PesquisaGlobal5Report();
     b.F_Erro = new TF_Erro();
+    // Questions, warnings and file choices are dialogs wherever the library runs with windows.
+    b.mensagens = std::make_unique<MensagensQt>();
+    Mensagens::instalaPadrao(b.mensagens.get());
     b.DataModule_Library = new TDataModule_Library();
     defineDataModule_Library(b.DataModule_Library);
     db::Formatos::formatoDataCurta = QStringLiteral("dd/MM/yyyy");
@@ -138,6 +142,8 @@ extern "C" __attribute__((visibility("default"))) void LibExit(void)
     liberaDialogo(p.F_PesquisaGlobal2);
     liberaDialogo(p.F_PesquisaGlobal5);
     instalaManipuladorExcecao(nullptr);
+    Mensagens::instalaPadrao(nullptr);
+    b.mensagens.reset();
     libera(b.F_Erro);
     defineDataModule_Library(nullptr);
     libera(b.DataModule_Library);

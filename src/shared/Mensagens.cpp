@@ -18,16 +18,20 @@ public:
 };
 
 Mensagens *g_atual = nullptr;
+Mensagens *g_padrao = nullptr;
 
 } // namespace
 
 Mensagens &Mensagens::atual()
 {
-    static MensagensNoTerminal padrao;
-    return g_atual ? *g_atual : padrao;
+    static MensagensNoTerminal terminal;
+    if (g_atual)
+        return *g_atual;
+    return g_padrao ? *g_padrao : terminal;
 }
 
 void Mensagens::instala(Mensagens *m) { g_atual = m; }
+void Mensagens::instalaPadrao(Mensagens *m) { g_padrao = m; }
 
 Resposta MensagensRoteirizadas::mostra(TipoMensagem tipo, const QString &texto, Botoes botoes)
 {

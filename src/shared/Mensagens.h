@@ -33,10 +33,12 @@ public:
         return mostra(TipoMensagem::Confirmacao, t, Botoes::SimNaoCancelar);
     }
 
-    // The service in use; until one is installed, messages are written to standard error and
-    // confirmations are answered No.
+    // The service in use: the one installed last; without one, the default (the dialogs, where the
+    // library started in a QApplication); without either, messages are written to standard error
+    // and confirmations are answered No.
     static Mensagens &atual();
     static void instala(Mensagens *m);
+    static void instalaPadrao(Mensagens *m);
 };
 
 // Keeps every message shown and answers from a queue (tests, unattended runs).

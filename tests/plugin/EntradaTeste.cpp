@@ -242,7 +242,7 @@ KALVE_NOS_DOIS_BANCOS(Biblioteca);
 
 // The built library loaded as the host loads it: its own copy of everything, only the three
 // entry points visible.
-class BibliotecaCarregada : public test::BancoTeste {};
+class BibliotecaCarregada : public test::BancoDemoTeste {};
 
 TEST_P(BibliotecaCarregada, hostCarregaSincronizaAbreELibera)
 {
