@@ -1,9 +1,16 @@
 #include "support/BancoTeste.h"
 
+#include "framework/EditData.h"
+#include "framework/grade/GradeInterno.h"
 #include "framework/janelas/C_EntryGrid5.h"
 #include "shared/Sessao.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QPointer>
+#include <QTableWidget>
+#include <functional>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -125,6 +132,77 @@ TEST(TeclaEnter, memoQuebraLinhaNumaJanelaSimplesEAvancaNumaLista)
     QTest::keyClick(memo, Qt::Key_Return);
     EXPECT_EQ(memo->toPlainText(), "\n");
     EXPECT_FALSE(memo->hasFocus());
+}
+
+// The key column's editor of the data grids, closed by its own Esc.
+class DelegadoChave : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget *createEditor(QWidget *pai, const QStyleOptionViewItem &, const QModelIndex &) const override
+    {
+        auto *ed = new EditorBotao(false, pai);
+        auto *self = const_cast<DelegadoChave *>(this);
+        connect(ed, &EditorBotao::cancela, self, [self, ed] { emit self->closeEditor(ed); });
+        return ed;
+    }
+};
+
+TEST(TeclaEsc, fechaSoOQueEstaAbertoEAJanelaQuandoNadaEsta)
+{
+    TF_Consult_Form5 janela;
+    auto *l = new QVBoxLayout(janela.corpo());
+    auto *empresa = new QComboBox(janela.corpo());
+    empresa->addItems({"( 00) TODAS", "( 01) KALVE"});
+    auto *data = new EditData(janela.corpo());
+    auto *grade = new QTableWidget(2, 2, janela.corpo());
+    grade->setItemDelegateForColumn(1, new DelegadoChave(grade));
+    l->addWidget(empresa);
+    l->addWidget(data);
+    l->addWidget(grade);
+    janela.show();
+    janela.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+
+    // a drop-down, a calendar and a cell editor each close by themselves
+    const std::function<QWidget *()> abre[] = {
+        [&]() -> QWidget * {
+            empresa->setFocus();
+            empresa->showPopup();
+            return QApplication::activePopupWidget();
+        },
+        [&]() -> QWidget * {
+            data->setFocus();
+            data->abreCalendario();
+            return QApplication::activePopupWidget();
+        },
+        [&]() -> QWidget * {
+            grade->setFocus();
+            grade->setItem(0, 0, new QTableWidgetItem("x"));
+            grade->editItem(grade->item(0, 0));
+            return grade->viewport()->findChild<QLineEdit *>();
+        },
+        [&]() -> QWidget * {
+            grade->setFocus();
+            grade->setItem(0, 1, new QTableWidgetItem("123"));
+            grade->editItem(grade->item(0, 1));
+            return grade->viewport()->findChild<EditorBotao *>();
+        },
+    };
+    for (const auto &a : abre) {
+        QPointer<QWidget> aberto = a();
+        ASSERT_TRUE(aberto && aberto->isVisible());
+        QWidget *foco = QApplication::focusWidget();
+        QTest::keyClick(foco ? foco : aberto.data(), Qt::Key_Escape);
+        QApplication::processEvents();
+        EXPECT_TRUE(!aberto || !aberto->isVisible()) << aberto->metaObject()->className();
+        EXPECT_TRUE(janela.isVisible()) << (aberto ? aberto->metaObject()->className() : "");
+        janela.show();
+    }
+
+    // with nothing open, Esc is the exit button's short-cut
+    empresa->setFocus();
+    QTest::keyClick(empresa, Qt::Key_Escape);
+    EXPECT_FALSE(janela.isVisible());
 }
 
 } // namespace

@@ -171,8 +171,31 @@ void JanelaBase::keyPressEvent(QKeyEvent *ev)
     QDialog::keyPressEvent(ev);
 }
 
+namespace {
+// Esc belongs to whatever is open over the window: a drop-down, a calendar, a menu or a grid's
+// cell editor closes itself with it, and only then is Esc the exit button's short-cut again.
+bool algoAbertoTomaEsc()
+{
+    if (QApplication::activePopupWidget())
+        return true;
+    QWidget *foco = QApplication::focusWidget();
+    for (QWidget *w = foco ? foco->parentWidget() : nullptr; w; w = w->parentWidget())
+        if (auto *v = qobject_cast<QAbstractItemView *>(w))
+            return v->viewport()->isAncestorOf(foco);   // cell editors live on the viewport
+    return false;
+}
+} // namespace
+
 bool JanelaBase::eventFilter(QObject *obj, QEvent *ev)
 {
+    if (ev->type() == QEvent::ShortcutOverride) {
+        auto *k = static_cast<QKeyEvent *>(ev);
+        if (k->key() == Qt::Key_Escape && k->modifiers() == Qt::NoModifier && algoAbertoTomaEsc()) {
+            // accepted here, the key goes to the open control instead of the short-cut
+            k->accept();
+            return true;
+        }
+    }
     // The window sees a key before its controls do.
     if (ev->type() == QEvent::KeyPress) {
         auto *k = static_cast<QKeyEvent *>(ev);
