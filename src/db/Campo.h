@@ -62,7 +62,7 @@ public:
     QString DisplayFormat;
     bool Visible = true;
     bool ReadOnly = false;
-    bool Modified = false;   // large objects: set when written since the record was read
+    bool Modified = false;   // written since the record was put into edit or insert
 
 private:
     Query *m_ds;

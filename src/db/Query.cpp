@@ -621,8 +621,38 @@ QVariant Query::valorNaLinha(int linha, int campo) const
 
 void Query::CheckBrowseMode()
 {
-    if (m_estado == EstadoDataset::Editando || m_estado == EstadoDataset::Inserindo)
+    if (m_estado != EstadoDataset::Editando && m_estado != EstadoDataset::Inserindo)
+        return;
+    // Moving away from a record that was only put into edit must not run the post handlers.
+    if (Modified())
         Post();
+    else
+        Cancel();
+}
+
+bool Query::Modified() const
+{
+    if (m_estado == EstadoDataset::Inserindo) {
+        for (const auto &c : m_campos)
+            if (c->Modified)
+                return true;
+        return false;
+    }
+    if (m_estado != EstadoDataset::Editando)
+        return false;
+    const Linha &l = m_linhas[size_t(m_ordemVisivel[size_t(m_atual)])];
+    for (int i = 0; i < int(m_campos.size()); ++i) {
+        const QVariant &antes = l.valores.value(i);
+        const QVariant &agora = m_buffer.value(i);
+        if (antes.isNull() || agora.isNull()) {
+            if (antes.isNull() != agora.isNull())
+                return true;
+        } else if (valorComoTexto(antes, m_campos[size_t(i)]->DataType) !=
+                   valorComoTexto(agora, m_campos[size_t(i)]->DataType)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void Query::Edit()
@@ -655,6 +685,9 @@ void Query::Insert()
     m_estado = EstadoDataset::Inserindo;
     avisa(&Query::estadoMudou);
     dispara(OnNewRecord);
+    // the defaults of a new record are no change of the user's
+    for (auto &c : m_campos)
+        c->Modified = false;
     dispara(AfterInsert);
 }
 
@@ -670,6 +703,9 @@ void Query::Append()
     m_estado = EstadoDataset::Inserindo;
     avisa(&Query::estadoMudou);
     dispara(OnNewRecord);
+    // the defaults of a new record are no change of the user's
+    for (auto &c : m_campos)
+        c->Modified = false;
     dispara(AfterInsert);
 }
 
@@ -868,6 +904,21 @@ void Query::CommitUpdates()
     for (int p = 0; p < int(m_ordemVisivel.size()); ++p)
         if (m_linhas[size_t(m_ordemVisivel[size_t(p)])].id == marcador)
             m_atual = p;
+}
+
+void Query::RefreshRecord(Query &fonte)
+{
+    exigeAtivo();
+    if (m_estado != EstadoDataset::Navegando || m_atual < 0 || !fonte.Active() || fonte.IsEmpty())
+        return;
+    Linha &l = m_linhas[size_t(m_ordemVisivel[size_t(m_atual)])];
+    if (l.situacao != Situacao::Inalterada)
+        return;
+    for (auto &c : m_campos)
+        if (Campo *f = fonte.FindField(c->FieldName))
+            l.valores[c->Index()] = converteParaTipo(f->Value(), c->DataType);
+    l.originais = l.valores;
+    avisa(&Query::dadosMudaram);
 }
 
 void Query::CancelUpdates()

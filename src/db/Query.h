@@ -121,7 +121,10 @@ public:
     void Post();
     void Cancel();
     void Delete();
-    void CheckBrowseMode();   // posts a pending edit or insert
+    // Posts a pending edit or insert that changed something; one that changed nothing is cancelled.
+    void CheckBrowseMode();
+    // Whether the record being edited or inserted differs from the record as it stands.
+    bool Modified() const;
 
     // Cached updates
     bool CachedUpdates = false;
@@ -130,6 +133,9 @@ public:
     void ApplyUpdates();    // runs in the caller's transaction; a failure leaves every local edit
     void CommitUpdates();   // the applied edits become the rows as read
     void CancelUpdates();   // back to the rows as read or last committed
+    // The current row becomes the current row of `fonte` (fields matched by name, others kept) as
+    // if it had just been read; only in browse state and for a row with no pending update.
+    void RefreshRecord(Query &fonte);
 
     // Read-only access to a row that is not current (grid models)
     QVariant valorNaLinha(int linha, int campo) const;   // 0-based row among the visible ones

@@ -3,6 +3,8 @@
 #include "db/Erros.h"
 #include "db/Query.h"
 
+#include <functional>
+
 using namespace kalve;
 using namespace kalve::db;
 
@@ -188,6 +190,55 @@ TEST_P(QueryBanco, eventosDoCicloDoRegistroEValoresAntigos)
     EXPECT_EQ(q->RecordCount(), 4);
     EXPECT_EQ(eventos, (QStringList{"BeforeEdit", "AfterEdit", "BeforePost", "BeforePost", "AfterPost",
                                     "OnNewRecord", "AfterInsert"}));
+}
+
+TEST_P(QueryBanco, sairDeUmRegistroSemMudancaCancelaEmVezDePostar)
+{
+    auto u = upd();
+    auto q = itens(&u);
+    int postados = 0;
+    q->BeforePost = [&](Query &) { ++postados; };
+    q->OnNewRecord = [](Query &d) { d.FieldByName("VALOR").setAsDecimal(Decimal(7)); };
+    const struct {
+        const char *caso;
+        std::function<void()> muda;
+        bool posta;
+    } casos[] = {
+        {"só posto em edição", [] {}, false},
+        {"o mesmo valor escrito de novo", [&] { q->FieldByName("NOME").setAsString(q->FieldByName("NOME").AsString()); }, false},
+        {"mudado e desfeito", [&] {
+             const QString antes = q->FieldByName("NOME").AsString();
+             q->FieldByName("NOME").setAsString("outro");
+             q->FieldByName("NOME").setAsString(antes);
+         }, false},
+        {"um valor mudado", [&] { q->FieldByName("VALOR").setAsDecimal(Decimal(1)); }, true},
+        {"um Nulo onde havia valor", [&] { q->FieldByName("VENCIMENTO").Clear(); }, true},
+    };
+    for (const auto &c : casos) {
+        postados = 0;
+        q->First();
+        q->Edit();
+        c.muda();
+        q->Next();
+        EXPECT_EQ(postados, c.posta ? 1 : 0) << c.caso;
+        EXPECT_EQ(q->State(), EstadoDataset::Navegando) << c.caso;
+        EXPECT_EQ(q->RecNo(), 2) << c.caso;
+        EXPECT_EQ(q->UpdatesPending(), c.posta) << c.caso;
+        q->CancelUpdates();
+    }
+
+    // a new record with only its defaults is no record; one the user typed into is
+    postados = 0;
+    q->Append();
+    q->First();
+    EXPECT_EQ(postados, 0);
+    EXPECT_EQ(q->RecordCount(), 4);
+    q->Append();
+    q->FieldByName("ID").setAsInteger(9);
+    q->FieldByName("NOME").setAsString("Novo");
+    q->First();
+    EXPECT_EQ(postados, 1);
+    EXPECT_EQ(q->RecordCount(), 5);
 }
 
 TEST_P(QueryBanco, atualizacoesEmCacheAplicadasNaTransacao)
