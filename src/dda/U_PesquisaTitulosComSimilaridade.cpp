@@ -4,6 +4,7 @@
 #include "framework/Controles.h"
 #include "framework/Guarda.h"
 #include "framework/grade/Grade.h"
+#include "framework/pesquisa/SqlPesquisa.h"
 #include "shared/Sessao.h"
 
 #include <QAction>
@@ -21,29 +22,53 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <tuple>
 
 namespace kalve {
 
 namespace {
 
-const char *const kOperadores[] = {"Iniciado", "Finalizado", "Contendo", "=", "<", "<=", ">", ">=", "<>"};
+const char *const kContexto = "TF_PesquisaTitulosComSimilaridade";
+QString tr_(const char *s) { return QCoreApplication::translate(kContexto, s); }
+
+const char *const kOperadores[] = {QT_TRANSLATE_NOOP("TF_PesquisaTitulosComSimilaridade", "Iniciado"),
+                                   QT_TRANSLATE_NOOP("TF_PesquisaTitulosComSimilaridade", "Finalizado"),
+                                   QT_TRANSLATE_NOOP("TF_PesquisaTitulosComSimilaridade", "Contendo"),
+                                   "=", "<", "<=", ">", ">=", "<>"};
+
+// The columns of the caller's statements; a caption is the column's name in the user's language.
+const char *const kColunas[] = {QT_TRANSLATE_NOOP("TF_PesquisaTitulosComSimilaridade", "Chave Título"),
+                                QT_TRANSLATE_NOOP("TF_PesquisaTitulosComSimilaridade", "N° Titulo"),
+                                QT_TRANSLATE_NOOP("TF_PesquisaTitulosComSimilaridade", "Valor"),
+                                QT_TRANSLATE_NOOP("TF_PesquisaTitulosComSimilaridade", "Valor Aberto"),
+                                QT_TRANSLATE_NOOP("TF_PesquisaTitulosComSimilaridade", "Razão Social Fornecedor"),
+                                QT_TRANSLATE_NOOP("TF_PesquisaTitulosComSimilaridade", "Nome Fantasia Fornecedor")};
 
 QList<ColunaGrade> colunasDosTitulos()
 {
-    auto coluna = [](const char *campo, int largura, bool valor = false) {
+    const int larguras[] = {90, 100, 110, 110, 240, 240};
+    QList<ColunaGrade> r;
+    for (int i = 0; i < 6; ++i) {
         ColunaGrade c;
-        c.campo = QString::fromUtf8(campo);
-        c.legenda = c.campo;
-        c.largura = largura;
-        if (valor) {
+        c.campo = QString::fromUtf8(kColunas[i]);
+        c.legenda = tr_(kColunas[i]);
+        c.largura = larguras[i];
+        if (i == 2 || i == 3) {
             c.alinhamento = Qt::AlignRight | Qt::AlignVCenter;
             c.formato = QStringLiteral(",0.00;-,0.00");
         }
-        return c;
-    };
-    return {coluna("Chave Título", 90),   coluna("N° Titulo", 100),
-            coluna("Valor", 110, true),   coluna("Valor Aberto", 110, true),
-            coluna("Razão Social Fornecedor", 240), coluna("Nome Fantasia Fornecedor", 240)};
+        r << c;
+    }
+    return r;
+}
+
+// What a column of the result holds, from the statement as the caller gave it.
+QHash<QString, db::TipoCampo> tiposDasColunas(db::Query &q)
+{
+    QHash<QString, db::TipoCampo> r;
+    for (int i = 0; i < q.FieldCount(); ++i)
+        r.insert(q.Fields(i).FieldName, q.Fields(i).DataType);
+    return r;
 }
 
 } // namespace
@@ -76,7 +101,7 @@ TF_PesquisaTitulosComSimilaridade::TF_PesquisaTitulosComSimilaridade(QWidget *pa
     ComboBox2 = new QComboBox(Panel1);
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
     for (const char *op : kOperadores)
-        ComboBox2->addItem(QString::fromUtf8(op));
+        ComboBox2->addItem(tr_(op), QString::fromUtf8(op));
     Word_Search = new QLineEdit(Panel1);
     Word_Search->setObjectName(QStringLiteral("Word_Search"));
     RadioMaiuscula = new QRadioButton(Panel1);
@@ -121,7 +146,6 @@ TF_PesquisaTitulosComSimilaridade::TF_PesquisaTitulosComSimilaridade(QWidget *pa
     // Esc leaves without a choice: with B_Sair turned into OK it would otherwise confirm a title.
     disconnect(Sair1, &QAction::triggered, nullptr, nullptr);
     connect(Sair1, &QAction::triggered, b_detalhe, [this] { b_detalhe->click(); });
-    conecta(Word_Search, &QLineEdit::returnPressed, this, [this] { B_LocalizaClick(); });
     retraduz();
 }
 
@@ -140,6 +164,12 @@ void TF_PesquisaTitulosComSimilaridade::retraduz()
     RadioMinuscula->setText(QCoreApplication::translate("TF_PesquisaTitulosComSimilaridade", "Mi&núsculas"));
     GroupBox1->setTitle(QCoreApplication::translate("TF_PesquisaTitulosComSimilaridade", " Correspondentes "));
     GroupBox2->setTitle(QCoreApplication::translate("TF_PesquisaTitulosComSimilaridade", " Similares "));
+    for (int i = 0; i < ComboBox2->count(); ++i)
+        ComboBox2->setItemText(i, tr_(ComboBox2->itemData(i).toString().toUtf8().constData()));
+    for (int i = 0; i < ComboBox1->count(); ++i)
+        ComboBox1->setItemText(i, tr_(ComboBox1->itemData(i).toString().toUtf8().constData()));
+    for (Grade *g : {grd_Correspondente, grd_Similares})
+        g->setColunas(colunasDosTitulos());
     for (QToolButton *b : {B_Sair, b_detalhe, B_Localiza})
         b->resize(qMax(b->sizeHint().width() + 8, 60), 26);
 }
@@ -163,12 +193,14 @@ void TF_PesquisaTitulosComSimilaridade::FormShow()
     ComboBox1->clear();
     for (const QString &campo : Q_Correspondentes->FieldNames())
         if (campo.toUpper() != QLatin1String("ROWID"))
-            ComboBox1->addItem(campo);
+            ComboBox1->addItem(tr_(campo.toUtf8().constData()), campo);
     ComboBox1->setCurrentIndex(ComboBox1->count() > 0 ? 0 : -1);
-    ComboBox2->setCurrentText(QStringLiteral("Contendo"));
+    ComboBox2->setCurrentIndex(ComboBox2->findData(QStringLiteral("Contendo")));
     // the grids list the titles by key, whatever order the server gives
-    reabre(*Q_Correspondentes, SQL_Correspondentes_Original, QString(), QString());
-    reabre(*Q_Similares, SQL_Similares_Original, QString(), QString());
+    reabre(*Q_Correspondentes, SQL_Correspondentes_Original, QString(), {});
+    reabre(*Q_Similares, SQL_Similares_Original, QString(), {});
+    m_tiposCorrespondentes = tiposDasColunas(*Q_Correspondentes);
+    m_tiposSimilares = tiposDasColunas(*Q_Similares);
     Word_Search->setFocus();
     Word_Search->selectAll();
 }
@@ -176,20 +208,12 @@ void TF_PesquisaTitulosComSimilaridade::FormShow()
 TF_PesquisaTitulosComSimilaridade::Condicao TF_PesquisaTitulosComSimilaridade::Predicado(const QString &operador,
                                                                                            const QString &valor)
 {
-    const QString v = valor.trimmed();
-    if (operador == QLatin1String("Contendo"))
-        return {QStringLiteral(" LIKE :PESQUISA_VALOR"), QLatin1Char('%') + v + QLatin1Char('%')};
-    if (operador == QLatin1String("Iniciado"))
-        return {QStringLiteral(" LIKE :PESQUISA_VALOR"), v + QLatin1Char('%')};
-    if (operador == QLatin1String("Finalizado"))
-        return {QStringLiteral(" LIKE :PESQUISA_VALOR"), QLatin1Char('%') + v};
-    static const QStringList comparacoes{"=", "<", "<=", ">", ">=", "<>"};
-    const QString op = comparacoes.contains(operador) ? operador : QStringLiteral("=");
-    return {QLatin1Char(' ') + op + QStringLiteral(" :PESQUISA_VALOR"), v};
+    const pesquisa::PredicadoBusca p = pesquisa::predicado(operador, valor, QStringLiteral("PESQUISA_VALOR"));
+    return {QLatin1Char(' ') + p.texto, p.valor};
 }
 
 void TF_PesquisaTitulosComSimilaridade::reabre(db::Query &q, const QStringList &original, const QString &condicao,
-                                               const QString &valor)
+                                               const std::function<void(db::Parametro &)> &ligaValor)
 {
     q.Close();
     QStringList sql;
@@ -200,7 +224,7 @@ void TF_PesquisaTitulosComSimilaridade::reabre(db::Query &q, const QStringList &
     q.SQL = sql;
     (&q == Q_Correspondentes ? m_aplicadoCorrespondentes : m_aplicadoSimilares) = sql;
     if (!condicao.isEmpty())
-        q.ParamByName(QStringLiteral("PESQUISA_VALOR")).setAsString(valor);
+        ligaValor(q.ParamByName(QStringLiteral("PESQUISA_VALOR")));
     q.Open();
 }
 
@@ -209,18 +233,37 @@ void TF_PesquisaTitulosComSimilaridade::B_LocalizaClick()
     TF_Consult_Form5::B_LocalizaClick();
     const QString texto = Word_Search->text().trimmed();
     if (texto.isEmpty() || ComboBox1->currentIndex() < 0) {
-        reabre(*Q_Correspondentes, SQL_Correspondentes_Original, QString(), QString());
-        reabre(*Q_Similares, SQL_Similares_Original, QString(), QString());
+        reabre(*Q_Correspondentes, SQL_Correspondentes_Original, QString(), {});
+        reabre(*Q_Similares, SQL_Similares_Original, QString(), {});
         return;
     }
     const QString valor = RadioMaiuscula->isChecked() ? texto.toUpper() : texto.toLower();
-    const Condicao c = Predicado(ComboBox2->currentText(), valor);
-    // Column names come from the result's own columns; the user's text is only ever a bound value.
-    const QString coluna = QLatin1Char('"') + ComboBox1->currentText().replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
-                           QLatin1Char('"');
-    const QString linha = QStringLiteral(" AND ") + coluna + c.texto;
-    reabre(*Q_Correspondentes, SQL_Correspondentes_Original, linha, c.valor);
-    reabre(*Q_Similares, SQL_Similares_Original, linha, c.valor);
+    const QString operador = ComboBox2->currentData().toString();
+    const Condicao c = Predicado(operador, valor);
+    const bool like = pesquisa::ehLike(operador);
+    // Column names come from the result's own columns; the user's text is only ever a bound value,
+    // typed as the column (a number compared as a number, searched with LIKE as its text).
+    const QString campo = ComboBox1->currentData().toString();
+    for (const auto &[q, original, tipos] :
+         {std::tuple<db::Query *, const QStringList *, const QHash<QString, db::TipoCampo> *>{
+              Q_Correspondentes, &SQL_Correspondentes_Original, &m_tiposCorrespondentes},
+          {Q_Similares, &SQL_Similares_Original, &m_tiposSimilares}}) {
+        const db::TipoCampo tipo = tipos->value(campo, db::TipoCampo::Texto);
+        const QString linha = QStringLiteral(" AND ") + pesquisa::colunaNaBusca(pesquisa::entreAspas(campo), tipo, like) + c.texto;
+        reabre(*q, *original, linha, [&](db::Parametro &p) { pesquisa::ligaValorBusca(p, c.valor, tipo, like); });
+    }
+}
+
+bool TF_PesquisaTitulosComSimilaridade::trataEnter(QWidget *foco)
+{
+    // Enter in the search box searches, as in the lookup dialogs, and the box keeps the focus
+    // for the next word.
+    if (foco == Word_Search) {
+        B_LocalizaClick();
+        Word_Search->setFocus();
+        return true;
+    }
+    return TF_Consult_Form5::trataEnter(foco);
 }
 
 void TF_PesquisaTitulosComSimilaridade::confirma(Grade *origem)

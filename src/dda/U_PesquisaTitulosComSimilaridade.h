@@ -4,8 +4,12 @@
 // both statements; the dialog only narrows them by a word search and returns the chosen key.
 #include "framework/janelas/C_Global_Form5.h"
 
+#include "db/Campo.h"
+
+#include <QHash>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 
 class QComboBox;
 class QGroupBox;
@@ -16,6 +20,7 @@ class QSplitter;
 namespace kalve {
 
 namespace db {
+class Parametro;
 class Query;
 }
 class Grade;
@@ -59,10 +64,14 @@ public:
 protected:
     void showEvent(QShowEvent *ev) override;
     void retraduz() override;
+    bool trataEnter(QWidget *foco) override;
 
 private:
-    void reabre(db::Query &q, const QStringList &original, const QString &condicao, const QString &valor);
+    void reabre(db::Query &q, const QStringList &original, const QString &condicao,
+                const std::function<void(db::Parametro &)> &ligaValor);
     QStringList m_aplicadoCorrespondentes, m_aplicadoSimilares;
+    // each list's column types as the caller's statement gave them
+    QHash<QString, db::TipoCampo> m_tiposCorrespondentes, m_tiposSimilares;
 };
 
 } // namespace kalve

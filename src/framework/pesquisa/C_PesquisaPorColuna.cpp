@@ -18,24 +18,6 @@
 
 namespace kalve {
 
-namespace {
-
-const QString kContendo = QStringLiteral("Contendo");
-const QString kIniciado = QStringLiteral("Iniciado");
-const QString kFinalizado = QStringLiteral("Finalizado");
-
-bool ehLike(const QString &operador)
-{
-    return operador == kContendo || operador == kIniciado || operador == kFinalizado;
-}
-
-bool ehTexto(db::TipoCampo t)
-{
-    return t == db::TipoCampo::Texto || t == db::TipoCampo::Memo || t == db::TipoCampo::Desconhecido;
-}
-
-} // namespace
-
 PesquisaPorColuna::PesquisaPorColuna(const QStringList &operadores, QWidget *parent)
     : PesquisaBase(parent), m_operadores(operadores)
 {
@@ -94,21 +76,9 @@ void PesquisaPorColuna::retraduz()
 
 PredicadoBusca PesquisaPorColuna::Predicado(const QString &operador, const QString &valor) const
 {
-    // The value travels as a bound parameter rather than inside quotes in the text, so that
-    // nothing the user types can change the statement.
-    const QString v = valor.trimmed();
-    const QString p = QLatin1Char(':') + pesquisa::parametroBusca + QLatin1Char(' ');
-    if (operador == kContendo)
-        return {QStringLiteral("LIKE ") + p, QLatin1Char('%') + v + QLatin1Char('%')};
-    if (operador == kIniciado)
-        return {QStringLiteral("LIKE ") + p, v + QLatin1Char('%')};
-    if (operador == kFinalizado)
-        return {QStringLiteral("LIKE ") + p, QLatin1Char('%') + v};
-    static const QStringList comparacoes{QStringLiteral("="),  QStringLiteral("<"), QStringLiteral("<="),
-                                         QStringLiteral(">"),  QStringLiteral(">="), QStringLiteral("<>")};
-    if (!comparacoes.contains(operador))
-        throw Exception(QStringLiteral("Operador de pesquisa inválido: %1").arg(operador));
-    return {operador + QLatin1Char(' ') + p, v};
+    PredicadoBusca p = pesquisa::predicado(operador, valor, pesquisa::parametroBusca);
+    p.texto += QLatin1Char(' ');
+    return p;
 }
 
 QString PesquisaPorColuna::nomeNoResultado(const QString &instrucao, const QString &nome)
@@ -194,14 +164,12 @@ void PesquisaPorColuna::pesquisa()
         return;
     const QString operador = ComboBox2->currentData().toString();
     const db::TipoCampo tipo = m_tipos.value(coluna, db::TipoCampo::Texto);
-    const bool texto = ehTexto(tipo);
-    const bool like = ehLike(operador);
+    const bool texto = pesquisa::ehTexto(tipo);
+    const bool like = pesquisa::ehLike(operador);
 
     // Upper and Lower take text on PostgreSQL, so a number or a date is searched by LIKE as
     // text and compared by the other operators as what it is; the case choice is for text.
-    QString expressao = pesquisa::entreAspas(coluna);
-    if (!texto && like)
-        expressao = QStringLiteral("CAST(%1 AS VARCHAR(4000))").arg(expressao);
+    QString expressao = pesquisa::colunaNaBusca(pesquisa::entreAspas(coluna), tipo, like);
     QString valor = Word_Search->text();
     if (texto || like) {
         if (RadioMaiuscula->isChecked()) {
@@ -219,24 +187,7 @@ void PesquisaPorColuna::pesquisa()
     QStringList sql = q.SQL;
     pesquisa::trocaCondicao(sql, QStringLiteral("WHERE ") + expressao + QLatin1Char(' ') + p.texto);
     q.SQL = sql;
-    db::Parametro &param = q.ParamByName(pesquisa::parametroBusca);
-    param.setAsString(p.valor);
-    const bool numero =
-        tipo == db::TipoCampo::Inteiro || tipo == db::TipoCampo::Decimal || tipo == db::TipoCampo::Real;
-    const bool data = tipo == db::TipoCampo::Data || tipo == db::TipoCampo::DataHora;
-    if (!like && (numero || data)) {
-        try {
-            const QVariant v = db::converteParaTipo(p.valor, numero ? db::TipoCampo::Decimal : tipo);
-            if (numero)
-                param.setAsDecimal(v.value<Decimal>());
-            else if (tipo == db::TipoCampo::Data)
-                param.setAsDate(v.toDate());
-            else if (tipo == db::TipoCampo::DataHora)
-                param.setAsDateTime(v.toDateTime());
-        } catch (const Exception &) {
-            // not a number or a date: the text goes as typed and the server judges it
-        }
-    }
+    pesquisa::ligaValorBusca(q.ParamByName(pesquisa::parametroBusca), p.valor, tipo, like);
     q.Open();
 }
 

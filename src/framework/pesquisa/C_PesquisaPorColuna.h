@@ -2,6 +2,7 @@
 // The second and fifth lookup dialogs: the caller's statement wrapped in "SELECT * FROM (...)",
 // with a condition on a column and an operator the user picks, and an order by a title click.
 #include "C_PesquisaBase.h"
+#include "SqlPesquisa.h"
 
 #include "db/Campo.h"
 
@@ -14,12 +15,7 @@ namespace kalve {
 
 enum TEstiloPesquisa { pgSingle = 0, pgWordSearch = 1 };
 
-// Right-hand side of a search condition: the text after the column expression, with the
-// parameter that carries the value, and that value.
-struct PredicadoBusca {
-    QString texto;
-    QString valor;
-};
+using pesquisa::PredicadoBusca;
 
 class PesquisaPorColuna : public PesquisaBase {
     Q_OBJECT

@@ -1,5 +1,9 @@
 #include "SqlPesquisa.h"
 
+#include "db/Decimal.h"
+#include "db/Erros.h"
+#include "db/Query.h"
+
 namespace kalve::pesquisa {
 
 QString entreAspas(const QString &nome)
@@ -7,6 +11,63 @@ QString entreAspas(const QString &nome)
     QString n = nome;
     n.replace(QLatin1Char('"'), QLatin1String("\"\""));
     return QLatin1Char('"') + n + QLatin1Char('"');
+}
+
+PredicadoBusca predicado(const QString &operador, const QString &valor, const QString &parametro)
+{
+    // The value travels as a bound parameter rather than inside quotes in the text, so that
+    // nothing the user types can change the statement.
+    const QString v = valor.trimmed();
+    const QString p = QLatin1Char(':') + parametro;
+    if (operador == QLatin1String("Contendo"))
+        return {QStringLiteral("LIKE ") + p, QLatin1Char('%') + v + QLatin1Char('%')};
+    if (operador == QLatin1String("Iniciado"))
+        return {QStringLiteral("LIKE ") + p, v + QLatin1Char('%')};
+    if (operador == QLatin1String("Finalizado"))
+        return {QStringLiteral("LIKE ") + p, QLatin1Char('%') + v};
+    static const QStringList comparacoes{QStringLiteral("="),  QStringLiteral("<"), QStringLiteral("<="),
+                                         QStringLiteral(">"),  QStringLiteral(">="), QStringLiteral("<>")};
+    if (!comparacoes.contains(operador))
+        throw Exception(QStringLiteral("Operador de pesquisa inválido: %1").arg(operador));
+    return {operador + QLatin1Char(' ') + p, v};
+}
+
+bool ehLike(const QString &operador)
+{
+    return operador == QLatin1String("Contendo") || operador == QLatin1String("Iniciado") ||
+           operador == QLatin1String("Finalizado");
+}
+
+bool ehTexto(db::TipoCampo t)
+{
+    return t == db::TipoCampo::Texto || t == db::TipoCampo::Memo || t == db::TipoCampo::Desconhecido;
+}
+
+QString colunaNaBusca(const QString &colunaEntreAspas, db::TipoCampo tipo, bool like)
+{
+    if (!ehTexto(tipo) && like)
+        return QStringLiteral("CAST(%1 AS VARCHAR(4000))").arg(colunaEntreAspas);
+    return colunaEntreAspas;
+}
+
+void ligaValorBusca(db::Parametro &p, const QString &valor, db::TipoCampo tipo, bool like)
+{
+    p.setAsString(valor);
+    const bool numero = tipo == db::TipoCampo::Inteiro || tipo == db::TipoCampo::Decimal || tipo == db::TipoCampo::Real;
+    const bool data = tipo == db::TipoCampo::Data || tipo == db::TipoCampo::DataHora;
+    if (like || !(numero || data))
+        return;
+    try {
+        const QVariant v = db::converteParaTipo(valor, numero ? db::TipoCampo::Decimal : tipo);
+        if (numero)
+            p.setAsDecimal(v.value<Decimal>());
+        else if (tipo == db::TipoCampo::Data)
+            p.setAsDate(v.toDate());
+        else
+            p.setAsDateTime(v.toDateTime());
+    } catch (const Exception &) {
+        // not a number or a date: the text goes as typed
+    }
 }
 
 QString ordenaPorColuna(const QString &texto, const QString &colunaEntreAspas)
