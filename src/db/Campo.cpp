@@ -2,6 +2,7 @@
 #include "Erros.h"
 #include "Query.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace kalve::db {
@@ -80,9 +81,16 @@ Decimal paraDecimal(const QVariant &v, bool *ok)
     }
 }
 
-[[noreturn]] void falhaConversao(const QVariant &v, const char *tipo)
+[[noreturn]] void falhaConversao(const QVariant &v, TipoCampo tipo)
 {
-    throw Exception(QStringLiteral("'%1' não é um valor %2 válido.").arg(v.toString(), QLatin1String(tipo)));
+    const char *texto = QT_TRANSLATE_NOOP("Conversao", "'%1' não é um valor numérico válido.");
+    if (tipo == TipoCampo::Inteiro)
+        texto = QT_TRANSLATE_NOOP("Conversao", "'%1' não é um valor inteiro válido.");
+    else if (tipo == TipoCampo::Data)
+        texto = QT_TRANSLATE_NOOP("Conversao", "'%1' não é uma data válida.");
+    else if (tipo == TipoCampo::DataHora)
+        texto = QT_TRANSLATE_NOOP("Conversao", "'%1' não é uma data e hora válida.");
+    throw EConvertError(QCoreApplication::translate("Conversao", texto).arg(v.toString()));
 }
 
 } // namespace
@@ -106,7 +114,7 @@ QVariant converteParaTipo(const QVariant &valor, TipoCampo tipo)
         if (!ok) {
             Decimal d = paraDecimal(valor, &ok);
             if (!ok)
-                falhaConversao(valor, "inteiro");
+                falhaConversao(valor, tipo);
             return QVariant(qlonglong(d.arredondado(0).parteInteira()));
         }
         return QVariant(n);
@@ -115,7 +123,7 @@ QVariant converteParaTipo(const QVariant &valor, TipoCampo tipo)
         bool ok = false;
         Decimal d = paraDecimal(valor, &ok);
         if (!ok)
-            falhaConversao(valor, "numérico");
+            falhaConversao(valor, tipo);
         return QVariant::fromValue(d);
     }
     case TipoCampo::Real: {
@@ -126,7 +134,7 @@ QVariant converteParaTipo(const QVariant &valor, TipoCampo tipo)
                        ? valor.toString().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok)
                        : valor.toDouble(&ok);
         if (!ok)
-            falhaConversao(valor, "numérico");
+            falhaConversao(valor, tipo);
         return d;
     }
     case TipoCampo::Data: {
@@ -136,7 +144,7 @@ QVariant converteParaTipo(const QVariant &valor, TipoCampo tipo)
             return valor.toDateTime().date();
         const QDate d = leData(valor.toString());
         if (!d.isValid())
-            falhaConversao(valor, "de data");
+            falhaConversao(valor, tipo);
         return d;
     }
     case TipoCampo::DataHora: {
@@ -148,7 +156,7 @@ QVariant converteParaTipo(const QVariant &valor, TipoCampo tipo)
             return QDateTime(valor.toDate(), QTime(0, 0));
         const QDateTime dt = leDataHora(valor.toString());
         if (!dt.isValid())
-            falhaConversao(valor, "de data e hora");
+            falhaConversao(valor, tipo);
         return dt;
     }
     case TipoCampo::Booleano:

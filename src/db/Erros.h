@@ -27,6 +27,13 @@ public:
     explicit EDatabaseError(const QString &mensagem) : Exception(mensagem) {}
 };
 
+// A value that is not what its field holds (letters typed for a number, a date that does not
+// exist): the user's typing, worded for the user in the interface language.
+class EConvertError : public Exception {
+public:
+    explicit EConvertError(const QString &mensagem) : Exception(mensagem) {}
+};
+
 [[noreturn]] inline void Abort() { throw EAbort(); }
 
 } // namespace kalve

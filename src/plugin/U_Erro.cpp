@@ -106,7 +106,23 @@ void TF_Erro::paintEvent(QPaintEvent *)
 void TF_Erro::Translate(QObject *, const std::exception &e)
 {
     const auto *k = dynamic_cast<const Exception *>(&e);
-    TranslateTexto(k ? k->mensagem() : QString::fromUtf8(e.what()));
+    const QString mensagem = k ? k->mensagem() : QString::fromUtf8(e.what());
+    // A typing error is the user's, already worded in the user's language: the server's
+    // translation knows only its own errors and would call it a database error.
+    if (dynamic_cast<const EConvertError *>(&e)) {
+        sMensagemTecnica = mensagem;
+        mostra(mensagem);
+        return;
+    }
+    TranslateTexto(mensagem);
+}
+
+void TF_Erro::mostra(const QString &texto)
+{
+    Memo1->setPlainText(texto);
+    adjustSize();
+    setFixedSize(479, 208);
+    mostraModal(this);
 }
 
 void TF_Erro::TranslateTexto(const QString &mensagem)
@@ -127,10 +143,7 @@ void TF_Erro::TranslateTexto(const QString &mensagem)
         // No server to ask (connection lost, routine missing): the raw text is better than nothing.
         texto = mensagem;
     }
-    Memo1->setPlainText(texto);
-    adjustSize();
-    setFixedSize(479, 208);
-    mostraModal(this);
+    mostra(texto);
 }
 
 void TF_Erro::trataContabilizacao()

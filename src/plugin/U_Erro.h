@@ -37,6 +37,7 @@ protected:
 private:
     void retraduz();
     void trataContabilizacao();
+    void mostra(const QString &texto);
 };
 
 } // namespace kalve

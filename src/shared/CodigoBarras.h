@@ -16,11 +16,7 @@ namespace kalve {
 
 class Mensagens;
 
-// A character that should have been a digit; the message names it.
-class EConvertError : public Exception {
-public:
-    explicit EConvertError(const QString &mensagem) : Exception(mensagem) {}
-};
+// A character that should have been a digit raises EConvertError (db/Erros.h); the message names it.
 
 // Only '0' to '9' are digits here; other Unicode digits are foreign characters like any letter.
 

@@ -205,6 +205,22 @@ TEST_P(Biblioteca, erroDoServidorNumTratadorChegaTraduzido)
     EXPECT_TRUE(abertas.isEmpty());
 }
 
+TEST_P(Biblioteca, letrasNumCampoNumericoSaoErroDeDigitacaoNaLinguaDoUsuario)
+{
+    sincroniza();
+    QPushButton botao;
+    conecta(&botao, &QPushButton::clicked, &botao,
+            [](bool) { db::converteParaTipo(QStringLiteral("abc"), db::TipoCampo::Inteiro); });
+    botao.click();
+    EXPECT_EQ(abertas, QStringList{"F_Erro"});
+    EXPECT_EQ(textoMostrado, QString::fromUtf8("'abc' não é um valor inteiro válido."));
+
+    DataModule_Library()->siLangDispatcher_Main->setActiveLanguage(3);
+    botao.click();
+    EXPECT_EQ(textoMostrado, "'abc' is not a valid integer value.");
+    DataModule_Library()->siLangDispatcher_Main->setActiveLanguage(1);
+}
+
 TEST_P(Biblioteca, semServidorParaTraduzirMostraOTextoCru)
 {
     sincroniza();
