@@ -4,23 +4,37 @@
 #include <QCalendarWidget>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QRegularExpression>
 #include <QScreen>
-#include <QStyle>
 #include <QVBoxLayout>
 
 namespace kalve {
 
 namespace {
 const QString kFormato = QStringLiteral("dd/MM/yyyy");
+
+// The small down arrow of a drop-down, whatever the icon theme.
+QIcon iconeAbrir(const QColor &cor)
+{
+    QPixmap p(12, 12);
+    p.fill(Qt::transparent);
+    QPainter t(&p);
+    t.setRenderHint(QPainter::Antialiasing);
+    t.setPen(Qt::NoPen);
+    t.setBrush(cor);
+    t.drawPolygon(QPolygonF{QPointF(2, 4), QPointF(10, 4), QPointF(6, 9)});
+    return QIcon(p);
 }
+} // namespace
 
 EditData::EditData(QWidget *parent) : QLineEdit(parent)
 {
     // Digits are typed over the blanks and the separators are stepped over, also when "/" is typed.
     setInputMask(QStringLiteral("99/99/9999;_"));
     setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 40);
-    QAction *botao = addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
+    QAction *botao = addAction(iconeAbrir(palette().color(QPalette::Text)), QLineEdit::TrailingPosition);
     botao->setObjectName(QStringLiteral("abreCalendario"));
     connect(botao, &QAction::triggered, this, &EditData::abreCalendario);
 

@@ -205,4 +205,17 @@ TEST(TeclaEsc, fechaSoOQueEstaAbertoEAJanelaQuandoNadaEsta)
     EXPECT_FALSE(janela.isVisible());
 }
 
+TEST(BarraDeBotoes, botaoDesabilitadoNaoSeDesenhaComoHabilitado)
+{
+    TF_Consult_Form5 janela;
+    const QPalette p = janela.b_detalhe->palette();
+    EXPECT_EQ(p.color(QPalette::Active, QPalette::ButtonText), QColor(0, 0, 128));
+    EXPECT_NE(p.color(QPalette::Disabled, QPalette::ButtonText), QColor(0, 0, 128));
+    janela.b_detalhe->setEnabled(false);
+    janela.resize(400, 80);
+    const QImage desabilitado = janela.b_detalhe->grab().toImage();
+    janela.b_detalhe->setEnabled(true);
+    EXPECT_NE(janela.b_detalhe->grab().toImage(), desabilitado);
+}
+
 } // namespace

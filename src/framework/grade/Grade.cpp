@@ -27,6 +27,28 @@ namespace {
 QFont fonteConteudo() { return QFont(QStringLiteral("Verdana"), 8); }
 QFont fonteBanda() { return QFont(QStringLiteral("Tahoma"), 10); }
 
+// Room a header section needs around its text (padding and border of its style).
+constexpr int kFolgaLegenda = 10;
+
+struct LegendaQuebrada {
+    QString texto;
+    int largura;   // of its widest line
+};
+
+// The caption on two lines, split at the blank that gives the narrowest; as it is when it has
+// no blank.
+LegendaQuebrada emDuasLinhas(const QString &legenda, const QFontMetrics &fm)
+{
+    LegendaQuebrada melhor{legenda, fm.horizontalAdvance(legenda)};
+    for (qsizetype i = legenda.indexOf(QLatin1Char(' ')); i >= 0; i = legenda.indexOf(QLatin1Char(' '), i + 1)) {
+        const QString a = legenda.left(i), b = legenda.mid(i + 1);
+        const int largura = qMax(fm.horizontalAdvance(a), fm.horizontalAdvance(b));
+        if (largura < melhor.largura)
+            melhor = {a + QLatin1Char('\n') + b, largura};
+    }
+    return melhor;
+}
+
 bool mesmoValor(const QVariant &a, const QVariant &b, db::TipoCampo tipo)
 {
     if (a.isNull() || b.isNull())
@@ -368,6 +390,9 @@ Grade::Grade(QWidget *parent)
         m_rodape->update();
     };
     connect(cab, &QHeaderView::sectionResized, this, redesenha);
+    // a caption goes to two lines, or back to one, as its column is narrowed or widened
+    connect(cab, &QHeaderView::sectionResized, m_modelo,
+            [this](int secao) { emit m_modelo->headerDataChanged(Qt::Horizontal, secao, secao); });
     connect(cab, &QHeaderView::sectionMoved, this, redesenha);
     connect(cab, &QHeaderView::geometriesChanged, this, redesenha);
     connect(cab, &QHeaderView::sectionClicked, this,
@@ -437,12 +462,30 @@ void Grade::setDataset(db::Query *ds)
     m_modelo->recarrega();
 }
 
+int Grade::larguraDaColuna(int coluna) const
+{
+    const QString &legenda = m_colunas[coluna].legenda;
+    if (legenda.isEmpty())
+        return m_colunas[coluna].largura;
+    const QFontMetrics fm = m_visao->horizontalHeader()->fontMetrics();
+    return qMax(m_colunas[coluna].largura, emDuasLinhas(legenda, fm).largura + kFolgaLegenda);
+}
+
+QString Grade::legendaExibida(int coluna) const
+{
+    const QString &legenda = m_colunas.at(coluna).legenda;
+    const QFontMetrics fm = m_visao->horizontalHeader()->fontMetrics();
+    if (fm.horizontalAdvance(legenda) + kFolgaLegenda <= m_visao->horizontalHeader()->sectionSize(coluna))
+        return legenda;
+    return emDuasLinhas(legenda, fm).texto;
+}
+
 void Grade::aplicaColunas()
 {
     m_modelo->recarrega();
     QHeaderView *cab = m_visao->horizontalHeader();
     for (int i = 0; i < int(m_colunas.size()); ++i) {
-        cab->resizeSection(i, m_colunas[i].largura);
+        cab->resizeSection(i, larguraDaColuna(i));
         m_visao->setColumnHidden(i, !m_colunas[i].visivel);
     }
     bool temRodape = false;
@@ -500,7 +543,7 @@ void Grade::setColunaVisivel(int i, bool visivel)
 void Grade::setLarguraColuna(int i, int largura)
 {
     m_colunas[i].largura = largura;
-    m_visao->horizontalHeader()->resizeSection(i, largura);
+    m_visao->horizontalHeader()->resizeSection(i, larguraDaColuna(i));
 }
 
 void Grade::setFormatoColuna(int i, const QString &formato)

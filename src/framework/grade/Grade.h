@@ -46,6 +46,10 @@ public:
     void setLarguraColuna(int i, int largura);
     void setFormatoColuna(int i, const QString &formato);
 
+    // A caption is always shown whole: on two lines when its column is too narrow for one, and a
+    // column is never narrower than the widest line that gives.
+    QString legendaExibida(int coluna) const;
+
     void setBandas(const QList<BandaGrade> &bandas);
     const QList<BandaGrade> &bandas() const { return m_bandas; }
 
@@ -92,6 +96,7 @@ signals:
 private:
     friend class VisaoGrade;
     void aplicaColunas();
+    int larguraDaColuna(int coluna) const;
     void sincronizaComDataset();
     void aoMudarLinhaDaGrade(int linha);
     void emiteProtegido(const std::function<void()> &f);

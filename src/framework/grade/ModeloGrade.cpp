@@ -124,7 +124,7 @@ QVariant ModeloGrade::headerData(int secao, Qt::Orientation o, int papel) const
     if (o != Qt::Horizontal || secao < 0 || secao >= m_grade->quantidadeColunas())
         return QAbstractTableModel::headerData(secao, o, papel);
     if (papel == Qt::DisplayRole)
-        return m_grade->coluna(secao).legenda;
+        return m_grade->legendaExibida(secao);
     if (papel == Qt::TextAlignmentRole)
         return int(Qt::AlignLeft | Qt::AlignVCenter);
     return {};

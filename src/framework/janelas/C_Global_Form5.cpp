@@ -97,8 +97,10 @@ QToolButton *JanelaBase::adicionaBotao(const QString &nome, const QString &legen
     b->setAutoRaise(true);
     b->setFont(fonteBotao());
     b->setCursor(Qt::PointingHandCursor);
+    // navy while it can be pressed; a disabled button keeps the style's grey
     QPalette p = b->palette();
-    p.setColor(QPalette::ButtonText, QColor(0, 0, 128));
+    for (auto grupo : {QPalette::Active, QPalette::Inactive})
+        p.setColor(grupo, QPalette::ButtonText, QColor(0, 0, 128));
     b->setPalette(p);
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
     b->setProperty("tag", tag);
