@@ -137,6 +137,7 @@ int importa(db::Connection &conn, const Opcoes &o)
     MensagensInstaladas instaladas(&mensagens);
     ListaIntegracaoDDA lista(conn);
     lista.abre();
+    lista.setEmpresaEscolhida(o.empresa);   // --empresa is the window's chosen company
     try {
         const DespachoImportacao d = lista.preparaImportacao(o.arquivo);
         dda::ContextoImportacaoDDA ctx{o.arquivo, o.empresa, conn, mensagens, {}};

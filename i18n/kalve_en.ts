@@ -25,6 +25,29 @@
     </message>
 </context>
 <context>
+    <name>Conversao</name>
+    <message>
+        <location filename="../src/db/Campo.cpp" line="86"/>
+        <source>&apos;%1&apos; não é um valor numérico válido.</source>
+        <translation>&apos;%1&apos; is not a valid numeric value.</translation>
+    </message>
+    <message>
+        <location filename="../src/db/Campo.cpp" line="88"/>
+        <source>&apos;%1&apos; não é um valor inteiro válido.</source>
+        <translation>&apos;%1&apos; is not a valid integer value.</translation>
+    </message>
+    <message>
+        <location filename="../src/db/Campo.cpp" line="90"/>
+        <source>&apos;%1&apos; não é uma data válida.</source>
+        <translation>&apos;%1&apos; is not a valid date.</translation>
+    </message>
+    <message>
+        <location filename="../src/db/Campo.cpp" line="92"/>
+        <source>&apos;%1&apos; não é uma data e hora válida.</source>
+        <translation>&apos;%1&apos; is not a valid date and time.</translation>
+    </message>
+</context>
+<context>
     <name>ExportaGridExcel</name>
     <message>
         <location filename="../src/framework/grade/ExportaGridExcel.cpp" line="31"/>
@@ -75,7 +98,7 @@
 <context>
     <name>Grade</name>
     <message>
-        <location filename="../src/framework/grade/Grade.cpp" line="632"/>
+        <location filename="../src/framework/grade/Grade.cpp" line="675"/>
         <source>Erro desconhecido.</source>
         <translation>Unknown error.</translation>
     </message>
@@ -204,7 +227,7 @@
         <translation type="vanished">DDA Integration</translation>
     </message>
     <message>
-        <location filename="../src/plugin/KalveDDA.cpp" line="112"/>
+        <location filename="../src/plugin/KalveDDA.cpp" line="116"/>
         <source>Data/hora do servidor é muito diferente do computador local.</source>
         <translation>The server&apos;s date/time is very different from the local computer&apos;s.</translation>
     </message>
@@ -220,47 +243,47 @@
 <context>
     <name>TF_Consult_Form5</name>
     <message>
-        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="264"/>
+        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="289"/>
         <source>Fechar a janela</source>
         <translation>Close the window</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="265"/>
+        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="290"/>
         <source>&amp;Localizar</source>
         <translation>&amp;Find</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="266"/>
+        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="291"/>
         <source>Localiza um registro</source>
         <translation>Finds a record</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="267"/>
+        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="292"/>
         <source>&amp;Detalhes</source>
         <translation>&amp;Details</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="268"/>
+        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="293"/>
         <source>Exibir detalhes do item selecionado</source>
         <translation>Show details of the selected item</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="269"/>
+        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="294"/>
         <source>&amp;Imprime</source>
         <translation>&amp;Print</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="270"/>
+        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="295"/>
         <source>Imprimir os dados da consulta</source>
         <translation>Print the query data</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="271"/>
+        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="296"/>
         <source>&amp;Gráfico</source>
         <translation>&amp;Chart</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="272"/>
+        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="297"/>
         <source>Exibir o gráfico da consulta</source>
         <translation>Show the query chart</translation>
     </message>
@@ -352,379 +375,400 @@
 <context>
     <name>TF_IntegracaoDDA</name>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="366"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="368"/>
         <source>Integração DDA - </source>
         <translation>DDA Integration - </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="141"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="143"/>
         <source>Falha ao processar a Ocorrência para o Título (Chave: </source>
         <translation>Failed to process the Occurrence for the Title (Key: </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="142"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="144"/>
         <source>). Todo o processo será abortado!</source>
         <translation>). The whole process will be aborted!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="143"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="145"/>
         <source>Erro: </source>
         <translation>Error: </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="129"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="131"/>
         <source>Não é possível alterar o título porque já foi atualizado! Por favor, desmarque a opção Atualizar e repita a operação!</source>
         <translation>The title cannot be changed because it has already been updated! Please uncheck the Update option and repeat the operation!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="606"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="662"/>
         <source>Não existe título referente ao DDA selecionado para ser gerado o PAGFOR! Por favor, verifique!</source>
         <translation>There is no title for the selected DDA to generate the PAGFOR! Please check!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="621"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="677"/>
         <source>Usuário não possui permissão para vincular títulos similares ao Documento DDA. Por favor, verifique  a parametrização nos Parametros Pagamento Eletrônico!</source>
         <translation>The user is not allowed to link similar titles to the DDA Document. Please check the settings in the Electronic Payment Parameters!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="641"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="697"/>
         <source>Só é permitido Marcar Todos se tiver listado até 1000 registros. Por favor, verifique os filtros! </source>
         <translation>Check All is only allowed when up to 1000 records are listed. Please check the filters! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="650"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="706"/>
         <source>Só é permitido Desmarcar Todos se tiver listado até 1000 registros. Por favor, verifique os filtros! </source>
         <translation>Uncheck All is only allowed when up to 1000 records are listed. Please check the filters! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="659"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="715"/>
         <source>Só é permitido Inverter Seleção se tiver listado até 1000 registros. Por favor, verifique os filtros! </source>
         <translation>Invert Selection is only allowed when up to 1000 records are listed. Please check the filters! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="135"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="137"/>
         <source>Título do Fornecedor </source>
         <translation>Supplier title </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="136"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="138"/>
         <source> não encontrado !</source>
         <translation> not found!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="835"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="370"/>
+        <source>A sessão não tem empresa atual. Selecione uma empresa.</source>
+        <translation>The session has no current company. Select a company.</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="374"/>
+        <source>A empresa atual da sessão (%1) não está entre as empresas permitidas. Selecione uma empresa.</source>
+        <translation>The session&apos;s current company (%1) is not among the permitted companies. Select a company.</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="503"/>
+        <source>Selecione uma empresa! Por favor, verifique!</source>
+        <translation>Select a company! Please check!</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="891"/>
         <source>Deseja vincular os registros pendentes? </source>
         <translation>Do you want to link the pending records? </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="876"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="933"/>
         <source>Títulos Vinculados com Sucesso!</source>
         <translation>Titles Linked Successfully!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="878"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="935"/>
         <source>Para os registros pendentes de vínculo não foram encontrado títulos para a Empresa Local, Fornecedor, Data Vencimento e Valor Documento!</source>
         <translation>No titles were found for the records pending a link with the same Local Company, Supplier, Due Date and Document Amount!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="892"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="949"/>
         <source>Título não identificado! Por favor, verifique!</source>
         <translation>Title not identified! Please check!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="909"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="966"/>
         <source>Layout Não Disponivel para o Bradesco! Por favor, verifique!</source>
         <translation>Layout Not Available for Bradesco! Please check!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="914"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="971"/>
         <source>Layout Não Disponivel para o Banco Santander! Por favor, verifique!</source>
         <translation>Layout Not Available for Banco Santander! Please check!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="917"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="974"/>
         <source>Layout Não Disponivel para este Banco Financeiro! Por favor, verifique!</source>
         <translation>Layout Not Available for this Financial Bank! Please check!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="926"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="983"/>
         <source>É necessário informar um arquivo para ser importado !</source>
         <translation>A file to import must be given!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="930"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="987"/>
         <source>Arquivo Inexistente !</source>
         <translation>File Not Found!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="15"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="17"/>
         <source>CNPJ Fornecedor</source>
         <translation>Supplier CNPJ</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="16"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="18"/>
         <source>Nome Fornecedor</source>
         <translation>Supplier Name</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="17"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="19"/>
         <source>Banco</source>
         <translation>Bank</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="18"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="20"/>
         <source>Agência</source>
         <translation>Branch</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="19"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="21"/>
         <source>Conta</source>
         <translation>Account</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="20"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="22"/>
         <source>Número Pagamento</source>
         <translation>Payment Number</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="21"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="23"/>
         <source>Nosso Número</source>
         <translation>Our Number</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="22"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="24"/>
         <source>Seu Número</source>
         <translation>Your Number</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="23"/>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="38"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="25"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="40"/>
         <source>Vencimento</source>
         <translation>Due Date</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="24"/>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="37"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="26"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="39"/>
         <source>Emissão</source>
         <translation>Issue Date</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="25"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="27"/>
         <source>Valor Documento</source>
         <translation>Document Amount</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="26"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="28"/>
         <source>Desconto</source>
         <translation>Discount</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="27"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="29"/>
         <source>Acréscimo</source>
         <translation>Surcharge</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="28"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="30"/>
         <source>Valor Pagamento</source>
         <translation>Payment Amount</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="29"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="31"/>
         <source>Modalidade Pagamento</source>
         <translation>Payment Method</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="30"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="32"/>
         <source>Data Efetivação</source>
         <translation>Effective Date</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="31"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="33"/>
         <source>Moeda</source>
         <translation>Currency</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="32"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="34"/>
         <source>Situação Agendamento</source>
         <translation>Scheduling Status</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="35"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="37"/>
         <source>Chave</source>
         <translation>Key</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="36"/>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="46"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="38"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="48"/>
         <source>Número</source>
         <translation>Number</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="39"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="41"/>
         <source>Fornecedor</source>
         <translation>Supplier</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="40"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="42"/>
         <source>Razão Social</source>
         <translation>Company Name</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="41"/>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="49"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="43"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="51"/>
         <source>Valor</source>
         <translation>Amount</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="42"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="44"/>
         <source>Valor Aberto</source>
         <translation>Open Amount</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="43"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="45"/>
         <source>Mod.</source>
         <translation>Mod.</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="44"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="46"/>
         <source>Esp.</source>
         <translation>Type</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="45"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="47"/>
         <source>Série</source>
         <translation>Series</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="47"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="49"/>
         <source>Valor Total</source>
         <translation>Total Amount</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="48"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="50"/>
         <source>Modalidade</source>
         <translation>Method</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="50"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="52"/>
         <source>Remessa</source>
         <translation>Remittance</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="51"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="53"/>
         <source>Data</source>
         <translation>Date</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="52"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="54"/>
         <source>Retorno</source>
         <translation>Return</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="53"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="55"/>
         <source>Data Pagamento</source>
         <translation>Payment Date</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="61"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="63"/>
         <source>Dados DDA</source>
         <translation>DDA Data</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="62"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="64"/>
         <source>Dados Título a Pagar</source>
         <translation>Payable Title Data</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="63"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="65"/>
         <source>Dados Nota Entrada</source>
         <translation>Incoming Invoice Data</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="64"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="66"/>
         <source>Dados PAGFOR</source>
         <translation>PAGFOR Data</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="175"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="178"/>
         <source>Integração DDA</source>
         <translation>DDA Integration</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="176"/>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="195"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="179"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="200"/>
         <source>&amp;Título</source>
         <translation>&amp;Title</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="177"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="180"/>
         <source>Exibir Detalhes do Titulo a Pagar selecionado</source>
         <translation>Show the details of the selected payable title</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="178"/>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="196"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="181"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="201"/>
         <source>&amp;Importar</source>
         <translation>&amp;Import</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="179"/>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="277"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="182"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="289"/>
         <source>Importar Arquivo DDA</source>
         <translation>Import DDA file</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="180"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="183"/>
         <source>&amp;Vincular Títulos</source>
         <translation>&amp;Link Titles</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="181"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="184"/>
         <source>Vincula os Títulos Pendentes</source>
         <translation>Links the pending titles</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="185"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="188"/>
         <source>Empresa</source>
         <translation>Company</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="186"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="189"/>
         <source>Período</source>
         <translation>Period</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="187"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="191"/>
+        <source>a</source>
+        <extracomment>between the first and the last date of the period</extracomment>
+        <translation>to</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="192"/>
         <source>Layout</source>
         <translation>Layout</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="188"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="193"/>
         <source>Marcar todas</source>
         <translation>Check all</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="189"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="194"/>
         <source>Desmarcar todas</source>
         <translation>Uncheck all</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="190"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="195"/>
         <source>Inverter</source>
         <translation>Invert</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="191"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="196"/>
         <source>Exportar</source>
         <translation>Export</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="194"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="199"/>
         <source>&amp;Localizar</source>
         <translation>&amp;Find</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="269"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="281"/>
         <source>Selecione o arquivo a ser importado</source>
         <translation>Select the file to import</translation>
     </message>
@@ -828,17 +872,17 @@
         <translation>&amp;Search</translation>
     </message>
     <message>
-        <location filename="../src/framework/pesquisa/C_PesquisaPorColuna.cpp" line="87"/>
+        <location filename="../src/framework/pesquisa/C_PesquisaPorColuna.cpp" line="69"/>
         <source>&amp;Maiúsculas</source>
         <translation>&amp;Upper case</translation>
     </message>
     <message>
-        <location filename="../src/framework/pesquisa/C_PesquisaPorColuna.cpp" line="88"/>
+        <location filename="../src/framework/pesquisa/C_PesquisaPorColuna.cpp" line="70"/>
         <source>Mi&amp;núsculas</source>
         <translation>&amp;Lower case</translation>
     </message>
     <message>
-        <location filename="../src/framework/pesquisa/C_PesquisaPorColuna.cpp" line="89"/>
+        <location filename="../src/framework/pesquisa/C_PesquisaPorColuna.cpp" line="71"/>
         <source>&amp;Idêntico</source>
         <translation>&amp;Identical</translation>
     </message>
@@ -860,42 +904,87 @@
 <context>
     <name>TF_PesquisaTitulosComSimilaridade</name>
     <message>
-        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="135"/>
+        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="34"/>
+        <source>Iniciado</source>
+        <translation>Starting</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="35"/>
+        <source>Finalizado</source>
+        <translation>Ending</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="36"/>
+        <source>Contendo</source>
+        <translation>Containing</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="40"/>
+        <source>Chave Título</source>
+        <translation>Title Key</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="41"/>
+        <source>N° Titulo</source>
+        <translation>Title No.</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="42"/>
+        <source>Valor</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="43"/>
+        <source>Valor Aberto</source>
+        <translation>Open Amount</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="44"/>
+        <source>Razão Social Fornecedor</source>
+        <translation>Supplier Company Name</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="45"/>
+        <source>Nome Fantasia Fornecedor</source>
+        <translation>Supplier Trade Name</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="159"/>
         <source>Pesquisa</source>
         <translation>Search</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="136"/>
+        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="160"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="137"/>
+        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="161"/>
         <source>&amp;Cancela</source>
         <translation>&amp;Cancel</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="138"/>
+        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="162"/>
         <source>&amp;Localizar</source>
         <translation>&amp;Find</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="139"/>
+        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="163"/>
         <source>&amp;Maiúsculas</source>
         <translation>&amp;Upper case</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="140"/>
+        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="164"/>
         <source>Mi&amp;núsculas</source>
         <translation>&amp;Lower case</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="141"/>
+        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="165"/>
         <source> Correspondentes </source>
         <translation> Matching </translation>
     </message>
     <message>
-        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="142"/>
+        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="166"/>
         <source> Similares </source>
         <translation> Similar </translation>
     </message>
@@ -1114,17 +1203,17 @@
 <context>
     <name>TF_Single_Form</name>
     <message>
-        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="297"/>
+        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="322"/>
         <source>&amp;Sair</source>
         <translation>E&amp;xit</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="298"/>
+        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="323"/>
         <source>Cerra la pantalla</source>
         <translation>Closes the screen</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="299"/>
+        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="324"/>
         <source>&amp;Salir</source>
         <translation>E&amp;xit</translation>
     </message>
@@ -1132,13 +1221,13 @@
 <context>
     <name>TF_Single_Form5</name>
     <message>
-        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="241"/>
-        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="243"/>
+        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="266"/>
+        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="268"/>
         <source>&amp;Sair</source>
         <translation>E&amp;xit</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="242"/>
+        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="267"/>
         <source>Fechar a tela</source>
         <translation>Close the screen</translation>
     </message>

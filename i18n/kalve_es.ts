@@ -25,6 +25,29 @@
     </message>
 </context>
 <context>
+    <name>Conversao</name>
+    <message>
+        <location filename="../src/db/Campo.cpp" line="86"/>
+        <source>&apos;%1&apos; não é um valor numérico válido.</source>
+        <translation>&apos;%1&apos; no es un valor numérico válido.</translation>
+    </message>
+    <message>
+        <location filename="../src/db/Campo.cpp" line="88"/>
+        <source>&apos;%1&apos; não é um valor inteiro válido.</source>
+        <translation>&apos;%1&apos; no es un valor entero válido.</translation>
+    </message>
+    <message>
+        <location filename="../src/db/Campo.cpp" line="90"/>
+        <source>&apos;%1&apos; não é uma data válida.</source>
+        <translation>&apos;%1&apos; no es una fecha válida.</translation>
+    </message>
+    <message>
+        <location filename="../src/db/Campo.cpp" line="92"/>
+        <source>&apos;%1&apos; não é uma data e hora válida.</source>
+        <translation>&apos;%1&apos; no es una fecha y hora válida.</translation>
+    </message>
+</context>
+<context>
     <name>ExportaGridExcel</name>
     <message>
         <location filename="../src/framework/grade/ExportaGridExcel.cpp" line="31"/>
@@ -75,7 +98,7 @@
 <context>
     <name>Grade</name>
     <message>
-        <location filename="../src/framework/grade/Grade.cpp" line="632"/>
+        <location filename="../src/framework/grade/Grade.cpp" line="675"/>
         <source>Erro desconhecido.</source>
         <translation>Error desconocido.</translation>
     </message>
@@ -204,7 +227,7 @@
         <translation type="vanished">Integración DDA</translation>
     </message>
     <message>
-        <location filename="../src/plugin/KalveDDA.cpp" line="112"/>
+        <location filename="../src/plugin/KalveDDA.cpp" line="116"/>
         <source>Data/hora do servidor é muito diferente do computador local.</source>
         <translation>La fecha/hora del servidor es muy diferente de la del computador local.</translation>
     </message>
@@ -220,47 +243,47 @@
 <context>
     <name>TF_Consult_Form5</name>
     <message>
-        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="264"/>
+        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="289"/>
         <source>Fechar a janela</source>
         <translation>Cierra la ventana</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="265"/>
+        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="290"/>
         <source>&amp;Localizar</source>
         <translation>En&amp;contrar</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="266"/>
+        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="291"/>
         <source>Localiza um registro</source>
         <translation>Encuentra un registro</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="267"/>
+        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="292"/>
         <source>&amp;Detalhes</source>
         <translation>&amp;Detalles</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="268"/>
+        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="293"/>
         <source>Exibir detalhes do item selecionado</source>
         <translation>Exhibir detalles del ítem seleccionado</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="269"/>
+        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="294"/>
         <source>&amp;Imprime</source>
         <translation>&amp;Imprime</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="270"/>
+        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="295"/>
         <source>Imprimir os dados da consulta</source>
         <translation>Imprimir los datos de la consulta</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="271"/>
+        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="296"/>
         <source>&amp;Gráfico</source>
         <translation>&amp;Gráfico</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="272"/>
+        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="297"/>
         <source>Exibir o gráfico da consulta</source>
         <translation>Exhibir el gráfico de la consulta</translation>
     </message>
@@ -352,379 +375,400 @@
 <context>
     <name>TF_IntegracaoDDA</name>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="366"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="368"/>
         <source>Integração DDA - </source>
         <translation>Integración DDA - </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="141"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="143"/>
         <source>Falha ao processar a Ocorrência para o Título (Chave: </source>
         <translation>Falla al procesar la Ocurrencia para el Título (Clave: </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="142"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="144"/>
         <source>). Todo o processo será abortado!</source>
         <translation>). ¡Todo el proceso será abortado!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="143"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="145"/>
         <source>Erro: </source>
         <translation>Error: </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="129"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="131"/>
         <source>Não é possível alterar o título porque já foi atualizado! Por favor, desmarque a opção Atualizar e repita a operação!</source>
         <translation>¡No es posible editar el título porque ya fue actualizado! ¡Por favor, desmarque la opción Actualizar y repita la operación!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="606"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="662"/>
         <source>Não existe título referente ao DDA selecionado para ser gerado o PAGFOR! Por favor, verifique!</source>
         <translation>¡No existe título referente al DDA seleccionado para generar el PAGFOR! ¡Por favor, verifique!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="621"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="677"/>
         <source>Usuário não possui permissão para vincular títulos similares ao Documento DDA. Por favor, verifique  a parametrização nos Parametros Pagamento Eletrônico!</source>
         <translation>El usuario no tiene permiso para vincular títulos similares al Documento DDA. ¡Por favor, verifique la parametrización en los Parámetros Pago Electrónico!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="641"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="697"/>
         <source>Só é permitido Marcar Todos se tiver listado até 1000 registros. Por favor, verifique os filtros! </source>
         <translation>Solo se permite Marcar Todos si se listaron hasta 1000 registros. ¡Por favor, verifique los filtros! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="650"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="706"/>
         <source>Só é permitido Desmarcar Todos se tiver listado até 1000 registros. Por favor, verifique os filtros! </source>
         <translation>Solo se permite Desmarcar Todos si se listaron hasta 1000 registros. ¡Por favor, verifique los filtros! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="659"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="715"/>
         <source>Só é permitido Inverter Seleção se tiver listado até 1000 registros. Por favor, verifique os filtros! </source>
         <translation>Solo se permite Invertir Selección si se listaron hasta 1000 registros. ¡Por favor, verifique los filtros! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="135"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="137"/>
         <source>Título do Fornecedor </source>
         <translation>Título del Proveedor </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="136"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="138"/>
         <source> não encontrado !</source>
         <translation> no encontrado!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="835"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="370"/>
+        <source>A sessão não tem empresa atual. Selecione uma empresa.</source>
+        <translation>La sesión no tiene empresa actual. Seleccione una empresa.</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="374"/>
+        <source>A empresa atual da sessão (%1) não está entre as empresas permitidas. Selecione uma empresa.</source>
+        <translation>La empresa actual de la sesión (%1) no está entre las empresas permitidas. Seleccione una empresa.</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="503"/>
+        <source>Selecione uma empresa! Por favor, verifique!</source>
+        <translation>¡Seleccione una empresa! ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="891"/>
         <source>Deseja vincular os registros pendentes? </source>
         <translation>¿Desea vincular los registros pendientes? </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="876"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="933"/>
         <source>Títulos Vinculados com Sucesso!</source>
         <translation>¡Títulos Vinculados con Éxito!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="878"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="935"/>
         <source>Para os registros pendentes de vínculo não foram encontrado títulos para a Empresa Local, Fornecedor, Data Vencimento e Valor Documento!</source>
         <translation>¡Para los registros pendientes de vínculo no se encontraron títulos para la Empresa Local, Proveedor, Fecha Vencimiento y Valor Documento!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="892"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="949"/>
         <source>Título não identificado! Por favor, verifique!</source>
         <translation>¡Título no identificado! ¡Por favor, verifique!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="909"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="966"/>
         <source>Layout Não Disponivel para o Bradesco! Por favor, verifique!</source>
         <translation>¡Layout No Disponible para Bradesco! ¡Por favor, verifique!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="914"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="971"/>
         <source>Layout Não Disponivel para o Banco Santander! Por favor, verifique!</source>
         <translation>¡Layout No Disponible para el Banco Santander! ¡Por favor, verifique!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="917"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="974"/>
         <source>Layout Não Disponivel para este Banco Financeiro! Por favor, verifique!</source>
         <translation>¡Layout No Disponible para este Banco Financiero! ¡Por favor, verifique!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="926"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="983"/>
         <source>É necessário informar um arquivo para ser importado !</source>
         <translation>¡Es necesario informar un archivo para importar!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="930"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="987"/>
         <source>Arquivo Inexistente !</source>
         <translation>¡Archivo Inexistente!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="15"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="17"/>
         <source>CNPJ Fornecedor</source>
         <translation>CNPJ Proveedor</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="16"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="18"/>
         <source>Nome Fornecedor</source>
         <translation>Nombre Proveedor</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="17"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="19"/>
         <source>Banco</source>
         <translation>Banco</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="18"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="20"/>
         <source>Agência</source>
         <translation>Agencia</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="19"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="21"/>
         <source>Conta</source>
         <translation>Cuenta</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="20"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="22"/>
         <source>Número Pagamento</source>
         <translation>Número Pago</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="21"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="23"/>
         <source>Nosso Número</source>
         <translation>Nuestro Número</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="22"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="24"/>
         <source>Seu Número</source>
         <translation>Su Número</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="23"/>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="38"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="25"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="40"/>
         <source>Vencimento</source>
         <translation>Vencimiento</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="24"/>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="37"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="26"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="39"/>
         <source>Emissão</source>
         <translation>Emisión</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="25"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="27"/>
         <source>Valor Documento</source>
         <translation>Valor Documento</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="26"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="28"/>
         <source>Desconto</source>
         <translation>Descuento</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="27"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="29"/>
         <source>Acréscimo</source>
         <translation>Recargo</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="28"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="30"/>
         <source>Valor Pagamento</source>
         <translation>Valor Pago</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="29"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="31"/>
         <source>Modalidade Pagamento</source>
         <translation>Modalidad Pago</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="30"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="32"/>
         <source>Data Efetivação</source>
         <translation>Fecha Efectivación</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="31"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="33"/>
         <source>Moeda</source>
         <translation>Moneda</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="32"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="34"/>
         <source>Situação Agendamento</source>
         <translation>Estado Programación</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="35"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="37"/>
         <source>Chave</source>
         <translation>Clave</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="36"/>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="46"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="38"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="48"/>
         <source>Número</source>
         <translation>Número</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="39"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="41"/>
         <source>Fornecedor</source>
         <translation>Proveedor</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="40"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="42"/>
         <source>Razão Social</source>
         <translation>Razón Social</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="41"/>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="49"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="43"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="51"/>
         <source>Valor</source>
         <translation>Valor</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="42"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="44"/>
         <source>Valor Aberto</source>
         <translation>Valor Pendiente</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="43"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="45"/>
         <source>Mod.</source>
         <translation>Mod.</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="44"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="46"/>
         <source>Esp.</source>
         <translation>Esp.</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="45"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="47"/>
         <source>Série</source>
         <translation>Serie</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="47"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="49"/>
         <source>Valor Total</source>
         <translation>Valor Total</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="48"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="50"/>
         <source>Modalidade</source>
         <translation>Modalidad</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="50"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="52"/>
         <source>Remessa</source>
         <translation>Remesa</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="51"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="53"/>
         <source>Data</source>
         <translation>Fecha</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="52"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="54"/>
         <source>Retorno</source>
         <translation>Retorno</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="53"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="55"/>
         <source>Data Pagamento</source>
         <translation>Fecha Pago</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="61"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="63"/>
         <source>Dados DDA</source>
         <translation>Datos DDA</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="62"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="64"/>
         <source>Dados Título a Pagar</source>
         <translation>Datos Título por Pagar</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="63"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="65"/>
         <source>Dados Nota Entrada</source>
         <translation>Datos Nota de Entrada</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="64"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="66"/>
         <source>Dados PAGFOR</source>
         <translation>Datos PAGFOR</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="175"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="178"/>
         <source>Integração DDA</source>
         <translation>Integración DDA</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="176"/>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="195"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="179"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="200"/>
         <source>&amp;Título</source>
         <translation>&amp;Título</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="177"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="180"/>
         <source>Exibir Detalhes do Titulo a Pagar selecionado</source>
         <translation>Mostrar detalles del título por pagar seleccionado</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="178"/>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="196"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="181"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="201"/>
         <source>&amp;Importar</source>
         <translation>&amp;Importar</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="179"/>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="277"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="182"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="289"/>
         <source>Importar Arquivo DDA</source>
         <translation>Importar archivo DDA</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="180"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="183"/>
         <source>&amp;Vincular Títulos</source>
         <translation>&amp;Vincular Títulos</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="181"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="184"/>
         <source>Vincula os Títulos Pendentes</source>
         <translation>Vincula los títulos pendientes</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="185"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="188"/>
         <source>Empresa</source>
         <translation>Empresa</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="186"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="189"/>
         <source>Período</source>
         <translation>Período</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="187"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="191"/>
+        <source>a</source>
+        <extracomment>between the first and the last date of the period</extracomment>
+        <translation>a</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="192"/>
         <source>Layout</source>
         <translation>Layout</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="188"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="193"/>
         <source>Marcar todas</source>
         <translation>Marcar todas</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="189"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="194"/>
         <source>Desmarcar todas</source>
         <translation>Desmarcar todas</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="190"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="195"/>
         <source>Inverter</source>
         <translation>Invertir</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="191"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="196"/>
         <source>Exportar</source>
         <translation>Exportar</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="194"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="199"/>
         <source>&amp;Localizar</source>
         <translation>En&amp;contrar</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="269"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="281"/>
         <source>Selecione o arquivo a ser importado</source>
         <translation>Seleccione el archivo a importar</translation>
     </message>
@@ -828,17 +872,17 @@
         <translation>&amp;Buscar</translation>
     </message>
     <message>
-        <location filename="../src/framework/pesquisa/C_PesquisaPorColuna.cpp" line="87"/>
+        <location filename="../src/framework/pesquisa/C_PesquisaPorColuna.cpp" line="69"/>
         <source>&amp;Maiúsculas</source>
         <translation>&amp;Mayúsculas</translation>
     </message>
     <message>
-        <location filename="../src/framework/pesquisa/C_PesquisaPorColuna.cpp" line="88"/>
+        <location filename="../src/framework/pesquisa/C_PesquisaPorColuna.cpp" line="70"/>
         <source>Mi&amp;núsculas</source>
         <translation>Mi&amp;núsculas</translation>
     </message>
     <message>
-        <location filename="../src/framework/pesquisa/C_PesquisaPorColuna.cpp" line="89"/>
+        <location filename="../src/framework/pesquisa/C_PesquisaPorColuna.cpp" line="71"/>
         <source>&amp;Idêntico</source>
         <translation>&amp;Idéntico</translation>
     </message>
@@ -860,42 +904,87 @@
 <context>
     <name>TF_PesquisaTitulosComSimilaridade</name>
     <message>
-        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="135"/>
+        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="34"/>
+        <source>Iniciado</source>
+        <translation>Iniciado</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="35"/>
+        <source>Finalizado</source>
+        <translation>Finalizado</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="36"/>
+        <source>Contendo</source>
+        <translation>Conteniendo</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="40"/>
+        <source>Chave Título</source>
+        <translation>Clave Título</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="41"/>
+        <source>N° Titulo</source>
+        <translation>N° Título</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="42"/>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="43"/>
+        <source>Valor Aberto</source>
+        <translation>Valor Pendiente</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="44"/>
+        <source>Razão Social Fornecedor</source>
+        <translation>Razón Social Proveedor</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="45"/>
+        <source>Nome Fantasia Fornecedor</source>
+        <translation>Nombre Fantasía Proveedor</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="159"/>
         <source>Pesquisa</source>
         <translation>Búsqueda</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="136"/>
+        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="160"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="137"/>
+        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="161"/>
         <source>&amp;Cancela</source>
         <translation>&amp;Cancela</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="138"/>
+        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="162"/>
         <source>&amp;Localizar</source>
         <translation>&amp;Encontrar</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="139"/>
+        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="163"/>
         <source>&amp;Maiúsculas</source>
         <translation>&amp;Mayúsculas</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="140"/>
+        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="164"/>
         <source>Mi&amp;núsculas</source>
         <translation>Mi&amp;núsculas</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="141"/>
+        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="165"/>
         <source> Correspondentes </source>
         <translation> Correspondientes </translation>
     </message>
     <message>
-        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="142"/>
+        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="166"/>
         <source> Similares </source>
         <translation> Similares </translation>
     </message>
@@ -1114,17 +1203,17 @@
 <context>
     <name>TF_Single_Form</name>
     <message>
-        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="297"/>
+        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="322"/>
         <source>&amp;Sair</source>
         <translation>&amp;Salir</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="298"/>
+        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="323"/>
         <source>Cerra la pantalla</source>
         <translation>Cerra la pantalla</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="299"/>
+        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="324"/>
         <source>&amp;Salir</source>
         <translation>&amp;Salir</translation>
     </message>
@@ -1132,13 +1221,13 @@
 <context>
     <name>TF_Single_Form5</name>
     <message>
-        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="241"/>
-        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="243"/>
+        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="266"/>
+        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="268"/>
         <source>&amp;Sair</source>
         <translation>&amp;Salir</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="242"/>
+        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="267"/>
         <source>Fechar a tela</source>
         <translation>Cierra la pantalla</translation>
     </message>

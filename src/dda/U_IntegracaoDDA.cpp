@@ -3,6 +3,7 @@
 #include "dda/U_PesquisaTitulosComSimilaridade.h"
 #include "dda/nucleo/ImportacaoDDA.h"
 #include "db/Erros.h"
+#include "framework/EditData.h"
 #include "framework/Guarda.h"
 #include "framework/grade/ExportaGridExcel.h"
 #include "framework/grade/Grade.h"
@@ -14,11 +15,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QProgressDialog>
+#include <QScreen>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -36,7 +37,12 @@ const QRgb kCoresBandas[] = {0xDBDBB7, 0xA7F3BA, 0xFFDCB9, 0xB4D9FE};
 TF_IntegracaoDDA::TF_IntegracaoDDA(QWidget *parent) : TF_Consult_Form5(parent)
 {
     setObjectName(QStringLiteral("F_IntegracaoDDA"));
-    resize(1200, 640);
+    // The boleto's columns and the title's key and check box are the clerk's daily view: as wide
+    // as the screen allows, never wider.
+    // Room is left for the window's frame and title bar.
+    const QRect tela = screen() ? screen()->availableGeometry() : QRect(0, 0, 1280, 720);
+    resize(qMin(tela.width() - 24, 1720), qMin(tela.height() - 80, 820));
+    move(tela.x() + (tela.width() - width()) / 2, tela.y() + qMax(0, (tela.height() - height() - 40) / 2));
     m_lista = std::make_unique<ListaIntegracaoDDA>(Data_Base());
 
     btnVincular = adicionaBotao(QStringLiteral("btnVincular"), QString(), QString(), 5);
@@ -49,15 +55,12 @@ TF_IntegracaoDDA::TF_IntegracaoDDA(QWidget *parent) : TF_Consult_Form5(parent)
     Cmb_Empresa->setObjectName(QStringLiteral("Cmb_Empresa"));
     Cmb_Empresa->setMinimumWidth(320);
     m_rotuloPeriodo = new QLabel(corpo());
-    AdtInicialInstrucao = new QDateEdit(corpo());
+    AdtInicialInstrucao = new EditData(corpo());
     AdtInicialInstrucao->setObjectName(QStringLiteral("AdtInicialInstrucao"));
-    m_rotuloA = new QLabel(QStringLiteral("a"), corpo());
-    AdtFinalInstrucao = new QDateEdit(corpo());
+    m_rotuloA = new QLabel(corpo());
+    m_rotuloA->setObjectName(QStringLiteral("lbl_A"));
+    AdtFinalInstrucao = new EditData(corpo());
     AdtFinalInstrucao->setObjectName(QStringLiteral("AdtFinalInstrucao"));
-    for (QDateEdit *d : {AdtInicialInstrucao, AdtFinalInstrucao}) {
-        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        d->setCalendarPopup(true);
-    }
     m_rotuloLayout = new QLabel(corpo());
     lbl_Layout = new QLabel(corpo());
     lbl_Layout->setObjectName(QStringLiteral("lbl_Layout"));
@@ -184,6 +187,8 @@ void TF_IntegracaoDDA::retraduz()
     reposicionaBotoes();
     m_rotuloEmpresa->setText(QCoreApplication::translate("TF_IntegracaoDDA", "Empresa"));
     m_rotuloPeriodo->setText(QCoreApplication::translate("TF_IntegracaoDDA", "Período"));
+    //: between the first and the last date of the period
+    m_rotuloA->setText(QCoreApplication::translate("TF_IntegracaoDDA", "a"));
     m_rotuloLayout->setText(QCoreApplication::translate("TF_IntegracaoDDA", "Layout"));
     b_SelecionarTodosEtqOV->setToolTip(QCoreApplication::translate("TF_IntegracaoDDA", "Marcar todas"));
     b_DesmarcarTodosEtqOv->setToolTip(QCoreApplication::translate("TF_IntegracaoDDA", "Desmarcar todas"));
@@ -225,17 +230,22 @@ void TF_IntegracaoDDA::FormShow()
     for (e.First(); !e.Eof(); e.Next())
         Cmb_Empresa->addItem(e.FieldByName(QStringLiteral("DESCRICAO")).AsString(),
                              e.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger());
-    const int indice = Cmb_Empresa->findData(a.empresa.isNull() ? 0 : a.empresa.toLongLong());
-    Cmb_Empresa->setCurrentIndex(indice >= 0 ? indice : 0);
+    Cmb_Empresa->setCurrentIndex(a.empresa ? Cmb_Empresa->findData(*a.empresa) : -1);
     Cmb_Empresa->blockSignals(false);
-    m_lista->setEmpresaEscolhida(empresaEscolhida());
     AdtInicialInstrucao->setDate(a.dataInicial);
     AdtFinalInstrucao->setDate(a.dataFinal);
     lbl_Layout->setText(m_lista->layout());
     B_LocalizaClick();
+    if (!a.aviso.isEmpty())
+        Mensagens::atual().aviso(a.aviso);
 }
 
-qint64 TF_IntegracaoDDA::empresaEscolhida() const { return Cmb_Empresa->currentData().toLongLong(); }
+std::optional<qint64> TF_IntegracaoDDA::empresaEscolhida() const
+{
+    if (Cmb_Empresa->currentIndex() < 0)
+        return std::nullopt;
+    return Cmb_Empresa->currentData().toLongLong();
+}
 
 void TF_IntegracaoDDA::ajustaBotoes(bool temLinhas)
 {
@@ -243,10 +253,12 @@ void TF_IntegracaoDDA::ajustaBotoes(bool temLinhas)
     btnVincular->setEnabled(temLinhas);
 }
 
-void TF_IntegracaoDDA::B_LocalizaClick()
+void TF_IntegracaoDDA::B_LocalizaClick() { ajustaBotoes(localiza()); }
+
+bool TF_IntegracaoDDA::localiza()
 {
     TF_Consult_Form5::B_LocalizaClick();
-    ajustaBotoes(m_lista->Localiza(empresaEscolhida(), AdtInicialInstrucao->date(), AdtFinalInstrucao->date()));
+    return m_lista->Localiza(empresaEscolhida(), AdtInicialInstrucao->date(), AdtFinalInstrucao->date());
 }
 
 QList<qint64> TF_IntegracaoDDA::itensNaOrdem() const
@@ -278,7 +290,8 @@ void TF_IntegracaoDDA::b_imprimeClick()
         progresso.setCancelButton(nullptr);
         progresso.setMinimumDuration(400);
         progresso.setWindowModality(Qt::WindowModal);
-        dda::ContextoImportacaoDDA ctx{*arquivo, empresaEscolhida(), Data_Base(), Mensagens::atual(),
+        // preparaImportacao has made sure that a company is chosen
+        dda::ContextoImportacaoDDA ctx{*arquivo, *m_lista->empresaEscolhida(), Data_Base(), Mensagens::atual(),
                                        [&progresso](qint64 feito, qint64 total, const QString &etapa) {
                                            progresso.setLabelText(etapa);
                                            progresso.setMaximum(int(qMin<qint64>(total, INT_MAX)));
@@ -292,10 +305,10 @@ void TF_IntegracaoDDA::b_imprimeClick()
         case ImportadorDDA::Nenhum: break;
         }
     }
-    ajustaBotoes(m_lista->Localiza(empresaEscolhida(), AdtInicialInstrucao->date(), AdtFinalInstrucao->date()));
+    B_LocalizaClick();
 }
 
-void TF_IntegracaoDDA::btnVincularClick() { ajustaBotoes(m_lista->btnVincularClick()); }
+void TF_IntegracaoDDA::btnVincularClick() { ajustaBotoes(m_lista->btnVincularClick([this] { return localiza(); })); }
 
 void TF_IntegracaoDDA::btnExportaExcelClick()
 {

@@ -8,11 +8,11 @@
 #include <memory>
 
 class QComboBox;
-class QDateEdit;
 class QLabel;
 
 namespace kalve {
 
+class EditData;
 class Grade;
 
 class TF_IntegracaoDDA : public TF_Consult_Form5 {
@@ -25,8 +25,8 @@ public:
 
     QToolButton *btnVincular = nullptr;
     QComboBox *Cmb_Empresa = nullptr;
-    QDateEdit *AdtInicialInstrucao = nullptr;
-    QDateEdit *AdtFinalInstrucao = nullptr;
+    EditData *AdtInicialInstrucao = nullptr;
+    EditData *AdtFinalInstrucao = nullptr;
     QLabel *lbl_Layout = nullptr;
     QToolButton *b_SelecionarTodosEtqOV = nullptr;
     QToolButton *b_DesmarcarTodosEtqOv = nullptr;
@@ -48,7 +48,8 @@ protected:
     void retraduz() override;
 
 private:
-    qint64 empresaEscolhida() const;
+    std::optional<qint64> empresaEscolhida() const;   // none until a company is selected
+    bool localiza();
     QList<qint64> itensNaOrdem() const;
     void ajustaBotoes(bool temLinhas);
     void montaGrade();

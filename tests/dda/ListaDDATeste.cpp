@@ -2,6 +2,7 @@
 // group of a boleto.
 #include "ListaApoio.h"
 
+#include <QCoreApplication>
 #include <QTemporaryFile>
 #include <algorithm>
 
@@ -25,7 +26,8 @@ TEST_P(ListaDDA, AbreComEmpresaDaSessaoPeriodoDeOntemAHojeEEmpresasPermitidas)
     valor(QStringLiteral("SELECT SET_EMPRESA(2) FROM DUAL"));
     const AberturaIntegracaoDDA a = lista->abre();
     EXPECT_EQ(a.Caption, U("Integração DDA - Bradesco"));
-    EXPECT_EQ(a.empresa.toInt(), 2);
+    EXPECT_EQ(a.empresa, 2);
+    EXPECT_TRUE(a.aviso.isEmpty());
     EXPECT_EQ(a.dataFinal, hoje);
     EXPECT_EQ(a.dataInicial, hoje.addDays(-1));
     EXPECT_EQ(lista->empresaEscolhida(), 2);
@@ -41,10 +43,24 @@ TEST_P(ListaDDA, AbreComEmpresaDaSessaoPeriodoDeOntemAHojeEEmpresasPermitidas)
                                      QStringLiteral("( 03) AGROPECUARIA KALVE LTDA")}));
     EXPECT_EQ(codigos, (QList<qint64>{0, 1, 2, 3}));
 
-    // A company the user may not work with is not offered.
+    // A company the user may not work with is not offered; as the session's company it selects
+    // none, and nothing is listed until the user chooses (never all companies in its stead).
+    cabecalho(1, 1, 237, dia(0));
+    item({.id = 1, .importacao = 1});
     executa(QStringLiteral("DELETE FROM KALVE.EMPRESA_USUARIO WHERE CODIGO_EMPRESA = 2"));
-    lista->abre();
+    const AberturaIntegracaoDDA semEmpresa = lista->abre();
     EXPECT_EQ(lista->Q_Empresa.RecordCount(), 3);
+    EXPECT_FALSE(semEmpresa.empresa.has_value());
+    EXPECT_EQ(semEmpresa.aviso, U("A empresa atual da sessão (2) não está entre as empresas permitidas. Selecione uma empresa."));
+    EXPECT_FALSE(lista->empresaEscolhida().has_value());
+    EXPECT_FALSE(lista->Localiza(lista->empresaEscolhida(), hoje.addDays(-1), hoje));
+    EXPECT_FALSE(lista->Q_IntegracaoDDA.Active());
+    EXPECT_THROW(lista->preparaImportacao(QCoreApplication::applicationFilePath()), EAbort);
+    EXPECT_EQ(mensagens.textos().value(0), U("Selecione uma empresa! Por favor, verifique!"));
+    EXPECT_TRUE(lista->Localiza(0, hoje.addDays(-1), hoje));   // all companies, when the user says so
+    valor(QStringLiteral("SELECT SET_EMPRESA(NULL) FROM DUAL"));
+    EXPECT_EQ(lista->abre().aviso, U("A sessão não tem empresa atual. Selecione uma empresa."));
+    EXPECT_FALSE(lista->empresaEscolhida().has_value());
 
     const struct {
         const char *tipo;

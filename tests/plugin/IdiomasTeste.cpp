@@ -1,5 +1,7 @@
 #include "support/BancoTeste.h"
 
+#include "dda/U_IntegracaoDDA.h"
+#include "dda/U_PesquisaTitulosComSimilaridade.h"
 #include "db/Erros.h"
 #include "framework/grade/ExportaGridExcel.h"
 #include "framework/grade/Grade.h"
@@ -17,6 +19,8 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
@@ -173,6 +177,37 @@ TEST_F(Idiomas, previewRetraduzTextosDicasEZoom)
     EXPECT_EQ(u8(preview.B_Sair->toolTip()), "Fechar a janela");
     EXPECT_EQ(u8(zoom0()), "Largura da Página");
     EXPECT_EQ(u8(preview.IrParaPagina1->text()), "Ir para página ...");
+}
+
+TEST_F(Idiomas, janelaDDAEPesquisaDeSimilaresFalamNoIdiomaAtivo)
+{
+    TF_IntegracaoDDA dda;
+    TF_PesquisaTitulosComSimilaridade similares;
+    auto itens = [](QComboBox *c) {
+        QStringList r;
+        for (int i = 0; i < c->count(); ++i)
+            r << c->itemText(i);
+        return r.join(QLatin1Char('|'));
+    };
+    auto legendas = [](Grade *g) {
+        QStringList r;
+        for (const ColunaGrade &c : g->colunas())
+            r << c.legenda;
+        return r.join(QLatin1Char('|'));
+    };
+    idioma(3);
+    EXPECT_EQ(u8(dda.findChild<QLabel *>(QStringLiteral("lbl_A"))->text()), "to");
+    EXPECT_EQ(u8(itens(similares.ComboBox2)), "Starting|Ending|Containing|=|<|<=|>|>=|<>");
+    EXPECT_EQ(u8(legendas(similares.grd_Similares)),
+              "Title Key|Title No.|Amount|Open Amount|Supplier Company Name|Supplier Trade Name");
+    EXPECT_EQ(u8(similares.GroupBox1->title()), " Matching ");
+    // what the search runs stays the same
+    EXPECT_EQ(u8(similares.ComboBox2->itemData(2).toString()), "Contendo");
+    EXPECT_EQ(u8(similares.grd_Similares->coluna(0).campo), "Chave Título");
+
+    idioma(1);
+    EXPECT_EQ(u8(dda.findChild<QLabel *>(QStringLiteral("lbl_A"))->text()), "a");
+    EXPECT_EQ(u8(itens(similares.ComboBox2)), "Iniciado|Finalizado|Contendo|=|<|<=|>|>=|<>");
 }
 
 TEST_F(Idiomas, exportacaoFalaNoIdiomaAtivo)

@@ -11,46 +11,48 @@ namespace kalve {
 
 namespace {
 
+// Widths in pixels that keep the boleto's columns, the check box and the title's key within a
+// 1600-pixel screen; a caption too long for its column goes to two lines.
 const QList<ColunaListaDDA> kColunas{
-    {"CNPJ_FORNECEDOR", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "CNPJ Fornecedor"), 110, 0, false},
-    {"NOME_FORNECEDOR", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Nome Fornecedor"), 200, 0, false},
-    {"CODIGO_BANCO_FORNECEDOR", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Banco"), 50, 0, false},
-    {"AGENCIA_FORNECEDOR", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Agência"), 60, 0, false},
-    {"CONTA_FORNECEDOR", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Conta"), 90, 0, false},
-    {"NUMERO_PAGAMENTO", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Número Pagamento"), 120, 0, false},
-    {"NOSSO_NUMERO", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Nosso Número"), 110, 0, false},
-    {"SEU_NUMERO", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Seu Número"), 110, 0, false},
-    {"DATA_VENCIMENTO", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Vencimento"), 80, 0, false},
-    {"DATA_EMISSAO_DOC", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Emissão"), 80, 0, false},
-    {"VALOR_DOC", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Valor Documento"), 100, 0, true},
-    {"VALOR_DESCONTO", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Desconto"), 80, 0, true},
-    {"VALOR_ACRESCIMO", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Acréscimo"), 80, 0, true},
-    {"VALOR_PAGAMENTO", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Valor Pagamento"), 100, 0, true},
-    {"MODALIDADE_PAGAMENTO", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Modalidade Pagamento"), 200, 0, false},
-    {"DATA_EFETIVACAO_PAG", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Data Efetivação"), 90, 0, false},
-    {"MOEDA", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Moeda"), 50, 0, false},
-    {"SITUACAO_AGENDAMENTO", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Situação Agendamento"), 130, 0, false},
+    {"CNPJ_FORNECEDOR", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "CNPJ Fornecedor"), 106, 0, false},
+    {"NOME_FORNECEDOR", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Nome Fornecedor"), 125, 0, false},
+    {"CODIGO_BANCO_FORNECEDOR", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Banco"), 42, 0, false},
+    {"AGENCIA_FORNECEDOR", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Agência"), 56, 0, false},
+    {"CONTA_FORNECEDOR", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Conta"), 64, 0, false},
+    {"NUMERO_PAGAMENTO", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Número Pagamento"), 72, 0, false},
+    {"NOSSO_NUMERO", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Nosso Número"), 90, 0, false},
+    {"SEU_NUMERO", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Seu Número"), 76, 0, false},
+    {"DATA_VENCIMENTO", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Vencimento"), 76, 0, false},
+    {"DATA_EMISSAO_DOC", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Emissão"), 74, 0, false},
+    {"VALOR_DOC", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Valor Documento"), 82, 0, true},
+    {"VALOR_DESCONTO", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Desconto"), 66, 0, true},
+    {"VALOR_ACRESCIMO", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Acréscimo"), 68, 0, true},
+    {"VALOR_PAGAMENTO", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Valor Pagamento"), 82, 0, true},
+    {"MODALIDADE_PAGAMENTO", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Modalidade Pagamento"), 104, 0, false},
+    {"DATA_EFETIVACAO_PAG", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Data Efetivação"), 74, 0, false},
+    {"MOEDA", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Moeda"), 48, 0, false},
+    {"SITUACAO_AGENDAMENTO", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Situação Agendamento"), 86, 0, false},
     {"ID_IMPORTACAO_DDA_ITEM", "ID_IMPORTACAO_DDA_ITEM", 60, 0, false},
     {"ATUALIZADO", "", 26, 1, false},
-    {"CHAVE_TIT", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Chave"), 80, 1, false},
-    {"NUMERO_TIT", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Número"), 90, 1, false},
-    {"DATA_EMISSAO_TIT", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Emissão"), 80, 1, false},
-    {"DATA_VENCIMENTO_TIT", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Vencimento"), 80, 1, false},
+    {"CHAVE_TIT", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Chave"), 70, 1, false},
+    {"NUMERO_TIT", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Número"), 80, 1, false},
+    {"DATA_EMISSAO_TIT", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Emissão"), 74, 1, false},
+    {"DATA_VENCIMENTO_TIT", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Vencimento"), 76, 1, false},
     {"CODIGO_FORNECEDOR_TIT", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Fornecedor"), 70, 1, false},
-    {"RAZAO_FORNECEDOR_TIT", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Razão Social"), 200, 1, false},
-    {"VALOR_TIT", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Valor"), 100, 1, true},
-    {"VALOR_ABERTO_TIT", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Valor Aberto"), 100, 1, true},
+    {"RAZAO_FORNECEDOR_TIT", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Razão Social"), 150, 1, false},
+    {"VALOR_TIT", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Valor"), 82, 1, true},
+    {"VALOR_ABERTO_TIT", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Valor Aberto"), 82, 1, true},
     {"CODIGO_MODELO_DOCUMENTO", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Mod."), 40, 2, false},
     {"ESPECIE", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Esp."), 40, 2, false},
-    {"SERIE", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Série"), 40, 2, false},
-    {"NOTA_ENTRADA", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Número"), 80, 2, false},
-    {"VALOR_TOTAL_NOTA", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Valor Total"), 100, 2, true},
-    {"MODALIDADE_PAGAMENTO_TIT", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Modalidade"), 200, 3, false},
-    {"VALOR_MODALIDADE", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Valor"), 100, 3, true},
-    {"REMESSA", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Remessa"), 70, 3, false},
-    {"DATA", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Data"), 110, 3, false},
-    {"RETORNO", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Retorno"), 80, 3, false},
-    {"DATA_PAGAMENTO", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Data Pagamento"), 100, 3, false},
+    {"SERIE", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Série"), 44, 2, false},
+    {"NOTA_ENTRADA", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Número"), 70, 2, false},
+    {"VALOR_TOTAL_NOTA", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Valor Total"), 82, 2, true},
+    {"MODALIDADE_PAGAMENTO_TIT", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Modalidade"), 150, 3, false},
+    {"VALOR_MODALIDADE", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Valor"), 82, 3, true},
+    {"REMESSA", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Remessa"), 60, 3, false},
+    {"DATA", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Data"), 104, 3, false},
+    {"RETORNO", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Retorno"), 70, 3, false},
+    {"DATA_PAGAMENTO", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Data Pagamento"), 80, 3, false},
 };
 
 
@@ -364,15 +366,25 @@ AberturaIntegracaoDDA ListaIntegracaoDDA::abre(const QVariant &empresaAtual)
     const QString descricao =
         Q_Parametros.IsEmpty() ? QString() : Q_Parametros.FieldByName(QStringLiteral("DESCRICAO_TIPO")).AsString();
     r.Caption = QCoreApplication::translate("TF_IntegracaoDDA", "Integração DDA - ") + descricao;
-    r.empresa = empresaAtual;
+    if (empresaAtual.isNull()) {
+        r.aviso = QCoreApplication::translate("TF_IntegracaoDDA", "A sessão não tem empresa atual. Selecione uma empresa.");
+    } else if (!Q_Empresa.Locate(QStringLiteral("CODIGO_EMPRESA"), empresaAtual) ||
+               Q_Empresa.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger() == 0) {
+        // "( 00) TODAS" is a choice of the user's, never a stand-in for a company that is not offered
+        r.aviso = QCoreApplication::translate("TF_IntegracaoDDA",
+                                              "A empresa atual da sessão (%1) não está entre as empresas permitidas. "
+                                              "Selecione uma empresa.")
+                      .arg(empresaAtual.toString());
+    } else {
+        r.empresa = empresaAtual.toLongLong();
+    }
+    m_empresa = r.empresa;
     r.dataFinal = DataServidor(*m_conn).date();
     r.dataInicial = r.dataFinal.addDays(-1);
-    if (!empresaAtual.isNull())
-        m_empresa = empresaAtual.toLongLong();
     return r;
 }
 
-bool ListaIntegracaoDDA::Localiza(qint64 empresa, const QDate &dataInicial, const QDate &dataFinal)
+bool ListaIntegracaoDDA::Localiza(std::optional<qint64> empresa, const QDate &dataInicial, const QDate &dataFinal)
 {
     m_empresa = empresa;
     m_dataInicial = dataInicial;
@@ -382,7 +394,9 @@ bool ListaIntegracaoDDA::Localiza(qint64 empresa, const QDate &dataInicial, cons
         Q_Parametros.Open();
 
     Q_IntegracaoDDA.Close();
-    Q_IntegracaoDDA.ParamByName(QStringLiteral("CODIGO_EMPRESA")).setAsInteger(empresa);
+    if (!empresa)
+        return false;
+    Q_IntegracaoDDA.ParamByName(QStringLiteral("CODIGO_EMPRESA")).setAsInteger(*empresa);
     for (const auto &[nome, data] : {std::pair{QStringLiteral("DATA_INICIAL"), dataInicial},
                                      std::pair{QStringLiteral("DATA_FINAL"), dataFinal}}) {
         db::Parametro &p = Q_IntegracaoDDA.ParamByName(nome);
@@ -449,6 +463,47 @@ void ListaIntegracaoDDA::ListaFornecedoresCNPJ(const QString &cnpj, qint64 forne
     for (qint64 codigo : std::as_const(codigos))
         if (codigo != fornecedor)
             InsereClausulaIn(*m_conn, kListaFornecedores, QVariant(int(codigo)));
+}
+
+// The row just stored, as the server has it now: confirming hands the boleto over to the title's
+// payment, whose modality and batch the PAGFOR band shows at once.
+void ListaIntegracaoDDA::releLinha()
+{
+    db::Query &q = Q_IntegracaoDDA;
+    if (!q.Active() || q.IsEmpty() || q.State() != db::EstadoDataset::Navegando)
+        return;
+    db::Campo &campoItem = q.FieldByName(QStringLiteral("ID_IMPORTACAO_DDA_ITEM"));
+    const qint64 item = campoItem.AsInteger();
+    db::Query linha(*m_conn);
+    linha.SQL = q.SQL;
+    linha.SQL << QStringLiteral("   AND I.ID_IMPORTACAO_DDA_ITEM = :ID_ITEM_RELIDO");
+    for (db::Parametro &p : q.Params()) {
+        db::Parametro &copia = linha.ParamByName(p.Name);
+        copia.DataType = p.DataType;
+        copia.setValue(p.Value());
+    }
+    linha.ParamByName(QStringLiteral("ID_ITEM_RELIDO")).setAsInteger(item);
+    linha.Open();
+    int naLista = 0;
+    for (int i = 0; i < q.RecordCount(); ++i)
+        naLista += q.valorNaLinha(i, campoItem.Index()).toLongLong() == item;
+    if (naLista == 1 && linha.RecordCount() == 1) {
+        q.RefreshRecord(linha);
+        return;
+    }
+    // an item is listed once per modality record of its title: the rows themselves change
+    q.Close();
+    q.Open();
+    q.Locate(QStringLiteral("ID_IMPORTACAO_DDA_ITEM"), item);
+}
+
+qint64 ListaIntegracaoDDA::exigeEmpresa() const
+{
+    if (!m_empresa) {
+        Mensagens::atual().erro(QCoreApplication::translate("TF_IntegracaoDDA", "Selecione uma empresa! Por favor, verifique!"));
+        Abort();
+    }
+    return *m_empresa;
 }
 
 void ListaIntegracaoDDA::listaFornecedoresDaLinha()
@@ -575,6 +630,7 @@ void ListaIntegracaoDDA::Q_IntegracaoDDAAfterPost(db::Query &DataSet)
         }
     }
     aplicaCache();
+    releLinha();
 }
 
 void ListaIntegracaoDDA::aplicaCache()
@@ -705,7 +761,7 @@ bool ListaIntegracaoDDA::verificaTitulo(const QVariant &chave)
 {
     listaFornecedoresDaLinha();
     Q_TituloPagar.Close();
-    Q_TituloPagar.ParamByName(QStringLiteral("codigo_empresa_local")).setAsInteger(m_empresa);
+    Q_TituloPagar.ParamByName(QStringLiteral("codigo_empresa_local")).setAsInteger(exigeEmpresa());
     db::Parametro &pChave = Q_TituloPagar.ParamByName(QStringLiteral("sequencial_titulo_pagar"));
     if (chave.isNull())
         pChave.Clear();
@@ -782,7 +838,7 @@ CandidatosTitulo ListaIntegracaoDDA::sqlCandidatos()
         QStringLiteral(") CANDIDATOS"),
     };
     const QString aberto = QStringLiteral("ROUND(\"Valor Aberto\", 2)");
-    const QPair<QString, QVariant> empresa{QStringLiteral("codigo_empresa"), m_empresa};
+    const QPair<QString, QVariant> empresa{QStringLiteral("codigo_empresa"), exigeEmpresa()};
     const QPair<QString, QVariant> pValor{QStringLiteral("Valor"), QVariant::fromValue(valor)};
 
     CandidatosTitulo r;
@@ -829,10 +885,11 @@ void ListaIntegracaoDDA::escolheChave(const QVariant &chave)
 
 // ---------------------------------------------------------------- automatic linking
 
-bool ListaIntegracaoDDA::btnVincularClick()
+bool ListaIntegracaoDDA::btnVincularClick(const std::function<bool()> &pesquisa)
 {
     db::Query &q = Q_IntegracaoDDA;
     if (Mensagens::atual().confirma(QCoreApplication::translate("TF_IntegracaoDDA", "Deseja vincular os registros pendentes? ")) == Resposta::Sim && temLinhas()) {
+        const qint64 empresa = exigeEmpresa();
         bool vinculou = false;
         {
             ControlesDesativados desativados(q);
@@ -858,7 +915,7 @@ bool ListaIntegracaoDDA::btnVincularClick()
                     .setAsDecimal(centavos(q.FieldByName(QStringLiteral("VALOR_DOC")).AsDecimal()));
                 if (!vencimento.IsNull())
                     titulos.ParamByName(QStringLiteral("DATA_VENCIMENTO")).setAsDate(vencimento.AsDate());
-                titulos.ParamByName(QStringLiteral("CODIGO_EMPRESA")).setAsInteger(m_empresa);
+                titulos.ParamByName(QStringLiteral("CODIGO_EMPRESA")).setAsInteger(empresa);
                 titulos.Open();
                 if (titulos.IsEmpty())
                     continue;
@@ -878,7 +935,7 @@ bool ListaIntegracaoDDA::btnVincularClick()
             Mensagens::atual().aviso(QCoreApplication::translate("TF_IntegracaoDDA", "Para os registros pendentes de vínculo não foram encontrado títulos para a Empresa "
                                         "Local, Fornecedor, Data Vencimento e Valor Documento!"));
     }
-    return Localiza();
+    return pesquisa ? pesquisa() : Localiza();
 }
 
 // ---------------------------------------------------------------- title window and import
@@ -930,6 +987,7 @@ DespachoImportacao ListaIntegracaoDDA::preparaImportacao(const QString &arquivo)
         Mensagens::atual().erro(QCoreApplication::translate("TF_IntegracaoDDA", "Arquivo Inexistente !"));
         Abort();
     }
+    exigeEmpresa();   // the file's company is checked against the chosen one
     Q_IntegracaoDDA.CancelUpdates();
     const DespachoImportacao r = mensagemLayout();
     if (r.importador == ImportadorDDA::Nenhum)

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <optional>
 
 namespace kalve {
@@ -20,7 +21,10 @@ namespace kalve {
 // What the window shows when it opens.
 struct AberturaIntegracaoDDA {
     QString Caption;      // "Integração DDA - " and the bank's name
-    QVariant empresa;     // the session's current company (Null when none): the company to select
+    // The company to select: the session's current company when it is one of those offered;
+    // otherwise none, and `aviso` says why (the window never widens to all companies by itself).
+    std::optional<qint64> empresa;
+    QString aviso;
     QDate dataInicial;    // the server's date minus one day
     QDate dataFinal;      // the server's date
 };
@@ -101,18 +105,20 @@ public:
 
     // ------------------------------------------------------------ showing and searching
 
-    // Opens the companies and the parameters; the caption, company and period to show.
+    // Opens the companies and the parameters; the caption, company and period to show. The chosen
+    // company becomes the one to select (none when it is not offered).
     AberturaIntegracaoDDA abre(const QVariant &empresaAtual);
     AberturaIntegracaoDDA abre();   // with the session's current company
 
-    // The company chosen in the window (0: all). The title check and the linking read it, so
-    // the window sets it whenever its combo changes; Localiza sets it too.
-    void setEmpresaEscolhida(qint64 empresa) { m_empresa = empresa; }
-    qint64 empresaEscolhida() const { return m_empresa; }
+    // The company chosen in the window (0: all; none: nothing chosen yet). The title check and
+    // the linking read it, so the window sets it whenever its combo changes; Localiza sets it too.
+    void setEmpresaEscolhida(std::optional<qint64> empresa) { m_empresa = empresa; }
+    std::optional<qint64> empresaEscolhida() const { return m_empresa; }
 
     // B_LocalizaClick: reopens the list for the company (0: all) and the file dates; true when
-    // it has rows (the title and linking buttons are enabled then).
-    bool Localiza(qint64 empresa, const QDate &dataInicial, const QDate &dataFinal);
+    // it has rows (the title and linking buttons are enabled then). Without a company the list
+    // stays closed.
+    bool Localiza(std::optional<qint64> empresa, const QDate &dataInicial, const QDate &dataFinal);
     // The last search again.
     bool Localiza();
     bool temLinhas() const { return Q_IntegracaoDDA.Active() && !Q_IntegracaoDDA.IsEmpty(); }
@@ -154,8 +160,10 @@ public:
     CandidatosTitulo sqlCandidatos();
     void escolheChave(const QVariant &chave);
 
-    // btnVincularClick: links the pending rows; searches again. True when the list has rows.
-    bool btnVincularClick();
+    // btnVincularClick: links the pending rows, then searches again: `pesquisa` when given (the
+    // window's search as it stands, with the company and dates it shows now), otherwise the last
+    // search. True when the list has rows.
+    bool btnVincularClick(const std::function<bool()> &pesquisa = {});
 
     // b_detalhe: the row's title, or nothing after the message that there is none.
     std::optional<TituloDaLinha> tituloDaLinha();
@@ -179,10 +187,12 @@ private:
     void chamadaConfirmada(const QStringList &sql, const QList<QPair<QString, QVariant>> &valores);
     void registraOcorrencia(qint64 chave, Decimal valorAberto, Decimal valorDoc);
     void listaFornecedoresDaLinha();
+    void releLinha();
+    qint64 exigeEmpresa() const;
     void instalaEventos();
 
     db::Connection *m_conn;
-    qint64 m_empresa = 0;
+    std::optional<qint64> m_empresa;
     QDate m_dataInicial, m_dataFinal;
     bool m_pesquisou = false;
 };

@@ -1,0 +1,261 @@
+// The DDA window itself, driven through its controls as a clerk drives it: the company it starts
+// on, the period typed into its boxes, the grid's check box and key cell, the similar-title search.
+#include "ListaApoio.h"
+
+#include "dda/U_IntegracaoDDA.h"
+#include "dda/U_PesquisaTitulosComSimilaridade.h"
+#include "framework/EditData.h"
+#include "framework/Guarda.h"
+#include "framework/grade/Grade.h"
+#include "framework/grade/ModeloGrade.h"
+#include "shared/Sessao.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+#include <QTimer>
+
+namespace kalve::test {
+namespace {
+
+const QString kBloqueado = U("Não é possível alterar o título porque já foi atualizado! Por favor, desmarque a opção "
+                             "Atualizar e repita a operação!");
+
+class JanelaDDA : public ListaDDABase {
+protected:
+    void SetUp() override
+    {
+        ListaDDABase::SetUp();
+        if (HasFatalFailure())
+            return;
+        defineData_Base(&conn());
+        valor(QStringLiteral("SELECT SET_EMPRESA(1) FROM DUAL"));   // the host's session
+    }
+    void TearDown() override
+    {
+        instalaGanchoModal(nullptr);
+        janela.reset();
+        defineData_Base(nullptr);
+        ListaDDABase::TearDown();
+    }
+
+    void abre()
+    {
+        janela = std::make_unique<TF_IntegracaoDDA>();
+        janela->show();
+        janela->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    }
+
+    Grade &grade() { return *janela->cxGridDDA; }
+    db::Query &dados() { return janela->lista().Q_IntegracaoDDA; }
+    int coluna(const char *campo) { return grade().indiceColuna(QLatin1String(campo)); }
+    int linhaDoItem(qint64 item)
+    {
+        for (int l = 0; l < grade().quantidadeLinhas(); ++l)
+            if (grade().valor(l, QStringLiteral("ID_IMPORTACAO_DDA_ITEM")).toLongLong() == item)
+                return l;
+        return -1;
+    }
+    QList<qint64> itensListados()
+    {
+        QList<qint64> r;
+        for (int l = 0; l < grade().quantidadeLinhas(); ++l)
+            r << grade().valor(l, QStringLiteral("ID_IMPORTACAO_DDA_ITEM")).toLongLong();
+        return r;
+    }
+    int idModalidade(qint64 titulo)
+    {
+        return valor(QStringLiteral("SELECT MAX(ID_TITULO_PAGAR_MODALIDADE) FROM KALVE_FIN.TITULO_PAGAR_MODALIDADE "
+                                    "WHERE SEQUENCIAL_TITULO_PAGAR = ?"),
+                     {titulo})
+            .toInt();
+    }
+    // Moves the grid to a row as a click on it would.
+    void vaiParaLinha(int linha)
+    {
+        grade().visao()->setCurrentIndex(grade().modelo()->index(linha, coluna("NOME_FORNECEDOR")));
+    }
+
+    std::unique_ptr<TF_IntegracaoDDA> janela;
+};
+
+TEST_P(JanelaDDA, EmpresaDaSessaoForaDaListaNaoViraTodas)
+{
+    cabecalho(801, 1, 237, dia(0));
+    item({.id = 1, .importacao = 801});
+    cabecalho(802, 3, 237, dia(0));
+    item({.id = 2, .importacao = 802});
+    valor(QStringLiteral("SELECT SET_EMPRESA(2) FROM DUAL"));
+    executa(QStringLiteral("DELETE FROM KALVE.EMPRESA_USUARIO WHERE CODIGO_EMPRESA = 2"));
+    abre();
+    EXPECT_EQ(janela->Cmb_Empresa->currentIndex(), -1);
+    EXPECT_EQ(mensagens.textos(),
+              QStringList{U("A empresa atual da sessão (2) não está entre as empresas permitidas. Selecione uma empresa.")});
+    EXPECT_TRUE(itensListados().isEmpty());
+    EXPECT_FALSE(janela->btnVincular->isEnabled());
+    EXPECT_FALSE(janela->lista().empresaEscolhida().has_value());
+
+    // the clerk chooses a company, and then the window lists it
+    janela->Cmb_Empresa->setCurrentIndex(janela->Cmb_Empresa->findData(1));
+    janela->B_Localiza->click();
+    EXPECT_EQ(itensListados(), QList<qint64>{1});
+    EXPECT_EQ(janela->lista().empresaEscolhida(), 1);
+}
+
+TEST_P(JanelaDDA, VincularRefazAPesquisaComOPeriodoQueATelaMostra)
+{
+    // a pending boleto of today and one of ten days ago, both with their title
+    cabecalho(801, 1, 237, dia(0));
+    cabecalho(802, 1, 237, dia(-10));
+    item({.id = 1, .importacao = 801, .vencimento = dia(5)});
+    item({.id = 2, .importacao = 802, .vencimento = dia(6)});
+    titulo(9001, QStringLiteral("1000.00"), 1, 900, dia(5));
+    titulo(9002, QStringLiteral("1000.00"), 1, 900, dia(6));
+    abre();
+    EXPECT_EQ(itensListados(), QList<qint64>{1});
+
+    // a whole date typed over the first box, without searching
+    EditData *inicio = janela->AdtInicialInstrucao;
+    inicio->setFocus();
+    inicio->selectAll();
+    QTest::keyClicks(inicio, hoje.addDays(-10).toString(QStringLiteral("dd/MM/yyyy")));
+    EXPECT_EQ(inicio->date(), hoje.addDays(-10));
+
+    mensagens.responde(Resposta::Sim);
+    janela->btnVincular->click();
+    EXPECT_EQ(mensagens.textos().value(1), U("Títulos Vinculados com Sucesso!"));
+    // linked what was listed when asked; lists what the boxes say now
+    EXPECT_EQ(estado(1).titulo.toLongLong(), 9001);
+    EXPECT_TRUE(estado(2).titulo.isNull());
+    QList<qint64> itens = itensListados();
+    std::sort(itens.begin(), itens.end());
+    EXPECT_EQ(itens, (QList<qint64>{1, 2}));
+}
+
+TEST_P(JanelaDDA, MarcarMostraOPagforNaHoraEChaveRecusadaNaoVaiDeNovoAoServidor)
+{
+    parametros(QStringLiteral("BR"), QStringLiteral("CNAB240"), 1);
+    cabecalho(801, 1, 237, dia(0));
+    item({.id = 1, .importacao = 801, .titulo = 9001});
+    item({.id = 2, .importacao = 801});
+    titulo(9001, QStringLiteral("1000.00"));
+    abre();
+    const int linha = linhaDoItem(1);
+    ASSERT_GE(linha, 0);
+    EXPECT_TRUE(grade().textoCelula(linha, coluna("MODALIDADE_PAGAMENTO_TIT")).isEmpty());
+
+    ASSERT_TRUE(grade().alternaMarcacao(linha, coluna("ATUALIZADO")));
+    EXPECT_EQ(estado(1).atualizado, 1);
+    // the hand-over's modality shows at once, without searching again
+    EXPECT_FALSE(grade().textoCelula(linhaDoItem(1), coluna("MODALIDADE_PAGAMENTO_TIT")).isEmpty());
+    EXPECT_EQ(grade().textoCelula(linhaDoItem(1), coluna("VALOR_MODALIDADE")), QStringLiteral("1.000,00"));
+    const int modalidade = idModalidade(9001);
+    ASSERT_GT(modalidade, 0);
+
+    // another key typed on the confirmed row: refused when the row is left, and leaving it again
+    // stores nothing, for nothing changed
+    EXPECT_TRUE(grade().gravaCelula(linhaDoItem(1), coluna("CHAVE_TIT"), QStringLiteral("9999")));
+    vaiParaLinha(linhaDoItem(2));
+    EXPECT_EQ(mensagens.textos(), QStringList{kBloqueado});
+    EXPECT_EQ(dados().FieldByName(QStringLiteral("CHAVE_TIT")).AsInteger(), 9001);
+    vaiParaLinha(linhaDoItem(2));
+    EXPECT_EQ(dados().State(), db::EstadoDataset::Navegando);
+    EXPECT_EQ(dados().FieldByName(QStringLiteral("ID_IMPORTACAO_DDA_ITEM")).AsInteger(), 2);
+    EXPECT_EQ(idModalidade(9001), modalidade);   // no second hand-over
+    EXPECT_EQ(mensagens.textos(), QStringList{kBloqueado});
+    EXPECT_EQ(estado(1).titulo.toLongLong(), 9001);
+    EXPECT_EQ(estado(1).atualizado, 1);
+}
+
+TEST_P(JanelaDDA, PesquisaDeSimilaresBuscaNumerosComoTextoEComoNumeroEEnterBusca)
+{
+    parametros(QStringLiteral("BR"), QStringLiteral("CNAB240"), 1);
+    cabecalho(801, 1, 237, dia(0));
+    item({.id = 1, .importacao = 801, .valorDoc = QStringLiteral("8840.46")});
+    titulo(9001, QStringLiteral("8840.46"));   // matching
+    titulo(9002, QStringLiteral("8500.00"));   // within 5 %
+    titulo(7001, QStringLiteral("8600.00"));   // within 5 %, another key
+    abre();
+    vaiParaLinha(linhaDoItem(1));
+
+    QStringList vistos;
+    instalaGanchoModal([&](QDialog *d) {
+        auto *p = qobject_cast<TF_PesquisaTitulosComSimilaridade *>(d);
+        if (!p)
+            return int(QDialog::Rejected);
+        // the clerk's part, once the dialog is open
+        QTimer::singleShot(0, p, [&, p] {
+            // the offscreen platform has no window manager to make the dialog the active window
+            QApplication::setActiveWindow(p);
+            auto chaves = [](db::Query *q) {
+                QStringList r;
+                for (q->First(); !q->Eof(); q->Next())
+                    r << q->Fields(0).AsString();
+                return r.join(QLatin1Char(','));
+            };
+            auto busca = [&](const QString &coluna, const QString &operador, const QString &texto) {
+                p->ComboBox1->setCurrentIndex(p->ComboBox1->findData(coluna));
+                p->ComboBox2->setCurrentIndex(p->ComboBox2->findData(operador));
+                p->Word_Search->setFocus();
+                p->Word_Search->setText(texto);
+                QTest::keyClick(p->Word_Search, Qt::Key_Return);   // Enter searches and stays
+                vistos << coluna + QLatin1Char(' ') + operador + QLatin1Char(' ') + texto + QStringLiteral(": ") +
+                              chaves(p->Q_Correspondentes) + QStringLiteral(" | ") + chaves(p->Q_Similares) +
+                              (p->Word_Search->hasFocus() ? QString() : QStringLiteral(" (sem foco)"));
+            };
+            EXPECT_EQ(p->ComboBox1->currentData().toString(), U("Chave Título"));
+            EXPECT_EQ(p->ComboBox2->currentData().toString(), QStringLiteral("Contendo"));
+            busca(U("Chave Título"), QStringLiteral("Contendo"), QStringLiteral("900"));
+            busca(U("Chave Título"), QStringLiteral("Iniciado"), QStringLiteral("70"));
+            busca(QStringLiteral("Valor Aberto"), QStringLiteral("="), QStringLiteral("8840.46"));
+            busca(QStringLiteral("Valor Aberto"), QStringLiteral(">"), QStringLiteral("8550"));
+            busca(QStringLiteral("Valor Aberto"), QStringLiteral("Finalizado"), QStringLiteral(".46"));
+            p->confirma(p->grd_Correspondente);
+        });
+        return p->exec();
+    });
+    grade().pressionaBotao(coluna("CHAVE_TIT"));
+    EXPECT_EQ(vistos.join(QLatin1Char('\n')).toStdString(),
+              QStringList({U("Chave Título Contendo 900: 9001 | 9002"), U("Chave Título Iniciado 70:  | 7001"),
+                           QStringLiteral("Valor Aberto = 8840.46: 9001 | "), QStringLiteral("Valor Aberto > 8550: 9001 | 7001"),
+                           QStringLiteral("Valor Aberto Finalizado .46: 9001 | ")})
+                  .join(QLatin1Char('\n'))
+                  .toStdString());
+    EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(estado(1).titulo.toLongLong(), 9001);
+}
+
+TEST_P(JanelaDDA, CabeNaTelaComOBoletoAMarcaEAChaveEAsLegendasInteiras)
+{
+    abre();
+    const QRect tela = janela->screen()->availableGeometry();
+    // as large as the screen allows, no larger than its controls need
+    EXPECT_LE(janela->width(), qMax(tela.width(), janela->minimumSizeHint().width()));
+    EXPECT_LE(janela->height(), qMax(tela.height(), janela->minimumSizeHint().height()));
+    // on a screen of 1600 pixels the boleto's band, the check box and the key are in view together
+    int largura = 0;
+    for (int c = 0; c <= coluna("CHAVE_TIT"); ++c)
+        if (!grade().visao()->isColumnHidden(c))
+            largura += grade().visao()->horizontalHeader()->sectionSize(c);
+    EXPECT_LE(largura, 1600 - 60);
+    const QFontMetrics fm = grade().visao()->horizontalHeader()->fontMetrics();
+    for (int c = 0; c < grade().quantidadeColunas(); ++c) {
+        if (grade().visao()->isColumnHidden(c))
+            continue;
+        for (const QString &l : grade().legendaExibida(c).split(QLatin1Char('\n')))
+            EXPECT_LE(fm.horizontalAdvance(l), grade().visao()->horizontalHeader()->sectionSize(c))
+                << grade().coluna(c).legenda.toStdString();
+    }
+    EXPECT_EQ(grade().legendaExibida(coluna("VALOR_DOC")), QStringLiteral("Valor\nDocumento"));
+}
+
+KALVE_NOS_DOIS_BANCOS(JanelaDDA);
+
+} // namespace
+} // namespace kalve::test
