@@ -107,9 +107,10 @@ void TF_Erro::Translate(QObject *, const std::exception &e)
 {
     const auto *k = dynamic_cast<const Exception *>(&e);
     const QString mensagem = k ? k->mensagem() : QString::fromUtf8(e.what());
-    // A typing error is the user's, already worded in the user's language: the server's
-    // translation knows only its own errors and would call it a database error.
-    if (dynamic_cast<const EConvertError *>(&e)) {
+    // The server's translation knows only the server's errors and calls anything else a database
+    // error; the library's own messages (a typing error, a refused file) are already worded for the
+    // user, in the user's language.
+    if (!dynamic_cast<const EDatabaseError *>(&e)) {
         sMensagemTecnica = mensagem;
         mostra(mensagem);
         return;

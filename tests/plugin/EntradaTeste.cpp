@@ -205,7 +205,7 @@ TEST_P(Biblioteca, erroDoServidorNumTratadorChegaTraduzido)
     EXPECT_TRUE(abertas.isEmpty());
 }
 
-TEST_P(Biblioteca, letrasNumCampoNumericoSaoErroDeDigitacaoNaLinguaDoUsuario)
+TEST_P(Biblioteca, mensagensDaPropriaBibliotecaNaoViramErroDoBanco)
 {
     sincroniza();
     QPushButton botao;
@@ -219,6 +219,13 @@ TEST_P(Biblioteca, letrasNumCampoNumericoSaoErroDeDigitacaoNaLinguaDoUsuario)
     botao.click();
     EXPECT_EQ(textoMostrado, "'abc' is not a valid integer value.");
     DataModule_Library()->siLangDispatcher_Main->setActiveLanguage(1);
+
+    // any other message of the library's own is shown as it is worded, not as a database error
+    QPushButton outro;
+    conecta(&outro, &QPushButton::clicked, &outro,
+            [](bool) { throw Exception(QString::fromUtf8("Extensão de arquivo não suportada!")); });
+    outro.click();
+    EXPECT_EQ(textoMostrado, QString::fromUtf8("Extensão de arquivo não suportada!"));
 }
 
 TEST_P(Biblioteca, semServidorParaTraduzirMostraOTextoCru)
