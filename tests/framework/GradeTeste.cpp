@@ -154,6 +154,10 @@ TEST_P(GradeTeste, linhaAtualSegueODatasetNosDoisSentidos)
     EXPECT_EQ(q->RecNo(), 1);
     QTest::keyClick(visao(), Qt::Key_Down);
     EXPECT_EQ(q->RecNo(), 2);
+    // a key typed on a cell that does not edit never jumps to a row starting with it
+    visao()->setCurrentIndex(indice(0, cValor));
+    QTest::keyClicks(visao(), QStringLiteral("0"));   // "0,10" is the second row's amount
+    EXPECT_EQ(q->RecNo(), 1);
 
     q->Close();
     q->Open();

@@ -62,6 +62,8 @@ bool mesmoValor(const QVariant &a, const QVariant &b, db::TipoCampo tipo)
 
 VisaoGrade::VisaoGrade(Grade *grade) : QTableView(grade), m_grade(grade) {}
 
+void VisaoGrade::keyboardSearch(const QString &) {}
+
 void VisaoGrade::keyPressEvent(QKeyEvent *e)
 {
     const QModelIndex atual = currentIndex();

@@ -17,6 +17,10 @@ class VisaoGrade : public QTableView {
 public:
     explicit VisaoGrade(Grade *grade);
 
+    // A key typed on a cell that is not being edited never moves to another row: the view's own
+    // search by first letters would let a key typed in the key column land in another row's cell.
+    void keyboardSearch(const QString &) override;
+
 protected:
     void keyPressEvent(QKeyEvent *e) override;
 
