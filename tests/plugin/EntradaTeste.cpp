@@ -1,5 +1,7 @@
 #include "support/BancoTeste.h"
 
+#include "PluginCarregado.h"
+
 #include "db/Erros.h"
 #include "db/Query.h"
 #include "framework/Guarda.h"
@@ -16,21 +18,11 @@
 #include <QDialog>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <dlfcn.h>
 
 using namespace kalve;
+using test::gravaEntrega;
 
 namespace {
-
-void gravaEntrega(db::Connection &c, const QString &nome, const QString &valor, int ordem)
-{
-    db::Query q(c);
-    q.setText(QStringLiteral("INSERT INTO KALVE.KALVE_SESSION (NAME, C_VALUE, N_VALUE) VALUES (:N, :V, :O)"));
-    q.ParamByName("N").setAsString(nome);
-    q.ParamByName("V").setAsString(valor);
-    q.ParamByName("O").setAsInteger(ordem);
-    q.ExecSQL();
-}
 
 int linhasEntrega(db::Connection &c)
 {
@@ -275,27 +267,22 @@ TEST_P(BibliotecaCarregada, hostCarregaSincronizaAbreELibera)
     empresa.setText(QStringLiteral("SELECT SET_EMPRESA(2)"));
     empresa.ExecSQL();
 
-    void *lib = dlopen(KALVE_PLUGIN_SO, RTLD_NOW | RTLD_LOCAL);
-    ASSERT_NE(lib, nullptr) << dlerror();
-    auto dbsync = reinterpret_cast<void (*)(void *, const char *, void *)>(dlsym(lib, "DBSync"));
-    auto abre = reinterpret_cast<void (*)(void *, int)>(dlsym(lib, "Ex_F_IntegracaoDDA"));
-    auto sai = reinterpret_cast<void (*)()>(dlsym(lib, "LibExit"));
-    ASSERT_TRUE(dbsync && abre && sai);
-    EXPECT_EQ(dlsym(lib, "_ZN5kalve9Data_BaseEv"), nullptr);   // nothing else is exported
+    test::PluginCarregado plugin;
+    ASSERT_TRUE(plugin.carrega());
+    EXPECT_EQ(dlsym(plugin.lib, "_ZN5kalve9Data_BaseEv"), nullptr);   // nothing else is exported
 
-    const QByteArray nome = conn().connectionName().toUtf8();
-    dbsync(nullptr, nome.constData(), nullptr);
+    plugin.sincroniza(conn());
     EXPECT_EQ(linhasEntrega(conn()), 0);
     EXPECT_EQ(QCoreApplication::translate("TF_EntryGrid5", "&Novo"), "&New");
-    abre(nullptr, 0);
+    plugin.Ex_F_IntegracaoDDA(nullptr, 0);
     QWidget *janela = janelaDeNivelSuperior("F_IntegracaoDDA");
     ASSERT_NE(janela, nullptr);
     EXPECT_TRUE(janela->isVisible());
     EXPECT_EQ(EmpresaAtual(conn()).toInt(), 2);
-    sai();
+    plugin.LibExit();
     EXPECT_EQ(janelaDeNivelSuperior("F_IntegracaoDDA"), nullptr);
     EXPECT_EQ(QCoreApplication::translate("TF_EntryGrid5", "&Novo"), "&Novo");
-    EXPECT_EQ(dlclose(lib), 0);
+    EXPECT_EQ(dlclose(plugin.lib), 0);
     EXPECT_TRUE(conn().database().isOpen());   // the host's session is the host's
 }
 

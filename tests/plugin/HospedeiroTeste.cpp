@@ -2,8 +2,9 @@
 // what a clerk does with the mouse and the keyboard, with nothing of the library replaced.
 #include "support/BancoTeste.h"
 
+#include "PluginCarregado.h"
+
 #include "dda/nucleo/RetornoDemo.h"
-#include "db/Query.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -19,7 +20,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
-#include <dlfcn.h>
 #include <functional>
 #include <memory>
 
@@ -130,16 +130,6 @@ Roteiro::Passo responde(QStringList &vistos, QMessageBox::StandardButton botao)
             }};
 }
 
-void gravaEntrega(db::Connection &c, const QString &nome, const QString &valor, int ordem)
-{
-    db::Query q(c);
-    q.setText(QStringLiteral("INSERT INTO KALVE.KALVE_SESSION (NAME, C_VALUE, N_VALUE) VALUES (:N, :V, :O)"));
-    q.ParamByName("N").setAsString(nome);
-    q.ParamByName("V").setAsString(valor);
-    q.ParamByName("O").setAsInteger(ordem);
-    q.ExecSQL();
-}
-
 class JanelaNoHospedeiro : public test::BancoDemoTeste {
 protected:
     void SetUp() override
@@ -152,17 +142,11 @@ protected:
         ASSERT_EQ(dda::gravaRetornoDemo(conn(), arquivo), 12);
         // the host's part: its session on company 1, the hand-over rows, the library loaded
         conn().executa(QStringLiteral("SELECT SET_EMPRESA(1)"));
-        gravaEntrega(conn(), "*BDE*LANGUAGE", "1", 1);
-        gravaEntrega(conn(), "*BDE*DEFAULT COMPANY", "1", 2);
-        lib = dlopen(KALVE_PLUGIN_SO, RTLD_NOW | RTLD_LOCAL);
-        ASSERT_NE(lib, nullptr) << dlerror();
-        auto dbsync = reinterpret_cast<void (*)(void *, const char *, void *)>(dlsym(lib, "DBSync"));
-        auto abre = reinterpret_cast<void (*)(void *, int)>(dlsym(lib, "Ex_F_IntegracaoDDA"));
-        sai = reinterpret_cast<void (*)()>(dlsym(lib, "LibExit"));
-        ASSERT_TRUE(dbsync && abre && sai);
-        const QByteArray nome = conn().connectionName().toUtf8();
-        dbsync(nullptr, nome.constData(), nullptr);
-        abre(nullptr, 0);
+        test::gravaEntrega(conn(), "*BDE*LANGUAGE", "1", 1);
+        test::gravaEntrega(conn(), "*BDE*DEFAULT COMPANY", "1", 2);
+        ASSERT_TRUE(plugin.carrega());
+        plugin.sincroniza(conn());
+        plugin.Ex_F_IntegracaoDDA(nullptr, 0);
         for (QWidget *w : QApplication::topLevelWidgets())
             if (w->objectName() == QLatin1String("F_IntegracaoDDA") && w->isVisible())
                 janela = w;
@@ -171,10 +155,10 @@ protected:
 
     void TearDown() override
     {
-        if (sai)
-            sai();
-        if (lib)
-            dlclose(lib);
+        if (plugin.LibExit)
+            plugin.LibExit();
+        if (plugin.lib)
+            dlclose(plugin.lib);
         test::BancoDemoTeste::TearDown();
     }
 
@@ -194,8 +178,7 @@ protected:
 
     QTemporaryDir pasta;
     QString arquivo;
-    void *lib = nullptr;
-    void (*sai)() = nullptr;
+    test::PluginCarregado plugin;
     QWidget *janela = nullptr;
 };
 
