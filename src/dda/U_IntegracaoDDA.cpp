@@ -37,9 +37,8 @@ const QRgb kCoresBandas[] = {0xDBDBB7, 0xA7F3BA, 0xFFDCB9, 0xB4D9FE};
 TF_IntegracaoDDA::TF_IntegracaoDDA(QWidget *parent) : TF_Consult_Form5(parent)
 {
     setObjectName(QStringLiteral("F_IntegracaoDDA"));
-    // The boleto's columns and the title's key and check box are the clerk's daily view: as wide
-    // as the screen allows, never wider.
-    // Room is left for the window's frame and title bar.
+    // The boleto's columns and the title's key and check box are the clerk's daily view: as large
+    // as the screen allows, never larger, with room for the frame and the title bar.
     const QRect tela = screen() ? screen()->availableGeometry() : QRect(0, 0, 1280, 720);
     resize(qMin(tela.width() - 24, 1720), qMin(tela.height() - 80, 820));
     move(tela.x() + (tela.width() - width()) / 2, tela.y() + qMax(0, (tela.height() - height() - 40) / 2));
