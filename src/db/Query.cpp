@@ -640,6 +640,7 @@ bool Query::Modified() const
     }
     if (m_estado != EstadoDataset::Editando)
         return false;
+    // Both sides hold values converted to the field's type; in doubt a record counts as changed.
     const Linha &l = m_linhas[size_t(m_ordemVisivel[size_t(m_atual)])];
     for (int i = 0; i < int(m_campos.size()); ++i) {
         const QVariant &antes = l.valores.value(i);
@@ -647,8 +648,10 @@ bool Query::Modified() const
         if (antes.isNull() || agora.isNull()) {
             if (antes.isNull() != agora.isNull())
                 return true;
-        } else if (valorComoTexto(antes, m_campos[size_t(i)]->DataType) !=
-                   valorComoTexto(agora, m_campos[size_t(i)]->DataType)) {
+        } else if (antes.userType() == qMetaTypeId<Decimal>() && agora.userType() == qMetaTypeId<Decimal>()) {
+            if (antes.value<Decimal>() != agora.value<Decimal>())
+                return true;
+        } else if (antes.userType() != agora.userType() || antes != agora) {
             return true;
         }
     }
@@ -914,10 +917,12 @@ void Query::RefreshRecord(Query &fonte)
     Linha &l = m_linhas[size_t(m_ordemVisivel[size_t(m_atual)])];
     if (l.situacao != Situacao::Inalterada)
         return;
+    QVector<QVariant> novos = l.valores;   // all converted before any is taken
     for (auto &c : m_campos)
         if (Campo *f = fonte.FindField(c->FieldName))
-            l.valores[c->Index()] = converteParaTipo(f->Value(), c->DataType);
-    l.originais = l.valores;
+            novos[c->Index()] = converteParaTipo(f->Value(), c->DataType);
+    l.valores = novos;
+    l.originais = std::move(novos);
     avisa(&Query::dadosMudaram);
 }
 

@@ -21,6 +21,7 @@
 #include <QProgressDialog>
 #include <QScreen>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -236,7 +237,8 @@ void TF_IntegracaoDDA::FormShow()
     lbl_Layout->setText(m_lista->layout());
     B_LocalizaClick();
     if (!a.aviso.isEmpty())
-        Mensagens::atual().aviso(a.aviso);
+        // once the window is on screen, as the message's owner
+        QTimer::singleShot(0, this, [this, aviso = a.aviso] { guarda(this, [&] { Mensagens::atual().aviso(aviso); }); });
 }
 
 std::optional<qint64> TF_IntegracaoDDA::empresaEscolhida() const

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QScopedValueRollback>
 
 namespace kalve {
 
@@ -366,7 +367,7 @@ AberturaIntegracaoDDA ListaIntegracaoDDA::abre(const QVariant &empresaAtual)
     const QString descricao =
         Q_Parametros.IsEmpty() ? QString() : Q_Parametros.FieldByName(QStringLiteral("DESCRICAO_TIPO")).AsString();
     r.Caption = QCoreApplication::translate("TF_IntegracaoDDA", "Integração DDA - ") + descricao;
-    if (empresaAtual.isNull()) {
+    if (empresaAtual.isNull() || empresaAtual.toLongLong() == 0) {
         r.aviso = QCoreApplication::translate("TF_IntegracaoDDA", "A sessão não tem empresa atual. Selecione uma empresa.");
     } else if (!Q_Empresa.Locate(QStringLiteral("CODIGO_EMPRESA"), empresaAtual) ||
                Q_Empresa.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger() == 0) {
@@ -466,14 +467,21 @@ void ListaIntegracaoDDA::ListaFornecedoresCNPJ(const QString &cnpj, qint64 forne
 }
 
 // The row just stored, as the server has it now: confirming hands the boleto over to the title's
-// payment, whose modality and batch the PAGFOR band shows at once.
+// payment, whose modality and batch the PAGFOR band shows at once. An item listed once per
+// modality record of its title keeps its rows until the next search: reopening the list here
+// would move the rows under a caller that goes through them.
 void ListaIntegracaoDDA::releLinha()
 {
     db::Query &q = Q_IntegracaoDDA;
-    if (!q.Active() || q.IsEmpty() || q.State() != db::EstadoDataset::Navegando)
+    if (!m_releLinha || !q.Active() || q.IsEmpty() || q.State() != db::EstadoDataset::Navegando)
         return;
     db::Campo &campoItem = q.FieldByName(QStringLiteral("ID_IMPORTACAO_DDA_ITEM"));
     const qint64 item = campoItem.AsInteger();
+    int naLista = 0;
+    for (int i = 0; i < q.RecordCount() && naLista < 2; ++i)
+        naLista += q.valorNaLinha(i, campoItem.Index()).toLongLong() == item;
+    if (naLista != 1)
+        return;
     db::Query linha(*m_conn);
     linha.SQL = q.SQL;
     linha.SQL << QStringLiteral("   AND I.ID_IMPORTACAO_DDA_ITEM = :ID_ITEM_RELIDO");
@@ -484,17 +492,8 @@ void ListaIntegracaoDDA::releLinha()
     }
     linha.ParamByName(QStringLiteral("ID_ITEM_RELIDO")).setAsInteger(item);
     linha.Open();
-    int naLista = 0;
-    for (int i = 0; i < q.RecordCount(); ++i)
-        naLista += q.valorNaLinha(i, campoItem.Index()).toLongLong() == item;
-    if (naLista == 1 && linha.RecordCount() == 1) {
+    if (linha.RecordCount() == 1)
         q.RefreshRecord(linha);
-        return;
-    }
-    // an item is listed once per modality record of its title: the rows themselves change
-    q.Close();
-    q.Open();
-    q.Locate(QStringLiteral("ID_IMPORTACAO_DDA_ITEM"), item);
 }
 
 qint64 ListaIntegracaoDDA::exigeEmpresa() const
@@ -893,6 +892,8 @@ bool ListaIntegracaoDDA::btnVincularClick(const std::function<bool()> &pesquisa)
         bool vinculou = false;
         {
             ControlesDesativados desativados(q);
+            // the search that follows shows every row as stored
+            const QScopedValueRollback<bool> semReler(m_releLinha, false);
             db::Query titulos(*m_conn);
             for (q.First(); !q.Eof(); q.Next()) {
                 if (!chaveVazia(q.FieldByName(QStringLiteral("CHAVE_TIT"))))

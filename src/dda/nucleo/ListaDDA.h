@@ -193,6 +193,7 @@ private:
 
     db::Connection *m_conn;
     std::optional<qint64> m_empresa;
+    bool m_releLinha = true;   // after-post reads the stored row again
     QDate m_dataInicial, m_dataFinal;
     bool m_pesquisou = false;
 };

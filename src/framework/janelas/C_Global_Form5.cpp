@@ -176,12 +176,14 @@ void JanelaBase::keyPressEvent(QKeyEvent *ev)
 namespace {
 // Esc belongs to whatever is open over the window: a drop-down, a calendar, a menu or a grid's
 // cell editor closes itself with it, and only then is Esc the exit button's short-cut again.
-bool algoAbertoTomaEsc()
+bool algoAbertoTomaEsc(const QWidget *janela)
 {
-    if (QApplication::activePopupWidget())
-        return true;
+    if (QWidget *popup = QApplication::activePopupWidget())
+        return popup->parentWidget() && popup->parentWidget()->window() == janela;
     QWidget *foco = QApplication::focusWidget();
-    for (QWidget *w = foco ? foco->parentWidget() : nullptr; w; w = w->parentWidget())
+    if (!foco || foco->window() != janela)
+        return false;
+    for (QWidget *w = foco->parentWidget(); w; w = w->parentWidget())
         if (auto *v = qobject_cast<QAbstractItemView *>(w))
             return v->viewport()->isAncestorOf(foco);   // cell editors live on the viewport
     return false;
@@ -192,7 +194,7 @@ bool JanelaBase::eventFilter(QObject *obj, QEvent *ev)
 {
     if (ev->type() == QEvent::ShortcutOverride) {
         auto *k = static_cast<QKeyEvent *>(ev);
-        if (k->key() == Qt::Key_Escape && k->modifiers() == Qt::NoModifier && algoAbertoTomaEsc()) {
+        if (k->key() == Qt::Key_Escape && k->modifiers() == Qt::NoModifier && isVisible() && algoAbertoTomaEsc(this)) {
             // accepted here, the key goes to the open control instead of the short-cut
             k->accept();
             return true;
