@@ -22,7 +22,6 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <tuple>
 
 namespace kalve {
 
@@ -244,14 +243,13 @@ void TF_PesquisaTitulosComSimilaridade::B_LocalizaClick()
     // Column names come from the result's own columns; the user's text is only ever a bound value,
     // typed as the column (a number compared as a number, searched with LIKE as its text).
     const QString campo = ComboBox1->currentData().toString();
-    for (const auto &[q, original, tipos] :
-         {std::tuple<db::Query *, const QStringList *, const QHash<QString, db::TipoCampo> *>{
-              Q_Correspondentes, &SQL_Correspondentes_Original, &m_tiposCorrespondentes},
-          {Q_Similares, &SQL_Similares_Original, &m_tiposSimilares}}) {
-        const db::TipoCampo tipo = tipos->value(campo, db::TipoCampo::Texto);
+    auto estreita = [&](db::Query &q, const QStringList &original, const QHash<QString, db::TipoCampo> &tipos) {
+        const db::TipoCampo tipo = tipos.value(campo, db::TipoCampo::Texto);
         const QString linha = QStringLiteral(" AND ") + pesquisa::colunaNaBusca(pesquisa::entreAspas(campo), tipo, like) + c.texto;
-        reabre(*q, *original, linha, [&](db::Parametro &p) { pesquisa::ligaValorBusca(p, c.valor, tipo, like); });
-    }
+        reabre(q, original, linha, [&](db::Parametro &p) { pesquisa::ligaValorBusca(p, c.valor, tipo, like); });
+    };
+    estreita(*Q_Correspondentes, SQL_Correspondentes_Original, m_tiposCorrespondentes);
+    estreita(*Q_Similares, SQL_Similares_Original, m_tiposSimilares);
 }
 
 bool TF_PesquisaTitulosComSimilaridade::trataEnter(QWidget *foco)

@@ -21,6 +21,7 @@
 
 using namespace kalve;
 using test::gravaEntrega;
+using test::janelaDeNivelSuperior;
 
 namespace {
 
@@ -30,14 +31,6 @@ int linhasEntrega(db::Connection &c)
     q.setText(QStringLiteral("SELECT COUNT(*) N FROM KALVE.KALVE_SESSION WHERE NAME LIKE '*BDE*%'"));
     q.Open();
     return int(q.Fields(0).AsInteger());
-}
-
-QWidget *janelaDeNivelSuperior(const QString &nome)
-{
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->objectName() == nome)
-            return w;
-    return nullptr;
 }
 
 // The library linked into this test, started as the host's loading would start it.

@@ -147,10 +147,8 @@ protected:
         ASSERT_TRUE(plugin.carrega());
         plugin.sincroniza(conn());
         plugin.Ex_F_IntegracaoDDA(nullptr, 0);
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->objectName() == QLatin1String("F_IntegracaoDDA") && w->isVisible())
-                janela = w;
-        ASSERT_NE(janela, nullptr);
+        janela = test::janelaDeNivelSuperior(QStringLiteral("F_IntegracaoDDA"));
+        ASSERT_TRUE(janela && janela->isVisible());
     }
 
     void TearDown() override

@@ -4,6 +4,8 @@
 #include "db/Connection.h"
 #include "db/Query.h"
 
+#include <QApplication>
+#include <QWidget>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
@@ -17,6 +19,15 @@ inline void gravaEntrega(db::Connection &c, const QString &nome, const QString &
     q.ParamByName("V").setAsString(valor);
     q.ParamByName("O").setAsInteger(ordem);
     q.ExecSQL();
+}
+
+// A window the library shows on its own, found by its name.
+inline QWidget *janelaDeNivelSuperior(const QString &nome)
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == nome)
+            return w;
+    return nullptr;
 }
 
 struct PluginCarregado {
