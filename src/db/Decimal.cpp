@@ -1,16 +1,24 @@
 #include "Decimal.h"
 #include "Erros.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace kalve {
 
 namespace {
 
-using i128 = __int128;
+using i128 = Decimal::Unidades;
+
+[[noreturn]] void foraDoIntervalo()
+{
+    throw EConvertError(QCoreApplication::translate("Decimal", "Valor fora do intervalo permitido."));
+}
+
+bool cabe(i128 u) { return u < Decimal::Limite && u > -Decimal::Limite; }
 
 // Divides with the chosen rounding of the remainder.
-int64_t divideArredondando(i128 numerador, i128 divisor, Decimal::Arredondamento modo)
+i128 divideArredondando(i128 numerador, i128 divisor, Decimal::Arredondamento modo)
 {
     if (divisor < 0) {
         numerador = -numerador;
@@ -21,15 +29,15 @@ int64_t divideArredondando(i128 numerador, i128 divisor, Decimal::Arredondamento
     if (r < 0)
         r = -r;
     const bool negativo = numerador < 0;
-    const i128 dobro = r * 2;
     bool sobe = false;
-    if (dobro > divisor)
+    // r < divisor, so comparing r with divisor - r never overflows
+    if (r > divisor - r)
         sobe = true;
-    else if (dobro == divisor)
+    else if (r == divisor - r)
         sobe = (modo == Decimal::Arredondamento::MeioParaCima) || (q % 2 != 0);
     if (sobe)
         q += negativo ? -1 : 1;
-    return int64_t(q);
+    return q;
 }
 
 i128 potencia10(int n)
@@ -40,11 +48,55 @@ i128 potencia10(int n)
     return p;
 }
 
+QString semSinal(i128 a)
+{
+    if (a == 0)
+        return QStringLiteral("0");
+    char buf[48];
+    int n = 0;
+    while (a > 0) {
+        buf[n++] = char('0' + int(a % 10));
+        a /= 10;
+    }
+    QString r(n, Qt::Uninitialized);
+    for (int i = 0; i < n; ++i)
+        r[i] = QLatin1Char(buf[n - 1 - i]);
+    return r;
+}
+
 } // namespace
+
+Decimal Decimal::deUnidades(Unidades u)
+{
+    if (!cabe(u))
+        foraDoIntervalo();
+    Decimal d;
+    d.m_unidades = u;
+    return d;
+}
 
 Decimal Decimal::deDouble(double v)
 {
-    return deUnidades(int64_t(std::llround(v * double(Escala))));
+    const double u = std::round(v * double(Escala));
+    if (!std::isfinite(u) || std::fabs(u) >= 1e32)
+        foraDoIntervalo();
+    return deUnidades(i128(u));
+}
+
+int64_t Decimal::centavos() const
+{
+    const i128 c = divideArredondando(m_unidades, Escala / 100, Arredondamento::MeioParaCima);
+    if (c > INT64_MAX || c < -INT64_MAX)
+        foraDoIntervalo();
+    return int64_t(c);
+}
+
+int64_t Decimal::parteInteira() const
+{
+    const i128 p = m_unidades / Escala;
+    if (p > INT64_MAX || p < -INT64_MAX)
+        foraDoIntervalo();
+    return int64_t(p);
 }
 
 std::optional<Decimal> Decimal::parse(const QString &textoOriginal)
@@ -70,20 +122,19 @@ std::optional<Decimal> Decimal::parse(const QString &textoOriginal)
             const int d = c.unicode() - '0';
             if (!viuSeparador) {
                 inteiro = inteiro * 10 + d;
-                if (inteiro > i128(INT64_MAX / Escala))
+                if (inteiro >= Limite / Escala)
                     return std::nullopt;
             } else if (casasFracao < Casas + 1) {
                 fracao = fracao * 10 + d;
                 ++casasFracao;
-            } else if (d != 0 && casasFracao == Casas + 1) {
-                // digits past the 7th place only matter for a tie, which rounding below ignores
             }
+            // digits past the 7th place only matter for a tie, which rounding below ignores
         } else if ((c == QLatin1Char('.') || c == QLatin1Char(',')) && !viuSeparador) {
             viuSeparador = true;
         } else if ((c == QLatin1Char('e') || c == QLatin1Char('E')) && viuDigito) {
             bool ok = false;
             const double d = texto.toDouble(&ok);
-            if (!ok)
+            if (!ok || !std::isfinite(d) || std::fabs(d) >= 1e26)
                 return std::nullopt;
             return deDouble(d);
         } else {
@@ -97,7 +148,9 @@ std::optional<Decimal> Decimal::parse(const QString &textoOriginal)
         unidades += fracao * potencia10(Casas - casasFracao);
     else
         unidades += divideArredondando(fracao, 10, Arredondamento::MeioParaCima);
-    return deUnidades(int64_t(negativo ? -unidades : unidades));
+    if (!cabe(unidades))
+        return std::nullopt;
+    return deUnidades(negativo ? -unidades : unidades);
 }
 
 std::optional<Decimal> Decimal::deInteiroEDecimais(const QString &inteiro, const QString &decimais)
@@ -121,26 +174,25 @@ Decimal Decimal::arredondado(int casas, Arredondamento modo) const
     if (casas >= Casas)
         return *this;
     const i128 passo = potencia10(Casas - casas);
-    const int64_t q = divideArredondando(m_unidades, passo, modo);
-    return deUnidades(int64_t(i128(q) * passo));
+    return deUnidades(divideArredondando(m_unidades, passo, modo) * passo);
 }
 
 QString Decimal::toString(int casas, QChar separador) const
 {
-    Decimal v = casas >= 0 ? arredondado(casas) : *this;
-    int64_t u = v.m_unidades;
+    const Decimal v = casas >= 0 ? arredondado(casas) : *this;
+    const i128 u = v.m_unidades;
     const bool neg = u < 0;
-    uint64_t a = neg ? uint64_t(-(u + 1)) + 1 : uint64_t(u);
-    const uint64_t ip = a / uint64_t(Escala);
-    uint64_t fp = a % uint64_t(Escala);
-    QString frac = QString::number(fp).rightJustified(Casas, QLatin1Char('0'));
+    const i128 a = neg ? -u : u;
+    const i128 ip = a / Escala;
+    const i128 fp = a % Escala;
+    QString frac = semSinal(fp).rightJustified(Casas, QLatin1Char('0'));
     if (casas >= 0) {
         frac = frac.left(casas);
     } else {
         while (frac.endsWith(QLatin1Char('0')))
             frac.chop(1);
     }
-    QString r = QString::number(ip);
+    QString r = semSinal(ip);
     if (!frac.isEmpty())
         r += separador + frac;
     if (neg && (ip != 0 || fp != 0))
@@ -150,7 +202,9 @@ QString Decimal::toString(int casas, QChar separador) const
 
 Decimal Decimal::operator*(Decimal o) const
 {
-    const i128 p = i128(m_unidades) * i128(o.m_unidades);
+    i128 p;
+    if (__builtin_mul_overflow(m_unidades, o.m_unidades, &p))
+        foraDoIntervalo();
     return deUnidades(divideArredondando(p, Escala, Arredondamento::MeioParaCima));
 }
 
@@ -158,7 +212,8 @@ Decimal Decimal::operator/(Decimal o) const
 {
     if (o.m_unidades == 0)
         throw Exception(QStringLiteral("Divisão por zero."));
-    const i128 n = i128(m_unidades) * Escala;
+    // |units| < 10^32, so units * 10^6 < 10^38 fits 128 bits
+    const i128 n = m_unidades * Escala;
     return deUnidades(divideArredondando(n, o.m_unidades, Arredondamento::MeioParaCima));
 }
 

@@ -92,9 +92,9 @@ InsercaoEmLote::Valor &InsercaoEmLote::valor(int i)
 
 void InsercaoEmLote::nulo(int i) { valor(i) = Valor{}; }
 
-void InsercaoEmLote::inteiro(int i, qint64 v) { valor(i) = Valor{Tipo::Inteiro, v, 0, 0}; }
+void InsercaoEmLote::inteiro(int i, qint64 v) { valor(i) = Valor{Tipo::Inteiro, v, {}, 0, 0}; }
 
-void InsercaoEmLote::decimal(int i, Decimal v) { valor(i) = Valor{Tipo::Decimal, v.unidades(), 0, 0}; }
+void InsercaoEmLote::decimal(int i, Decimal v) { valor(i) = Valor{Tipo::Decimal, 0, v, 0, 0}; }
 
 void InsercaoEmLote::data(int i, const QDate &v)
 {
@@ -105,7 +105,7 @@ void InsercaoEmLote::data(int i, const QDate &v)
     char buf[16];
     const int n = std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", v.year(), v.month(), v.day());
     Valor &x = valor(i);
-    x = Valor{Tipo::Texto, 0, int(m_textos.size()), n};
+    x = Valor{Tipo::Texto, 0, {}, int(m_textos.size()), n};
     m_textos.append(buf, n);
     m_textos.append('\0');
 }
@@ -118,7 +118,7 @@ void InsercaoEmLote::texto(int i, QStringView v)
 void InsercaoEmLote::utf8(int i, QByteArrayView v)
 {
     Valor &x = valor(i);
-    x = Valor{Tipo::Texto, 0, int(m_textos.size()), int(v.size())};
+    x = Valor{Tipo::Texto, 0, {}, int(m_textos.size()), int(v.size())};
     m_textos.append(v);
     m_textos.append('\0');
 }
@@ -196,7 +196,7 @@ void InsercaoEmLote::grava(int linhas)
             switch (v.tipo) {
             case Tipo::Nulo: sqlite3_bind_null(s, i + 1); break;
             case Tipo::Inteiro: sqlite3_bind_int64(s, i + 1, v.numero); break;
-            case Tipo::Decimal: sqlite3_bind_double(s, i + 1, Decimal::deUnidades(v.numero).toDouble()); break;
+            case Tipo::Decimal: sqlite3_bind_double(s, i + 1, v.decimal.toDouble()); break;
             case Tipo::Texto:
                 sqlite3_bind_text(s, i + 1, m_textos.constData() + v.inicio, v.tamanho, SQLITE_STATIC);
                 break;
@@ -242,7 +242,7 @@ void InsercaoEmLote::grava(int linhas)
             m_textos.append('\0');
         } else if (v.tipo == Tipo::Decimal) {
             inicio[size_t(i)] = int(m_textos.size());
-            m_textos.append(Decimal::deUnidades(v.numero).toString().toLatin1());
+            m_textos.append(v.decimal.toString().toLatin1());
             m_textos.append('\0');
         } else if (v.tipo == Tipo::Texto) {
             inicio[size_t(i)] = v.inicio;

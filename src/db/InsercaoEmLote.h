@@ -51,7 +51,8 @@ private:
     enum class Tipo : unsigned char { Nulo, Inteiro, Decimal, Texto };
     struct Valor {
         Tipo tipo = Tipo::Nulo;
-        qint64 numero = 0;   // integer, or Decimal units
+        qint64 numero = 0;   // integer
+        Decimal decimal;
         int inicio = 0;      // text: its UTF-8 bytes in m_textos, followed by a NUL
         int tamanho = 0;
     };

@@ -95,4 +95,33 @@ TEST(Decimal, contasExatasDeDinheiro)
     EXPECT_THROW((void)(Decimal(1) / Decimal()), kalve::Exception);
 }
 
+// 13 integer digits and two decimals, the widest amount of any return file, and sums of many of
+// them: exact, and past the range an error, never another amount.
+TEST(Decimal, limitesSemDarAVolta)
+{
+    const Decimal maximo = *Decimal::parse(QStringLiteral("9999999999999.99"));
+    EXPECT_EQ(maximo.toString(2), "9999999999999.99");
+    EXPECT_EQ(Decimal::deInteiroEDecimais(QStringLiteral("9223372036854"), QStringLiteral("78"))->toString(2),
+              "9223372036854.78");
+    EXPECT_EQ(Decimal::deDouble(maximo.toDouble()).toString(2), "9999999999999.99");
+    EXPECT_EQ(maximo.centavos(), 999999999999999LL);
+    Decimal soma;
+    for (int i = 0; i < 1000000; ++i)
+        soma += maximo;
+    EXPECT_EQ(soma.toString(2), "9999999999999990000.00");
+    EXPECT_EQ((-soma).toString(2), "-9999999999999990000.00");
+    EXPECT_EQ((maximo * maximo).toString(), "99999999999999800000000000.0001");
+    EXPECT_EQ((soma / maximo).toString(), "1000000");
+
+    const Decimal enorme = *Decimal::parse(QStringLiteral("99999999999999999999999999"));
+    EXPECT_FALSE(Decimal::parse(QStringLiteral("100000000000000000000000000")).has_value());
+    EXPECT_FALSE(Decimal::parse(QStringLiteral("-1e30")).has_value());
+    EXPECT_THROW((void)(enorme + Decimal(1)), kalve::EConvertError);
+    EXPECT_THROW((void)(-enorme - Decimal(1)), kalve::EConvertError);
+    EXPECT_THROW((void)(enorme * enorme), kalve::EConvertError);
+    EXPECT_THROW((void)(enorme / *Decimal::parse(QStringLiteral("0.5"))), kalve::EConvertError);
+    EXPECT_THROW((void)Decimal::deDouble(1e300), kalve::EConvertError);
+    EXPECT_THROW((void)enorme.parteInteira(), kalve::EConvertError);
+}
+
 } // namespace

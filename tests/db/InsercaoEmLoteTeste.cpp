@@ -122,6 +122,34 @@ TEST_P(InsercaoEmLoteBanco, blocoRecusadoNaoGravaNada)
     EXPECT_TRUE(linhas().value(0).startsWith(QStringLiteral("9|")));
 }
 
+// NUMERIC(15,2) holds 13 integer digits; both ways of writing store its extremes exactly, also
+// past what 64 bits of millionths hold.
+TEST_P(InsercaoEmLoteBanco, valoresNoLimiteDaColunaGravamExatos)
+{
+    const QStringList valores{QStringLiteral("9999999999999.99"), QStringLiteral("9223372036854.78"),
+                              QStringLiteral("9223372036854.77"), QStringLiteral("0.01")};
+    auto l = lote(0);
+    conn().StartTransaction();
+    for (int i = 0; i < valores.size(); ++i) {
+        l->inteiro(0, i + 1);
+        l->decimal(2, *Decimal::parse(valores[i]));
+        l->fimDaLinha();
+    }
+    l->descarrega();
+    Query ins(conn());
+    ins.setText(QStringLiteral("INSERT INTO KALVE.TESTE_LOTE (ID, VALOR) VALUES (:ID, :VALOR)"));
+    for (int i = 0; i < valores.size(); ++i) {
+        ins.ParamByName(QStringLiteral("ID")).setAsInteger(100 + i);
+        ins.ParamByName(QStringLiteral("VALOR")).setAsDecimal(*Decimal::parse(valores[i]));
+        ins.ExecSQL();
+    }
+    conn().Commit();
+    const QStringList r = linhas();
+    ASSERT_EQ(r.size(), 2 * valores.size());
+    for (int i = 0; i < r.size(); ++i)
+        EXPECT_EQ(r[i].section('|', 3, 3), valores[i % valores.size()]) << r[i].toStdString();
+}
+
 TEST_P(InsercaoEmLoteBanco, indiceForaDasColunasEFalhaClara)
 {
     auto l = lote(0);

@@ -405,7 +405,7 @@ TEST_P(ImportaDemo, VinculosIguaisAosDaBuscaItemAItem)
             QStringLiteral(" ORDER BY T.SEQUENCIAL_TITULO_PAGAR")};
         q.Open();
         for (q.First(); !q.Eof(); q.Next()) {
-            const qint64 centavos = q.Fields(1).AsDecimal().arredondado(2).unidades() / 10000;
+            const qint64 centavos = q.Fields(1).AsDecimal().centavos();
             modelos << ModeloBoleto{q.Fields(0).AsString(), centavos, q.Fields(2).AsDate()};
             if (modelos.size() % 7 == 0)   // now and then a boleto that matches no title
                 modelos << ModeloBoleto{q.Fields(0).AsString(), centavos + 1, q.Fields(2).AsDate()};

@@ -161,10 +161,10 @@ std::optional<Decimal> paraValor(QStringView inteiro, QStringView decimais)
     if ((inteiro.isEmpty() && decimais.isEmpty()) || !soDigitos(inteiro) || !soDigitos(decimais) ||
         decimais.size() > Decimal::Casas)
         return std::nullopt;
-    qint64 parteInteira = 0;
+    Decimal::Unidades parteInteira = 0;
     for (QChar c : inteiro) {
         parteInteira = parteInteira * 10 + (c.unicode() - u'0');
-        if (parteInteira > INT64_MAX / Decimal::Escala)
+        if (parteInteira >= Decimal::Limite / Decimal::Escala)
             return std::nullopt;
     }
     qint64 fracao = 0;
@@ -405,7 +405,7 @@ struct TituloAberto {
 struct Grupo {
     std::optional<qint64> primeiroFornecedor;
     std::vector<TituloAberto> titulos;                          // in the search's order
-    QHash<std::pair<qint64, qint64>, int> porValorEVencimento;   // (amount units, Julian day) -> first title
+    QHash<std::pair<qint64, qint64>, int> porValorEVencimento;   // (amount in cents, Julian day) -> first title
     QHash<qint64, int> porValor;                                 // for items without a due date
 };
 
@@ -864,13 +864,14 @@ void Importador::aplicaDesconto(Item &it, const Leitor &l, int posCodigo, int de
         it.valorDesconto = l.valor(de, ate, 2, "VALOR_DESCONTO");
     } else if (c == u'2' || c == u'5' || c == u'6') {
         const Decimal percentual = l.valor(de, ate, 2, "VALOR_DESCONTO");
-        // Both have two decimals, so the product over 100 is exact in 128 bits; only its cents
-        // are rounded. A result past any amount's range is a field that does not convert.
-        const __int128 unidades = __int128(it.valorPagamento.value_or(Decimal()).unidades()) * percentual.unidades() /
-                                  (__int128(Decimal::Escala) * 100);
-        if (unidades > INT64_MAX)
+        // Both have two decimals, so the product over 100 is exact; only its cents are rounded.
+        // A result past any amount's range is a field that does not convert.
+        try {
+            it.valorDesconto = (it.valorPagamento.value_or(Decimal()) * percentual / Decimal(100))
+                                   .arredondado(2, Decimal::Arredondamento::MeioParaPar);
+        } catch (const EConvertError &) {
             l.falha(de, ate, "VALOR_DESCONTO", l.campo(de, ate), QT_TRANSLATE_NOOP("ImportacaoDDA", "um valor válido"));
-        it.valorDesconto = Decimal::deUnidades(qint64(unidades)).arredondado(2, Decimal::Arredondamento::MeioParaPar);
+        }
     } else if (segmentoG) {
         it.valorDesconto.reset();
     }
@@ -927,7 +928,7 @@ void Importador::camposCodigoBarras(Item &it, const Leitor &l)
     const QStringView valor = copia(barra, c.valor->posicao, c.valor->tamanho).trimmed();
     std::optional<Decimal> pagamento;
     if (!valor.isEmpty() && soDigitos(valor)) {
-        if (const auto centavos = paraInteiro(valor); centavos && *centavos <= INT64_MAX / (Decimal::Escala / 100))
+        if (const auto centavos = paraInteiro(valor); centavos)
             pagamento = Decimal::deCentavos(*centavos);
     }
     if (!pagamento)
@@ -953,7 +954,7 @@ namespace {
 // A title of the search, in the search's order, with what the link compares.
 struct TituloLido {
     TituloAberto titulo;
-    qint64 unidades;                  // VALOR rounded to cents
+    qint64 centavos;                  // VALOR rounded to cents
     std::optional<qint64> original;   // DATA_VENCIMENTO_ORIGINAL as a Julian day
 };
 
@@ -971,7 +972,7 @@ std::optional<TituloLido> tituloLido(const QVariantList &v)
     if (v[3].isNull())
         return std::nullopt;
     return TituloLido{{v[0].toLongLong(), v[1].toLongLong()},
-                      db::converteParaTipo(v[3], db::TipoCampo::Decimal).value<Decimal>().arredondado(2).unidades(),
+                      db::converteParaTipo(v[3], db::TipoCampo::Decimal).value<Decimal>().centavos(),
                       diaJuliano(v[4])};
 }
 
@@ -992,10 +993,10 @@ void acrescenta(Grupo &g, const TituloLido &t)
 {
     const int indice = int(g.titulos.size());
     g.titulos.push_back(t.titulo);
-    if (!g.porValor.contains(t.unidades))
-        g.porValor.insert(t.unidades, indice);
+    if (!g.porValor.contains(t.centavos))
+        g.porValor.insert(t.centavos, indice);
     if (t.original) {
-        const std::pair<qint64, qint64> chave{t.unidades, *t.original};
+        const std::pair<qint64, qint64> chave{t.centavos, *t.original};
         if (!g.porValorEVencimento.contains(chave))
             g.porValorEVencimento.insert(chave, indice);
     }
@@ -1153,10 +1154,10 @@ void Importador::vinculaTitulo(Item &it)
     it.titulo.reset();
     if (g.titulos.empty() || !it.valorDoc)
         return;
-    const qint64 unidades = it.valorDoc->arredondado(2).unidades();
+    const qint64 centavos = it.valorDoc->centavos();
     const int indice = it.vencimento.isValid()
-                           ? g.porValorEVencimento.value({unidades, it.vencimento.toJulianDay()}, -1)
-                           : g.porValor.value(unidades, -1);
+                           ? g.porValorEVencimento.value({centavos, it.vencimento.toJulianDay()}, -1)
+                           : g.porValor.value(centavos, -1);
     if (indice < 0)
         return;
     const TituloAberto &t = g.titulos[size_t(indice)];

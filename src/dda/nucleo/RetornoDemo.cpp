@@ -28,7 +28,7 @@ int gravaRetornoDemo(db::Connection &conn, const QString &caminho)
         b.nome = t.FieldByName(QStringLiteral("RAZAO_SOCIAL")).AsString().left(30);
         b.vencimento = t.FieldByName(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")).AsDate();
         b.emissao = b.vencimento.addDays(-30);
-        b.valorDoc = t.FieldByName(QStringLiteral("VALOR")).AsDecimal().arredondado(2).unidades() / 10000;
+        b.valorDoc = t.FieldByName(QStringLiteral("VALOR")).AsDecimal().centavos();
         if (n % 5 == 4 && b.valorDoc > 5000)
             b.valorDoc -= 2000;
         b.valorPagamento = b.valorDoc;
