@@ -64,6 +64,14 @@ LANGUAGE sql VOLATILE AS $$ SELECT clock_timestamp()::date $$;
 CREATE FUNCTION kalve.so_numero(p_texto text) RETURNS text
 LANGUAGE sql IMMUTABLE AS $$ SELECT regexp_replace(p_texto, '[^0-9]', '', 'g') $$;
 
+-- Supplier group key: the CNPJ root, letters included since the alphanumeric CNPJ. translate
+-- rather than upper, whose result follows the database's locale.
+CREATE FUNCTION kalve.raiz_cnpj(p_texto text) RETURNS text
+LANGUAGE sql IMMUTABLE AS $$
+    SELECT left(translate(regexp_replace(p_texto, '[^A-Za-z0-9]', '', 'g'),
+                          'abcdefghijklmnopqrstuvwxyz', 'ABCDEFGHIJKLMNOPQRSTUVWXYZ'), 8)
+$$;
+
 CREATE FUNCTION kalve.formata_documento(p_texto text, p_tamanho integer) RETURNS text
 LANGUAGE plpgsql IMMUTABLE AS $$
 DECLARE

@@ -338,6 +338,27 @@ void soNumeroF(sqlite3_context *ctx, int, sqlite3_value **argv)
         resultado(ctx, soNumero(texto(argv[0])));
 }
 
+// Supplier group key: the CNPJ root, letters included since the alphanumeric CNPJ. ASCII only, so
+// that a foreign letter is dropped here exactly as PostgreSQL's [^A-Za-z0-9] drops it.
+void raizCnpj(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    if (nulo(argv[0])) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    QString r;
+    for (const QChar ch : texto(argv[0])) {
+        if (r.size() == 8)
+            break;
+        const char16_t c = ch.unicode();
+        if ((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z'))
+            r.append(ch);
+        else if (c >= u'a' && c <= u'z')
+            r.append(QChar(char16_t(c - u'a' + u'A')));
+    }
+    resultado(ctx, r);
+}
+
 void formataDocumento(sqlite3_context *ctx, sqlite3_value *v, int tamanho)
 {
     QString d = nulo(v) ? QString() : soNumero(texto(v));
@@ -545,13 +566,16 @@ enum class Valor { Liquidado, Pago, Aberto, Atualizado };
 template <Valor Tipo>
 void valorTitulo(sqlite3_context *ctx, int, sqlite3_value **argv)
 {
-    if (nulo(argv[0]) || nulo(argv[1])) {
+    if (nulo(argv[0])) {
         sqlite3_result_null(ctx);
         return;
     }
-    const auto d = argData(ctx, argv[1]);
-    if (!d)
-        return;
+    std::optional<QDate> d;
+    if (!nulo(argv[1])) {
+        d = argData(ctx, argv[1]);
+        if (!d)
+            return;
+    }
     std::optional<Titulo> lido;
     if (!leTitulo(ctx, argv[0], lido))
         return;
@@ -560,6 +584,15 @@ void valorTitulo(sqlite3_context *ctx, int, sqlite3_value **argv)
         return;
     }
     const Titulo &t = *lido;
+    // Without a date nothing is dated on or before it, neither a payment nor the settlement nor a
+    // charge or discount: the title as entered, as PostgreSQL's comparisons with NULL give it.
+    if (!d) {
+        if constexpr (Tipo == Valor::Liquidado || Tipo == Valor::Pago)
+            resultadoCentavos(ctx, 0);
+        else
+            resultadoCentavos(ctx, std::max<qint64>(0, t.valor - t.abatimento));
+        return;
+    }
     qint64 soma = 0;
     if (!somaPagamentos(ctx, argv[0], *d, Tipo == Valor::Pago, soma))
         return;
@@ -821,6 +854,7 @@ const Rotina kRotinas[] = {
     {"PROXIMO_VALOR", 1, false, proximoValor},
     {"MENSAGEM_ERRO", 1, false, mensagemErro},
     {"SO_NUMERO", 1, true, soNumeroF},
+    {"RAIZ_CNPJ", 1, true, raizCnpj},
     {"FORMATA_CNPJ", 1, true, formataCnpj},
     {"FORMATA_CPF", 1, true, formataCpf},
     {"VALOR_INDICE", 2, false, valorIndice},

@@ -4,15 +4,17 @@ namespace kalve {
 
 namespace {
 
-// Reads at most N digits into `d`; false as soon as a character outside the allowed set shows up
-// or the count exceeds N (the result is "not valid" either way, so there is no need to go on).
+// Reads at most N characters into `d`; false as soon as a character outside the allowed set shows
+// up or the count exceeds N (the result is "not valid" either way, so there is no need to go on).
+// The first `letras` positions also take capital letters, valued as the tax authority does (ASCII
+// code minus 48, so 'A' is 17); lower case is refused, as the published rule only has capitals.
 template <int N, typename Texto>
-bool coletaDigitos(Texto texto, bool barraPermitida, int (&d)[N], int &quantos) noexcept
+bool coletaDigitos(Texto texto, bool barraPermitida, int letras, int (&d)[N], int &quantos) noexcept
 {
     quantos = 0;
     for (auto ch : texto) {
         const auto c = static_cast<char32_t>(ch);
-        if (c >= U'0' && c <= U'9') {
+        if ((c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'Z' && quantos < letras)) {
             if (quantos == N)
                 return false;
             d[quantos++] = int(c - U'0');
@@ -28,7 +30,7 @@ bool cpf(Texto texto) noexcept
 {
     int d[11];
     int n = 0;
-    if (!coletaDigitos(texto, false, d, n))
+    if (!coletaDigitos(texto, false, 0, d, n))
         return false;
     if (n == 0)
         return true;
@@ -54,7 +56,7 @@ bool cnpj(Texto texto) noexcept
     static constexpr int pesos2[13] = {5, 6, 7, 8, 9, 2, 3, 4, 5, 6, 7, 8, 9};
     int d[14];
     int n = 0;
-    if (!coletaDigitos(texto, true, d, n))
+    if (!coletaDigitos(texto, true, 12, d, n))
         return false;
     if (n == 0)
         return true;

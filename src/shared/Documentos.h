@@ -1,6 +1,6 @@
 #pragma once
 // Check digits of the Brazilian taxpayer numbers: CPF (individuals, 11 digits) and CNPJ (companies,
-// 14 digits, called CGC in the ERP). An empty number counts as valid, so that an optional field passes.
+// 14 characters, called CGC in the ERP). An empty number counts as valid, so that an optional field passes.
 #include <QByteArrayView>
 #include <QString>
 #include <QStringView>
@@ -9,7 +9,8 @@ namespace kalve {
 
 // Blanks, '-' and '.' may separate the digits; a number of one repeated digit passes.
 bool cpfValido(QStringView texto) noexcept;
-// As cpfValido, with '/' also allowed between the digits.
+// As cpfValido, with '/' also allowed between the characters. The first 12 may be capital letters
+// (the alphanumeric CNPJ issued since July 2026); the two check digits are always digits.
 bool cnpjValido(QStringView texto) noexcept;
 // The same checks over 8-bit text (a line read from a file): any byte outside ASCII is a foreign
 // character, exactly as the non-ASCII characters of the QStringView overloads.

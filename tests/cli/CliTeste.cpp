@@ -5,6 +5,7 @@
 #include "dda/nucleo/ImportacaoDDA.h"
 #include "dda/nucleo/RetornoDemo.h"
 #include "db/Query.h"
+#include "shared/Documentos.h"
 #include "shared/Mensagens.h"
 #include "shared/RotinasServidor.h"
 
@@ -229,6 +230,42 @@ TEST(CliCheck, umVeredictoPorLinha)
     EXPECT_EQ(m.saida, 0);
     EXPECT_EQ(m.out.count(QStringLiteral("invalid")), 150000);
     EXPECT_EQ(m.out.count(QLatin1Char('\n')), 300000);
+}
+
+// check cnpj gives the verdicts of the registration windows, alphanumeric numbers included.
+TEST(CliCheck, cnpjAlfanumericoComoNoCadastro)
+{
+    struct Caso {
+        const char *linha;
+        bool valido;
+    };
+    const Caso casos[] = {
+        {"cnpj\t12.ABC.345/01DE-35", true},
+        {"cnpj\t12ABC34501DE35", true},
+        {"cnpj\tAB.CDE.FGH/IJKL-80", true},
+        {"cnpj\t12.345.678/ABCD-06", true},
+        {"cnpj\t12.ABC.345/01DE-36", false},
+        {"cnpj\t12.abc.345/01de-35", false},
+        {"cnpj\t12ABC34501DE3E", false},
+        {"cnpj\t11.222.333/0001-81", true},
+        {"cnpj\t11.222.333/0001-80", false},
+        {"cpf\t12A.456.789-80", false},
+    };
+    QByteArray entrada;
+    QString esperado;
+    for (const Caso &c : casos) {
+        entrada += QByteArray(c.linha) + '\n';
+        esperado += QLatin1String(c.valido ? "valid\n" : "invalid\n");
+        const QByteArray linha(c.linha);
+        if (linha.startsWith("cnpj\t")) {
+            TCheckCGC chk;
+            chk.setCGC(QString::fromLatin1(linha.mid(5)));
+            EXPECT_EQ(chk.Valid(), c.valido) << c.linha;
+        }
+    }
+    const Execucao e = roda({QStringLiteral("check")}, entrada);
+    EXPECT_EQ(e.saida, 0) << e.err.toStdString();
+    EXPECT_EQ(e.out, esperado);
 }
 
 TEST(CliAjuda, cadaComandoTemAjudaEIdioma)

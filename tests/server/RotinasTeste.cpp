@@ -33,6 +33,40 @@ TEST_P(Rotinas, SoNumeroGuardaSoOsDigitos)
     }
 }
 
+TEST_P(Rotinas, RaizCnpjGuardaLetrasEDigitosEmMaiusculas)
+{
+    struct Caso {
+        QVariant entrada;
+        QVariant esperado;
+    };
+    const Caso casos[] = {
+        {QStringLiteral("12.ABC.345/01DE-35"), QStringLiteral("12ABC345")},
+        {QStringLiteral("12.345.678/0001-95"), QStringLiteral("12345678")},
+        {QStringLiteral("12.abc.345/01de-35"), QStringLiteral("12ABC345")},
+        {QStringLiteral("ÀÉ-1.iz"), QStringLiteral("1IZ")},   // only ASCII letters, whatever the locale
+        {QStringLiteral("1234567"), QStringLiteral("1234567")},
+        {QStringLiteral(" ./- "), QStringLiteral("")},
+        {QStringLiteral(""), QStringLiteral("")},
+        {QVariant(), QVariant()},
+    };
+    for (const Caso &c : casos) {
+        const QVariant r = valor(conn(), QStringLiteral("SELECT RAIZ_CNPJ(CAST(? AS VARCHAR(100))) FROM DUAL"), {c.entrada});
+        EXPECT_EQ(r.isNull(), c.esperado.isNull()) << s(c.entrada.toString());
+        EXPECT_EQ(s(r.toString()), s(c.esperado.toString())) << s(c.entrada.toString());
+    }
+    // Pure on both servers, so an index may be built on it.
+    QSqlQuery ddl(conn().database());
+    EXPECT_TRUE(ddl.exec(conn().isSQLite()
+                             ? QStringLiteral("CREATE INDEX KALVE_MAT.IX_FORNECEDOR_RAIZ ON FORNECEDOR (RAIZ_CNPJ(CGC))")
+                             : QStringLiteral("CREATE INDEX IX_FORNECEDOR_RAIZ ON KALVE_MAT.FORNECEDOR (RAIZ_CNPJ(CGC))")))
+        << s(ddl.lastError().text());
+    const QString ins = QStringLiteral("INSERT INTO KALVE_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, CGC) VALUES (?, 'F', ?)");
+    executa(conn(), ins, {1, QStringLiteral("12.ABC.345/01DE-35")});
+    executa(conn(), ins, {2, QStringLiteral("12ABC345000106")});
+    executa(conn(), ins, {3, QStringLiteral("12.345.678/0001-95")});
+    EXPECT_EQ(valor(conn(), QStringLiteral("SELECT COUNT(*) FROM KALVE_MAT.FORNECEDOR WHERE RAIZ_CNPJ(CGC) = '12ABC345'")).toInt(), 2);
+}
+
 TEST_P(Rotinas, FormataCnpjECpfCompletamComZeros)
 {
     struct Caso {
@@ -369,6 +403,38 @@ TEST_P(Rotinas, ValoresDoTituloNaData)
     // The open amount can be selected per row, as the DDA list does.
     EXPECT_EQ(centavos(valor(conn(), QStringLiteral("SELECT VALOR_ABERTO(T.SEQUENCIAL_TITULO_PAGAR, T.DATA_VENCIMENTO) "
                                                     "FROM KALVE_FIN.TITULO_PAGAR T"))), 65000);
+}
+
+// Without a date no payment and no settlement is dated on or before it: the amounts are those of
+// the title as entered, on both servers (PostgreSQL's comparisons with NULL give exactly this).
+TEST_P(Rotinas, ValoresDoTituloSemData)
+{
+    tituloComPagamentos(conn());
+    executa(conn(), QStringLiteral("UPDATE KALVE_FIN.TITULO_PAGAR SET DATA_BAIXA = '2024-03-25', ABATIMENTO = 50.00"));
+    struct Caso {
+        const char *funcao;
+        qint64 esperado;
+    };
+    const Caso casos[] = {
+        {"VALOR_ABERTO", 95000},
+        {"VALOR_ATUALIZADO", 95000},
+        {"VALOR_LIQUIDADO", 0},
+        {"VALOR_PAGO", 0},
+    };
+    for (const Caso &c : casos) {
+        const QString sql = QStringLiteral("SELECT %1(10, CAST(NULL AS DATE)) FROM DUAL").arg(QLatin1String(c.funcao));
+        const QVariant r = valor(conn(), sql);
+        ASSERT_FALSE(r.isNull()) << c.funcao;
+        EXPECT_EQ(centavos(r), c.esperado) << c.funcao;
+        // a date column that is empty on the row, as a list would pass it
+        const QVariant porLinha = valor(conn(), QStringLiteral("SELECT %1(T.SEQUENCIAL_TITULO_PAGAR, T.DATA_EMISSAO) "
+                                                               "FROM KALVE_FIN.TITULO_PAGAR T").arg(QLatin1String(c.funcao)));
+        ASSERT_FALSE(porLinha.isNull()) << c.funcao;
+        EXPECT_EQ(centavos(porLinha), c.esperado) << c.funcao;
+        // still nothing for a title that does not exist
+        EXPECT_TRUE(valor(conn(), QStringLiteral("SELECT %1(999, CAST(NULL AS DATE)) FROM DUAL").arg(QLatin1String(c.funcao))).isNull())
+            << c.funcao;
+    }
 }
 
 TEST_P(Rotinas, CotacaoDoIndiceEhAUltimaAteAData)

@@ -47,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(Tabela, Cpf, ::testing::Values(
     Caso{"123.456.789-09\t", false},    // only the blank itself separates
     Caso{"１23.456.789-09", false},     // full-width digit is a foreign character
     Caso{"529.982.247-25", true},
-    Caso{"529.982.247-24", false}));
+    Caso{"529.982.247-24", false},
+    Caso{"12A.456.789-80", false}));     // letters belong to the CNPJ only; 'A' as 17 would pass
 
 TEST_P(Cnpj, digitosVerificadores)
 {
@@ -77,7 +78,20 @@ INSTANTIATE_TEST_SUITE_P(Tabela, Cnpj, ::testing::Values(
     Caso{"11.222.333\\0001-81", false},
     Caso{"11.222.333/0001–81", false},  // en dash is not a hyphen
     Caso{"45.997.418/0001-53", true},
-    Caso{"45.997.418/0001-35", false}));
+    Caso{"45.997.418/0001-35", false},
+    // alphanumeric: letters count as their ASCII code minus 48 ('A' = 17)
+    Caso{"12.ABC.345/01DE-35", true},   // the tax authority's own example
+    Caso{"12ABC34501DE35", true},
+    Caso{"12.ABC.345/01DE-36", false},
+    Caso{"12.ABC.345/01DE-45", false},
+    Caso{"AB.CDE.FGH/IJKL-80", true},
+    Caso{"12.345.678/ABCD-06", true},   // letters in the branch part only
+    Caso{"12ABC34501D35", false},       // 13 characters
+    Caso{"12ABC34501DE3E", false},      // check digits are never letters
+    Caso{"12.abc.345/01de-35", false},  // only capitals: not folded to upper case...
+    Caso{"12abc34501de05", false},      // ...nor valued by their own code, which would make this pass
+    Caso{"12@BC34501DE63", false},      // '@' sits between '9' and 'A' and would pass as 16
+    Caso{"12.ÀBC.345/01DE-35", false}));
 
 TEST(TCheckCPF, recalculaAoMudarOTexto)
 {
