@@ -104,3 +104,8 @@ BEGIN
     DELETE FROM kalve_fin.importacao_dda WHERE id_importacao_dda = p_importacao;
     RETURN 0;
 END $$;
+
+-- One import per file: the bank and the header's keys (convênio for CNAB 240, communication code
+-- for CNAB 500), empty keys equal, so two workstations importing the same file at once store it once.
+CREATE UNIQUE INDEX ux_importacao_dda_arquivo ON kalve_fin.importacao_dda
+    (codigo_banco, codigo_convenio_banco, codigo_comunicacao, numero_retorno_banco, data_arquivo) NULLS NOT DISTINCT;

@@ -42,3 +42,10 @@ BEGIN
      WHERE SESSAO = SESSAO_ID() AND NAME IS OLD.NAME AND C_VALUE IS OLD.C_VALUE
        AND N_VALUE IS OLD.N_VALUE;
 END;
+
+-- One import per file: the bank and the header's keys (convênio for CNAB 240, communication code
+-- for CNAB 500), empty keys equal (SQLite's unique indexes take NULLs as distinct), so two
+-- processes importing the same file at once store it once.
+CREATE UNIQUE INDEX KALVE_FIN.UX_IMPORTACAO_DDA_ARQUIVO ON IMPORTACAO_DDA
+    (CODIGO_BANCO, IFNULL(CODIGO_CONVENIO_BANCO, ''), IFNULL(CODIGO_COMUNICACAO, ''),
+     IFNULL(NUMERO_RETORNO_BANCO, ''), IFNULL(DATA_ARQUIVO, ''));

@@ -189,6 +189,151 @@ TEST_P(ImportaComum, ArquivoJaImportado)
     }
 }
 
+// Yes to overwrite, then a field that does not convert on the file's last boleto: the earlier
+// import is still there, exactly as it was.
+TEST_P(ImportaComum, SobreposicaoQueFalhaGuardaAImportacaoAnterior)
+{
+    qint64 numero = 500;
+    for (const LeiauteRetorno l : Todos) {
+        SCOPED_TRACE(nome(l));
+        CabecalhoRetorno c;
+        c.numeroRetorno = ++numero;
+        const auto primeira = importa(l, arquivo(l, c, {BoletoRetorno{}, BoletoRetorno{}}));
+        const std::string antes = estado();
+        const std::vector<Linha> itensAntes = itens(primeira.idImportacao);
+
+        BoletoRetorno ruim;
+        // CNAB 500: the kind of registration; CNAB 240: the face value
+        ruim.trechos = {l == LeiauteRetorno::BradescoCNAB500 ? std::pair{2, QStringLiteral("X")}
+                                                             : std::pair{116, QString(15, QLatin1Char(' '))}};
+        m_msgs.mostradas.clear();
+        m_msgs.responde(Resposta::Sim);
+        EXPECT_THROW(importa(l, arquivo(l, c, {BoletoRetorno{}, BoletoRetorno{}, ruim})), dda::ErroConversaoDDA);
+        EXPECT_EQ(textos(), QStringList{Sobrepor});
+        EXPECT_FALSE(conn().InTransaction());
+        EXPECT_EQ(estado(), antes);
+        EXPECT_EQ(itens(primeira.idImportacao), itensAntes);
+    }
+}
+
+// A header date the calendar does not have is stored empty; the same file again is still the same
+// file, and with Yes it replaces the earlier one.
+TEST_P(ImportaComum, DataInexistenteNoCabecalhoAindaEArquivoRepetido)
+{
+    qint64 numero = 600;
+    for (const LeiauteRetorno l : Todos) {
+        SCOPED_TRACE(nome(l));
+        CabecalhoRetorno c;
+        c.numeroRetorno = ++numero;
+        c.trechos = {l == LeiauteRetorno::BradescoCNAB500 ? std::pair{79, QStringLiteral("20260231")}
+                                                          : std::pair{144, QStringLiteral("31022026")}};
+        const QString p = arquivo(l, c, {BoletoRetorno{}});
+        const auto primeira = importa(l, p);
+        EXPECT_EQ(cabecalho(primeira.idImportacao).at("DATA_ARQUIVO"), Nulo);
+
+        m_msgs.responde(Resposta::Nao);
+        recusa(l, p, TipoMensagem::Confirmacao, Sobrepor);
+
+        m_msgs.mostradas.clear();
+        m_msgs.responde(Resposta::Sim);
+        const auto segunda = importa(l, p);
+        EXPECT_EQ(textos(), (QStringList{Sobrepor, Concluida}));
+        EXPECT_TRUE(itens(primeira.idImportacao).empty());
+        EXPECT_EQ(itens(segunda.idImportacao).size(), 1u);
+    }
+}
+
+// A NUL byte anywhere (header, a boleto, the trailer, the file's first character) stores nothing
+// and names its line; so does a device that never ends a line, without reading it whole.
+TEST_P(ImportaComum, CaractereNuloOuDispositivoRecusadosAntesDeGravar)
+{
+    for (const LeiauteRetorno l : Todos) {
+        SCOPED_TRACE(nome(l));
+        const QStringList linhas = linhasRetorno(l, {}, {BoletoRetorno{}, BoletoRetorno{}});
+        const int nomeFornecedor = l == LeiauteRetorno::BradescoCNAB500 ? 26 : 75;
+        struct Caso {
+            int linha;   // 0-based
+            int posicao;
+        };
+        for (const Caso caso : {Caso{1, nomeFornecedor}, Caso{0, 20}, Caso{int(linhas.size()) - 1, 30}, Caso{0, 0}}) {
+            QStringList comNulo = linhas;
+            comNulo[caso.linha][caso.posicao] = QChar(u'\0');
+            recusa(l, arquivo(comNulo), TipoMensagem::Erro,
+                   QStringLiteral("Estrutura do arquivo inválida! Caractere nulo na linha %1.").arg(caso.linha + 1));
+        }
+    }
+    recusa(LeiauteRetorno::BradescoCNAB240, QStringLiteral("/dev/zero"), TipoMensagem::Erro,
+           QStringLiteral("Estrutura do arquivo inválida! Caractere nulo na linha 1."));
+}
+
+// Amount fields hold 13 integer digits: the largest ones are stored exactly, also past what 64
+// bits of millionths hold; a control character of the file shows escaped in a conversion message.
+TEST_P(ImportaComum, ValoresDeTrezeDigitosEBytesDeControleNaMensagem)
+{
+    qint64 numero = 700;
+    for (const LeiauteRetorno l : Todos) {
+        SCOPED_TRACE(nome(l));
+        CabecalhoRetorno c;
+        c.numeroRetorno = ++numero;
+        // CNAB 500's face value has 8 integer digits; its amount paid has 13
+        const bool cnab500 = l == LeiauteRetorno::BradescoCNAB500;
+        const char *coluna = cnab500 ? "VALOR_PAGAMENTO" : "VALOR_DOC";
+        BoletoRetorno maximo, meio;
+        (cnab500 ? maximo.valorPagamento : maximo.valorDoc) = 999999999999999;
+        (cnab500 ? meio.valorPagamento : meio.valorDoc) = 922337203685478;
+        const auto r = importa(l, arquivo(l, c, {maximo, meio}));
+        const std::vector<Linha> gravados = itens(r.idImportacao);
+        ASSERT_EQ(gravados.size(), 2u);
+        EXPECT_EQ(Decimal::parse(QString::fromStdString(gravados[0].at(coluna)))->toString(2), "9999999999999.99");
+        EXPECT_EQ(Decimal::parse(QString::fromStdString(gravados[1].at(coluna)))->toString(2), "9223372036854.78");
+
+        BoletoRetorno ruim;
+        ruim.trechos = {{l == LeiauteRetorno::BradescoCNAB500 ? 105 : 116, QStringLiteral("\x1b[2J")}};
+        c.numeroRetorno = ++numero;
+        try {
+            importa(l, arquivo(l, c, {ruim}));
+            ADD_FAILURE() << "importou";
+        } catch (const dda::ErroConversaoDDA &e) {
+            EXPECT_FALSE(e.mensagem().contains(QChar(0x1b))) << e.what();
+            EXPECT_TRUE(e.mensagem().contains(QStringLiteral("\\x1B[2J"))) << e.what();
+        }
+    }
+}
+
+// An alphanumeric CNPJ keeps its letters in the supplier group: "12ABC345" is not the group of the
+// digits-only root "12345013" that dropping the letters would give.
+TEST_P(ImportaComum, RaizAlfanumericaNaoSeMisturaComADeDigitos)
+{
+    const QString fornecedor = QStringLiteral(
+        "INSERT INTO KALVE_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, CGC, CGC_MATRIZ) VALUES (?, ?, ?, ?)");
+    executa(fornecedor, {30, QStringLiteral("ALFA NOVA"), QStringLiteral("12.ABC.345/01DE-35"), QVariant()});
+    executa(fornecedor, {31, QStringLiteral("SO DIGITOS"), QStringLiteral("12.345.013/0001-00"), QVariant()});
+    const QString titulo = QStringLiteral(
+        "INSERT INTO KALVE_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, CODIGO_FORNECEDOR, "
+        "NUMERO_TITULO, VALOR, DATA_VENCIMENTO_ORIGINAL, DATA_VENCIMENTO) VALUES (?, 1, 1, ?, ?, 321.00, ?, ?)");
+    executa(titulo, {130, 30, QStringLiteral("T-130"), dia(DiaBase), dia(DiaBase.addDays(3))});
+    executa(titulo, {131, 31, QStringLiteral("T-131"), dia(DiaBase), dia(DiaBase)});   // earlier: the wrong group's pick
+
+    qint64 numero = 800;
+    for (const qint64 limite : {dda::RaizesParaLeituraUnica, qint64(0)}) {
+        SCOPED_TRACE("leitura única a partir de " + std::to_string(limite));
+        m_raizesParaLeituraUnica = limite;
+        CabecalhoRetorno c;
+        c.numeroRetorno = ++numero;
+        BoletoRetorno alfa, digitos;
+        alfa.cnpj = QStringLiteral("12ABC34501DE35");
+        digitos.cnpj = QStringLiteral("12345013000100");
+        alfa.valorDoc = digitos.valorDoc = 32100;
+        const auto r = importa(LeiauteRetorno::BradescoCNAB240, arquivo(LeiauteRetorno::BradescoCNAB240, c, {alfa, digitos}));
+        const std::vector<Linha> gravados = itens(r.idImportacao);
+        ASSERT_EQ(gravados.size(), 2u);
+        EXPECT_EQ(gravados[0].at("CODIGO_FORNECEDOR"), "30");
+        EXPECT_EQ(gravados[0].at("SEQUENCIAL_TITULO_PAGAR"), "130");
+        EXPECT_EQ(gravados[1].at("CODIGO_FORNECEDOR"), "31");
+        EXPECT_EQ(gravados[1].at("SEQUENCIAL_TITULO_PAGAR"), "131");
+    }
+}
+
 TEST_P(ImportaComum, ChavesDoArquivoRepetidoPorLeiaute)
 {
     // CNAB 500 keys: communication code, return number, date; CNAB 240: agreement, return number,

@@ -105,9 +105,10 @@ protected:
 
     void cabecalho(qint64 id, int empresa, int banco, const QString &dataArquivo)
     {
+        // each header a file of its own: its key is its return number
         executa(QStringLiteral("INSERT INTO KALVE_FIN.IMPORTACAO_DDA (ID_IMPORTACAO_DDA, CODIGO_EMPRESA, CODIGO_BANCO, "
-                               "DATA_IMPORTACAO, DATA_ARQUIVO) VALUES (?, ?, ?, ?, ?)"),
-                {id, empresa, banco, dia(0) + QStringLiteral(" 08:00:00"), dataArquivo});
+                               "NUMERO_RETORNO_BANCO, DATA_IMPORTACAO, DATA_ARQUIVO) VALUES (?, ?, ?, ?, ?, ?)"),
+                {id, empresa, banco, id, dia(0) + QStringLiteral(" 08:00:00"), dataArquivo});
     }
 
     static QString sqlItem()

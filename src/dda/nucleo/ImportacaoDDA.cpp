@@ -21,6 +21,10 @@ QString tr(const char *texto) { return QCoreApplication::translate("ImportacaoDD
 const char *const MsgEstrutura = QT_TRANSLATE_NOOP("ImportacaoDDA", "Estrutura do arquivo inválida!");
 const char *const MsgSegmentoHSemG = QT_TRANSLATE_NOOP(
     "ImportacaoDDA", "Estrutura do arquivo inválida! Segmento H sem segmento G antes dele (linha %1).");
+const char *const MsgCaractereNulo =
+    QT_TRANSLATE_NOOP("ImportacaoDDA", "Estrutura do arquivo inválida! Caractere nulo na linha %1.");
+const char *const MsgGrandeDemais = QT_TRANSLATE_NOOP(
+    "ImportacaoDDA", "Estrutura do arquivo inválida! O arquivo passa de %1 MB, mais do que um arquivo de retorno tem.");
 const char *const MsgNaoRetorno = QT_TRANSLATE_NOOP(
     "ImportacaoDDA",
     "Atenção! Arquivo não pode ser importado porque não é um arquivo de Retorno! Por favor, verifique! ");
@@ -45,10 +49,10 @@ enum class Leiaute { Bradesco500, Bradesco240, Santander240 };
 const QStringList SqlFornecedores{
     QStringLiteral("SELECT G.CODIGO_FORNECEDOR, G.ORDEM FROM ("),
     QStringLiteral("  SELECT F.CODIGO_FORNECEDOR, 1 ORDEM FROM KALVE_MAT.FORNECEDOR F"),
-    QStringLiteral("   WHERE SUBSTR(SO_NUMERO(F.CGC), 1, :TAMANHO_RAIZ) = :RAIZ"),
+    QStringLiteral("   WHERE SUBSTR(RAIZ_CNPJ(F.CGC), 1, :TAMANHO_RAIZ) = :RAIZ"),
     QStringLiteral("  UNION"),
     QStringLiteral("  SELECT F.CODIGO_FORNECEDOR, 2 ORDEM FROM KALVE_MAT.FORNECEDOR F"),
-    QStringLiteral("   WHERE SUBSTR(SO_NUMERO(F.CGC_MATRIZ), 1, :TAMANHO_RAIZ) = :RAIZ"),
+    QStringLiteral("   WHERE SUBSTR(RAIZ_CNPJ(F.CGC_MATRIZ), 1, :TAMANHO_RAIZ) = :RAIZ"),
     QStringLiteral(") G"),
     QStringLiteral("ORDER BY G.ORDEM, G.CODIGO_FORNECEDOR"),
 };
@@ -176,6 +180,10 @@ std::optional<Decimal> paraValor(QStringView inteiro, QStringView decimais)
     return Decimal::deUnidades(parteInteira * Decimal::Escala + fracao);
 }
 
+// Amount columns are NUMERIC(15,2): 13 integer digits. A computed amount past them is a field
+// that does not convert, not a server error.
+bool cabeNaColuna(Decimal v) { return v.abs() < Decimal(10000000) * Decimal(1000000); }
+
 enum class OrdemData { AnoMesDia, DiaMesAno };
 
 int digitos(QStringView v)
@@ -195,6 +203,22 @@ QDate paraData(QStringView v, OrdemData ordem)
     if (ordem == OrdemData::AnoMesDia)
         return QDate(digitos(v.mid(0, 4)), digitos(v.mid(4, 2)), digitos(v.mid(6, 2)));
     return QDate(digitos(v.mid(4, 4)), digitos(v.mid(2, 2)), digitos(v.mid(0, 2)));
+}
+
+// A field as the message shows it: control characters of the file as \xNN, so that nothing from
+// the file acts on the terminal or the message box.
+QString visivel(QStringView v)
+{
+    QString r;
+    r.reserve(v.size());
+    for (QChar c : v) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || (u >= 0x7F && u < 0xA0))
+            r += QStringLiteral("\\x") + QString::number(int(u), 16).rightJustified(2, QLatin1Char('0')).toUpper();
+        else
+            r += c;
+    }
+    return r;
 }
 
 // One line of the file with its number, for messages that say where a field failed.
@@ -244,7 +268,7 @@ public:
                 .arg(m_numero)
                 .arg(de)
                 .arg(ate)
-                .arg(QLatin1String(coluna), valor.toString(), tr(oQue)));
+                .arg(QLatin1String(coluna), visivel(valor), tr(oQue)));
     }
 
     qint64 numeroLinha() const { return m_numero; }
@@ -261,15 +285,34 @@ struct Arquivo {
     std::vector<QStringView> linhas;   // into texto, without their line ends
 };
 
+// More than any bank sends in one return file (about 1.7 million boletos of CNAB 240).
+constexpr qint64 MaximoBytes = qint64(512) * 1024 * 1024;
+
 // Return files are single-byte text; line ends LF or CR LF; a final line end ends the last line.
-Arquivo leArquivo(const QString &caminho)
+// The first line must have the layout's length before the rest is read: anything else (a device, a
+// file of another kind) is refused without reading it whole. Empty when refused.
+std::optional<Arquivo> leArquivo(const QString &caminho, qsizetype tamanhoLinha, Mensagens &mensagens)
 {
     QFile f(caminho);
     if (!f.open(QIODevice::ReadOnly))
         throw Exception(QCoreApplication::translate("ImportacaoDDA", "Não foi possível abrir o arquivo \"%1\": %2")
                             .arg(caminho, f.errorString()));
+    QByteArray primeira = f.peek(tamanhoLinha + 2);
+    if (const qsizetype fim = primeira.indexOf('\n'); fim >= 0)
+        primeira.truncate(fim);
+    if (primeira.endsWith('\r'))
+        primeira.chop(1);
+    if (primeira.size() != tamanhoLinha) {
+        mensagens.erro(primeira.contains('\0') ? tr(MsgCaractereNulo).arg(1) : tr(MsgEstrutura));
+        return std::nullopt;
+    }
+    const QByteArray bytes = f.read(MaximoBytes + 1);
+    if (bytes.size() > MaximoBytes) {
+        mensagens.erro(tr(MsgGrandeDemais).arg(MaximoBytes / (1024 * 1024)));
+        return std::nullopt;
+    }
     Arquivo a;
-    a.texto = QString::fromLatin1(f.readAll());
+    a.texto = QString::fromLatin1(bytes);
     const QStringView t(a.texto);
     a.linhas.reserve(size_t(t.count(u'\n') + 1));
     qsizetype inicio = 0;
@@ -515,7 +558,7 @@ ResultadoImportacaoDDA Importador::executa()
     }
     Cabecalho c = leCabecalho(cabecalho);
 
-    const std::optional<qint64> anterior = importacaoAnterior(c);
+    std::optional<qint64> anterior = importacaoAnterior(c);
     if (anterior && m_ctx.mensagens.confirma(tr(MsgSobrepor)) != Resposta::Sim)
         Abort();
 
@@ -525,26 +568,57 @@ ResultadoImportacaoDDA Importador::executa()
         Abort();
     }
 
-    // The company checks come before the earlier import is undone: a file that is going to be
-    // refused must not cost the user the import it would have replaced.
-    if (anterior)
-        desfazImportacao(*anterior);
-
-    if (!m_conn.InTransaction())
-        m_conn.StartTransaction();
-    try {
-        m_resultado.idImportacao = ProximoSequencial(m_conn, QStringLiteral("KALVE_FIN.SQ_IMPORTACAO_DDA"));
-        insereCabecalho(c);
-        gravaItens();
-        m_conn.Commit();
-    } catch (...) {
-        // A transaction the caller had open goes too: the import holds it from here to the end.
+    // The earlier import is undone inside the import's transaction, so a file that fails halfway
+    // leaves it as it was. The question is asked with no transaction held; if another workstation
+    // stores the same file meanwhile (the unique key of the header makes the later one wait for
+    // the earlier and then fail), the import starts over and asks about that one.
+    for (;;) {
+        const bool propria = !m_conn.InTransaction();
+        if (propria)
+            m_conn.StartTransaction();
         try {
-            m_conn.Rollback();
+            const std::optional<qint64> agora = importacaoAnterior(c);
+            if (agora != anterior) {
+                if (propria) {
+                    m_conn.Rollback();
+                    anterior = agora;
+                    if (anterior && m_ctx.mensagens.confirma(tr(MsgSobrepor)) != Resposta::Sim)
+                        Abort();
+                    continue;
+                }
+                anterior = agora;
+                if (anterior && m_ctx.mensagens.confirma(tr(MsgSobrepor)) != Resposta::Sim)
+                    Abort();
+            }
+            if (anterior)
+                desfazImportacao(*anterior);
+            m_resultado.idImportacao = ProximoSequencial(m_conn, QStringLiteral("KALVE_FIN.SQ_IMPORTACAO_DDA"));
+            try {
+                insereCabecalho(c);
+            } catch (const EDatabaseError &) {
+                if (!propria)
+                    throw;
+                m_conn.Rollback();
+                const std::optional<qint64> depois = importacaoAnterior(c);
+                if (!depois || depois == anterior)
+                    throw;
+                anterior = depois;
+                if (m_ctx.mensagens.confirma(tr(MsgSobrepor)) != Resposta::Sim)
+                    Abort();
+                continue;
+            }
+            gravaItens();
+            m_conn.Commit();
+            break;
         } catch (...) {
-            // the error that brought us here is the one to report
+            // A transaction the caller had open goes too: the import holds it from here to the end.
+            try {
+                m_conn.Rollback();
+            } catch (...) {
+                // the error that brought us here is the one to report
+            }
+            throw;
         }
-        throw;
     }
     // Only a committed import is announced: the text and the commit can still fail.
     m_ctx.mensagens.informacao(tr(MsgConcluida));
@@ -553,17 +627,21 @@ ResultadoImportacaoDDA Importador::executa()
 
 void Importador::leLinhas()
 {
-    m_arquivo = leArquivo(m_ctx.arquivo);
-    const auto &linhas = m_arquivo.linhas;
-    if (linhas.empty()) {
-        m_ctx.mensagens.erro(tr(MsgEstrutura));
-        Abort();
-    }
     const qsizetype tamanho = m_cnab240 ? 240 : 500;
+    std::optional<Arquivo> arquivo = leArquivo(m_ctx.arquivo, tamanho, m_ctx.mensagens);
+    if (!arquivo)
+        Abort();
+    m_arquivo = std::move(*arquivo);
+    const auto &linhas = m_arquivo.linhas;
     const qint64 total = qint64(linhas.size());
     Progresso progresso(m_ctx.progresso, EtapaLeitura, total);
     for (qint64 i = 0; i < total; ++i) {
         const QStringView l = linhas[size_t(i)];
+        // A return file never holds one; PostgreSQL's text would end at it.
+        if (l.contains(QChar(u'\0'))) {
+            m_ctx.mensagens.erro(tr(MsgCaractereNulo).arg(i + 1));
+            Abort();
+        }
         if (l.size() != tamanho) {
             m_ctx.mensagens.erro(tr(MsgEstrutura));
             Abort();
@@ -612,23 +690,28 @@ Cabecalho Importador::leCabecalho(QStringView linha) const
     return c;
 }
 
+// The same file: the bank and the header's keys, as the header's unique key compares them (an
+// empty key equal to an empty key: a date the calendar does not have is stored empty, and would
+// otherwise never match).
 std::optional<qint64> Importador::importacaoAnterior(const Cabecalho &c)
 {
     db::Query q(m_conn);
-    q.SQL = QStringList{QStringLiteral("SELECT ID_IMPORTACAO_DDA FROM KALVE_FIN.IMPORTACAO_DDA"),
-                        QStringLiteral(" WHERE CODIGO_BANCO = %1").arg(m_banco)};
-    if (m_cnab240)
-        q.SQL << QStringLiteral("   AND CODIGO_CONVENIO_BANCO = :CODIGO_CONVENIO_BANCO");
-    else
-        q.SQL << QStringLiteral("   AND CODIGO_COMUNICACAO = :CODIGO_COMUNICACAO");
-    q.SQL << QStringLiteral("   AND NUMERO_RETORNO_BANCO = :NUMERO_RETORNO_BANCO")
-          << QStringLiteral("   AND DATA_ARQUIVO = :DATA_ARQUIVO") << QStringLiteral(" ORDER BY ID_IMPORTACAO_DDA");
-    if (m_cnab240)
-        poeTexto(q.FindParam(QStringLiteral("CODIGO_CONVENIO_BANCO")), c.convenio);
-    else
-        poeInteiro(q.FindParam(QStringLiteral("CODIGO_COMUNICACAO")), c.codigoComunicacao);
+    q.SQL = QStringList{
+        QStringLiteral("SELECT ID_IMPORTACAO_DDA FROM KALVE_FIN.IMPORTACAO_DDA"),
+        QStringLiteral(" WHERE CODIGO_BANCO = :CODIGO_BANCO"),
+        QStringLiteral("   AND (CODIGO_CONVENIO_BANCO = :CONVENIO OR (CODIGO_CONVENIO_BANCO IS NULL AND :SEM_CONVENIO = 1))"),
+        QStringLiteral("   AND (CODIGO_COMUNICACAO = :COMUNICACAO OR (CODIGO_COMUNICACAO IS NULL AND :SEM_COMUNICACAO = 1))"),
+        QStringLiteral("   AND NUMERO_RETORNO_BANCO = :NUMERO_RETORNO_BANCO"),
+        QStringLiteral("   AND (DATA_ARQUIVO = :DATA_ARQUIVO OR (DATA_ARQUIVO IS NULL AND :SEM_DATA = 1))"),
+        QStringLiteral(" ORDER BY ID_IMPORTACAO_DDA")};
+    q.ParamByName(QStringLiteral("CODIGO_BANCO")).setAsInteger(m_banco);
+    poeTexto(q.FindParam(QStringLiteral("CONVENIO")), c.convenio);
+    q.ParamByName(QStringLiteral("SEM_CONVENIO")).setAsInteger(c.convenio.isEmpty() ? 1 : 0);
+    poeInteiro(q.FindParam(QStringLiteral("COMUNICACAO")), c.codigoComunicacao);
+    q.ParamByName(QStringLiteral("SEM_COMUNICACAO")).setAsInteger(c.codigoComunicacao ? 0 : 1);
     q.ParamByName(QStringLiteral("NUMERO_RETORNO_BANCO")).setAsInteger(c.numeroRetorno);
     poeData(q.FindParam(QStringLiteral("DATA_ARQUIVO")), c.dataArquivo);
+    q.ParamByName(QStringLiteral("SEM_DATA")).setAsInteger(c.dataArquivo.isValid() ? 0 : 1);
     q.Open();
     if (q.IsEmpty())
         return std::nullopt;
@@ -717,7 +800,7 @@ void Importador::gravaItens()
         QStringLiteral(" WHERE CODIGO_BANCO = :CODIGO_BANCO"),
         QStringLiteral("   AND TIPO = 0"),
         QStringLiteral("   AND NOME_CAMPO IN ('VALOR_DOCUMENTO', 'FATOR_VENCIMENTO', 'CAMPO_LIVRE', 'DIGITO_CODIGO_BARRA')"),
-        QStringLiteral(" ORDER BY ORDEM, SEQUENCIAL_CONFIG_BOLETO")};
+        QStringLiteral(" ORDER BY CASE WHEN ORDEM IS NULL THEN 1 ELSE 0 END, ORDEM, SEQUENCIAL_CONFIG_BOLETO")};
     m_itens = insercaoDeItens(m_conn);
     leGruposDoArquivo();
 
@@ -771,7 +854,7 @@ Item Importador::leItemCNAB500(const Leitor &l) const
     Item it;
     it.tipoInscricao = l.numero(2, 2, "TIPO_INSCRICAO_FORNECEDOR");
     it.cnpj = l.texto(4, 17);
-    it.raiz = l.texto(4, 11);
+    it.raiz = l.texto(4, 11).toUpper();
     it.cnpjFilial = l.texto(12, 15);
     it.nome = l.texto(18, 47);
     it.bancoFornecedor = l.numero(96, 98, "CODIGO_BANCO_FORNECEDOR");
@@ -823,7 +906,7 @@ Item Importador::leSegmentoG(const Leitor &l) const
     it.codigoBarra = l.campo(18, 61).toString();
     it.tipoInscricao = l.numero(62, 62, "TIPO_INSCRICAO_FORNECEDOR");
     it.cnpj = l.texto(64, 77);
-    it.raiz = l.texto(64, 71);
+    it.raiz = l.texto(64, 71).toUpper();
     it.nome = l.texto(78, 107);
     const QStringView vencimento = l.campo(108, 115).trimmed();
     if (vencimento == u"11111111")
@@ -870,8 +953,10 @@ void Importador::aplicaDesconto(Item &it, const Leitor &l, int posCodigo, int de
             it.valorDesconto = (it.valorPagamento.value_or(Decimal()) * percentual / Decimal(100))
                                    .arredondado(2, Decimal::Arredondamento::MeioParaPar);
         } catch (const EConvertError &) {
-            l.falha(de, ate, "VALOR_DESCONTO", l.campo(de, ate), QT_TRANSLATE_NOOP("ImportacaoDDA", "um valor válido"));
+            it.valorDesconto.reset();
         }
+        if (!it.valorDesconto || !cabeNaColuna(*it.valorDesconto))
+            l.falha(de, ate, "VALOR_DESCONTO", l.campo(de, ate), QT_TRANSLATE_NOOP("ImportacaoDDA", "um valor válido"));
     } else if (segmentoG) {
         it.valorDesconto.reset();
     }
@@ -928,7 +1013,7 @@ void Importador::camposCodigoBarras(Item &it, const Leitor &l)
     const QStringView valor = copia(barra, c.valor->posicao, c.valor->tamanho).trimmed();
     std::optional<Decimal> pagamento;
     if (!valor.isEmpty() && soDigitos(valor)) {
-        if (const auto centavos = paraInteiro(valor); centavos)
+        if (const auto centavos = paraInteiro(valor); centavos && cabeNaColuna(Decimal::deCentavos(*centavos)))
             pagamento = Decimal::deCentavos(*centavos);
     }
     if (!pagamento)
@@ -1042,7 +1127,7 @@ void Importador::leGruposDoArquivo()
     std::vector<QString> raizes;
     QSet<QString> vistas;
     const auto junta = [&](qint64 linha, int de, int ate) {
-        QString r = posicoes(m_arquivo.linhas[size_t(linha)], de, ate).trimmed().toString();
+        QString r = posicoes(m_arquivo.linhas[size_t(linha)], de, ate).trimmed().toString().toUpper();
         if (!vistas.contains(r)) {
             vistas.insert(r);
             raizes.push_back(std::move(r));
@@ -1062,7 +1147,7 @@ void Importador::leGruposDoArquivo()
     std::vector<std::pair<QString, qint64>> porCgc, porMatriz;
     {
         db::Query q(m_conn);
-        q.SQL = QStringList{QStringLiteral("SELECT CODIGO_FORNECEDOR, SO_NUMERO(CGC) CGC, SO_NUMERO(CGC_MATRIZ) MATRIZ"),
+        q.SQL = QStringList{QStringLiteral("SELECT CODIGO_FORNECEDOR, RAIZ_CNPJ(CGC) CGC, RAIZ_CNPJ(CGC_MATRIZ) MATRIZ"),
                             QStringLiteral("  FROM KALVE_MAT.FORNECEDOR")};
         q.Open();
         for (q.First(); !q.Eof(); q.Next()) {
@@ -1241,7 +1326,7 @@ std::vector<qint64> FornecedoresDaRaiz(db::Connection &conn, const QString &raiz
 {
     db::Query q(conn);
     q.SQL = SqlFornecedores;
-    return leFornecedores(q, raiz.trimmed());
+    return leFornecedores(q, raiz.trimmed().toUpper());
 }
 
 std::optional<TituloEncontrado> BuscaTituloDDA(db::Connection &conn, int lista, qint64 empresa, Decimal valorDoc,

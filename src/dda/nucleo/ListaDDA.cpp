@@ -445,14 +445,14 @@ void ListaIntegracaoDDA::ListaFornecedoresCNPJ(const QString &cnpj, qint64 forne
     if (fornecedor != 0)
         InsereClausulaIn(*m_conn, kListaFornecedores, QVariant(int(fornecedor)));
 
-    const QString raiz = cnpj.size() == 14 ? cnpj.mid(0, 8) : cnpj.mid(1, 8);
+    const QString raiz = (cnpj.size() == 14 ? cnpj.mid(0, 8) : cnpj.mid(1, 8)).toUpper();
     db::Query q(*m_conn);
     q.SQL = QStringList{
         QStringLiteral("SELECT F.CODIGO_FORNECEDOR FROM KALVE_MAT.FORNECEDOR F"),
-        QStringLiteral(" WHERE SUBSTR(SO_NUMERO(F.CGC), 1, 8) = :CNPJ"),
+        QStringLiteral(" WHERE RAIZ_CNPJ(F.CGC) = :CNPJ"),
         QStringLiteral("UNION"),
         QStringLiteral("SELECT F.CODIGO_FORNECEDOR FROM KALVE_MAT.FORNECEDOR F"),
-        QStringLiteral(" WHERE SUBSTR(SO_NUMERO(F.CGC_MATRIZ), 1, 8) = :CNPJ"),
+        QStringLiteral(" WHERE RAIZ_CNPJ(F.CGC_MATRIZ) = :CNPJ"),
     };
     for (db::Parametro &p : q.Params())
         p.setAsString(raiz);
@@ -911,7 +911,7 @@ bool ListaIntegracaoDDA::btnVincularClick(const std::function<bool()> &pesquisa)
                     titulos.SQL << QStringLiteral("   AND DATA_VENCIMENTO_ORIGINAL = :DATA_VENCIMENTO");
                 titulos.SQL << QStringLiteral("   AND (CODIGO_EMPRESA_LOCAL = :CODIGO_EMPRESA OR :CODIGO_EMPRESA = 0)")
                             << QStringLiteral("   AND DATA_BAIXA IS NULL")
-                            << QStringLiteral(" ORDER BY DATA_VENCIMENTO, SEQUENCIAL_TITULO_PAGAR");
+                            << QStringLiteral(" ORDER BY CASE WHEN DATA_VENCIMENTO IS NULL THEN 1 ELSE 0 END, DATA_VENCIMENTO, SEQUENCIAL_TITULO_PAGAR");
                 titulos.ParamByName(QStringLiteral("VALOR"))
                     .setAsDecimal(centavos(q.FieldByName(QStringLiteral("VALOR_DOC")).AsDecimal()));
                 if (!vencimento.IsNull())
