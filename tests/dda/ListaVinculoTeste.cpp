@@ -669,6 +669,14 @@ TEST_P(ListaVinculo, VincularTitulosLigaOsPendentesPeloPrimeiroVencimento)
     pendente(3, QStringLiteral("123.45"), dia(5));
     titulo(9006, QStringLiteral("50.00"));
     vinculado(4, 9006, QStringLiteral("50.00"));
+    // Item 5: a settled title is never a candidate, and one with no current due date comes after
+    // the dated ones.
+    titulo(9007, QStringLiteral("888.00"), 1, 900, dia(5), dia(1));
+    titulo(9008, QStringLiteral("888.00"), 1, 900, dia(5));
+    titulo(9009, QStringLiteral("888.00"), 1, 900, dia(5), dia(20));
+    executa(QStringLiteral("UPDATE KALVE_FIN.TITULO_PAGAR SET DATA_BAIXA = ? WHERE SEQUENCIAL_TITULO_PAGAR = 9007"), {dia(0)});
+    executa(QStringLiteral("UPDATE KALVE_FIN.TITULO_PAGAR SET DATA_VENCIMENTO = NULL WHERE SEQUENCIAL_TITULO_PAGAR = 9008"));
+    pendente(5, QStringLiteral("888.00"), dia(5));
     parametros(QStringLiteral("BR"), QStringLiteral("CNAB240"), 1);
     busca();
 
@@ -688,6 +696,7 @@ TEST_P(ListaVinculo, VincularTitulosLigaOsPendentesPeloPrimeiroVencimento)
     EXPECT_EQ(estado(2).titulo.toLongLong(), 9005);
     EXPECT_TRUE(estado(3).titulo.isNull());
     EXPECT_EQ(estado(4).titulo.toLongLong(), 9006);
+    EXPECT_EQ(estado(5).titulo.toLongLong(), 9009);
     vaiPara(1);
     EXPECT_EQ(campo("NUMERO_TIT").AsString(), QStringLiteral("T-9002"));
     EXPECT_FALSE(q().UpdatesPending());
