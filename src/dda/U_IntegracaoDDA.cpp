@@ -276,6 +276,39 @@ void TF_IntegracaoDDA::b_detalheClick()
     m_lista->tituloDaLinha();
 }
 
+namespace {
+
+// The importer's messages (a refused file, the overwrite question, the end) come while the
+// progress is on screen: the progress steps aside so that the message is never under it, and
+// comes back if the import goes on.
+class MensagensSobreProgresso : public Mensagens {
+public:
+    MensagensSobreProgresso(Mensagens &base, QProgressDialog &progresso) : m_base(base), m_progresso(progresso) {}
+    Resposta mostra(TipoMensagem tipo, const QString &texto, Botoes botoes) override
+    {
+        // reset also stops the timer that would show the progress over the message box
+        afastado = m_progresso.isVisible();
+        m_progresso.reset();
+        return m_base.mostra(tipo, texto, botoes);
+    }
+    std::optional<QString> abreArquivo(const QString &t, const QString &f, const QString &e) override
+    {
+        return m_base.abreArquivo(t, f, e);
+    }
+    std::optional<QString> salvaArquivo(const QString &t, const QString &f, const QString &e) override
+    {
+        return m_base.salvaArquivo(t, f, e);
+    }
+
+    bool afastado = false;   // hidden for a message; shown again by the next step of the import
+
+private:
+    Mensagens &m_base;
+    QProgressDialog &m_progresso;
+};
+
+} // namespace
+
 void TF_IntegracaoDDA::b_imprimeClick()
 {
     const auto arquivo = Mensagens::atual().abreArquivo(
@@ -292,8 +325,11 @@ void TF_IntegracaoDDA::b_imprimeClick()
         progresso.setMinimumDuration(400);
         progresso.setWindowModality(Qt::WindowModal);
         // preparaImportacao has made sure that a company is chosen
-        dda::ContextoImportacaoDDA ctx{*arquivo, *m_lista->empresaEscolhida(), Data_Base(), Mensagens::atual(),
-                                       [&progresso](qint64 feito, qint64 total, const QString &etapa) {
+        MensagensSobreProgresso mensagens(Mensagens::atual(), progresso);
+        dda::ContextoImportacaoDDA ctx{*arquivo, *m_lista->empresaEscolhida(), Data_Base(), mensagens,
+                                       [&progresso, &mensagens](qint64 feito, qint64 total, const QString &etapa) {
+                                           if (std::exchange(mensagens.afastado, false) && feito < total)
+                                               progresso.show();
                                            progresso.setLabelText(etapa);
                                            progresso.setMaximum(int(qMin<qint64>(total, INT_MAX)));
                                            progresso.setValue(int(qMin<qint64>(feito, INT_MAX)));
