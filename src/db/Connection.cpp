@@ -25,6 +25,30 @@ QString textoErro(const QSqlError &e)
     return servidor;
 }
 
+bool bancoOcupado(const QSqlError &e, Backend backend)
+{
+    if (backend == Backend::PostgreSQL)
+        return e.nativeErrorCode() == QLatin1String("55P03");   // lock_not_available
+    bool ok = false;
+    const int codigo = e.nativeErrorCode().toInt(&ok);
+    // A server routine that met the lock fails with SQLITE_ERROR and SQLite's text.
+    return (ok && (codigo & 0xff) == SQLITE_BUSY) || e.databaseText().contains(QLatin1String("database is locked"));
+}
+
+void lancaErro(const QSqlError &e, Backend backend)
+{
+    if (bancoOcupado(e, backend))
+        throw EBancoOcupado();
+    throw EDatabaseError(textoErro(e));
+}
+
+void lancaErroSQLite(int codigo, const QString &texto)
+{
+    if ((codigo & 0xff) == SQLITE_BUSY || texto.contains(QLatin1String("database is locked")))
+        throw EBancoOcupado();
+    throw EDatabaseError(texto);
+}
+
 Connection::Connection(QSqlDatabase db, Backend backend, bool proprietaria)
     : m_db(std::move(db)), m_backend(backend), m_proprietaria(proprietaria)
 {
@@ -99,8 +123,16 @@ void Connection::StartTransaction()
 {
     if (m_emTransacao)
         throw Exception(QStringLiteral("Transação já iniciada."));
-    if (!m_db.transaction())
-        throw EDatabaseError(textoErro(m_db.lastError()));
+    if (isSQLite()) {
+        // The write lock is taken now rather than at the first write: a station that must wait for
+        // another waits before doing anything, instead of failing half-way through its work (a
+        // transaction that has read before writing may be refused at once, to spare a deadlock).
+        QSqlQuery q(m_db);
+        if (!q.exec(QStringLiteral("BEGIN IMMEDIATE")))
+            lancaErro(q.lastError(), m_backend);
+    } else if (!m_db.transaction()) {
+        lancaErro(m_db.lastError(), m_backend);
+    }
     m_emTransacao = true;
 }
 
@@ -108,11 +140,19 @@ void Connection::Commit()
 {
     if (!m_emTransacao)
         return;
-    if (!m_db.commit()) {
-        const QString erro = textoErro(m_db.lastError());
+    QSqlError erro;
+    if (isSQLite()) {
+        // QSQLITE's commit() drops SQLite's result code, which tells a busy database from a failure.
+        QSqlQuery q(m_db);
+        if (!q.exec(QStringLiteral("COMMIT")))
+            erro = q.lastError();
+    } else if (!m_db.commit()) {
+        erro = m_db.lastError();
+    }
+    if (erro.isValid()) {
         m_db.rollback();
         m_emTransacao = false;
-        throw EDatabaseError(erro);
+        lancaErro(erro, m_backend);
     }
     m_emTransacao = false;
 }
@@ -123,14 +163,14 @@ void Connection::Rollback()
         return;
     m_emTransacao = false;
     if (!m_db.rollback())
-        throw EDatabaseError(textoErro(m_db.lastError()));
+        lancaErro(m_db.lastError(), m_backend);
 }
 
 void Connection::executa(const QString &sql)
 {
     QSqlQuery q(m_db);
     if (!q.exec(sql))
-        throw EDatabaseError(textoErro(q.lastError()));
+        lancaErro(q.lastError(), m_backend);
     q.finish();
 }
 

@@ -74,4 +74,13 @@ private:
 // Text of a QtSql error as the server gave it, first the server's part.
 QString textoErro(const class QSqlError &e);
 
+// Whether a statement failed only because another session kept the database locked past the wait
+// (SQLite's busy timeout, PostgreSQL's lock_timeout).
+bool bancoOcupado(const QSqlError &e, Backend backend);
+// Raises what a failed statement means to its caller: EBancoOcupado for a locked database,
+// EDatabaseError with the server's text otherwise.
+[[noreturn]] void lancaErro(const QSqlError &e, Backend backend);
+// The same for a result code and message of the sqlite3 API called directly.
+[[noreturn]] void lancaErroSQLite(int codigo, const QString &texto);
+
 } // namespace kalve::db

@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <QString>
 #include <stdexcept>
 
@@ -25,6 +26,18 @@ public:
 class EDatabaseError : public Exception {
 public:
     explicit EDatabaseError(const QString &mensagem) : Exception(mensagem) {}
+};
+
+// The database stayed locked by another session (another station, an import) past the wait for
+// it; the same operation may succeed when tried again later.
+class EBancoOcupado : public EDatabaseError {
+public:
+    EBancoOcupado()
+        : EDatabaseError(QCoreApplication::translate(
+              "Banco", "O banco de dados está ocupado com outra operação (outra estação ou uma importação em "
+                       "andamento). Tente novamente em instantes."))
+    {
+    }
 };
 
 // A value that is not what its field holds (letters typed for a number, a date that does not

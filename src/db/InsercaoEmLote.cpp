@@ -187,7 +187,7 @@ void InsercaoEmLote::grava(int linhas)
             novo->lite = m_conn.sqliteHandle();
             const QByteArray sql = textoInsert(linhas);
             if (sqlite3_prepare_v2(novo->lite, sql.constData(), int(sql.size()), &novo->stmt, nullptr) != SQLITE_OK)
-                throw EDatabaseError(QString::fromUtf8(sqlite3_errmsg(novo->lite)));
+                lancaErroSQLite(sqlite3_errcode(novo->lite), QString::fromUtf8(sqlite3_errmsg(novo->lite)));
             n = std::move(novo);
         }
         sqlite3_stmt *s = n->stmt;
@@ -207,7 +207,7 @@ void InsercaoEmLote::grava(int linhas)
         sqlite3_reset(s);
         sqlite3_clear_bindings(s);
         if (rc != SQLITE_DONE)
-            throw EDatabaseError(erro);
+            lancaErroSQLite(rc, erro);
         return;
     }
 

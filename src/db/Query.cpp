@@ -2,6 +2,7 @@
 #include "AnaliseSQL.h"
 #include "Erros.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlField>
@@ -113,9 +114,9 @@ QSqlQuery &Query::preparada(const QString &texto, const QStringList &)
             m_preparada->setNumericalPrecisionPolicy(QSql::HighPrecision);
         m_textoPreparado.clear();
         if (!m_preparada->prepare(texto)) {
-            const QString erro = textoErro(m_preparada->lastError());
+            const QSqlError erro = m_preparada->lastError();
             m_preparada.reset();
-            throw EDatabaseError(erro);
+            lancaErro(erro, connection().backend());
         }
         m_textoPreparado = texto;
     }
@@ -151,13 +152,29 @@ QVariant Query::paraBanco(const QVariant &v, TipoCampo tipo) const
     }
 }
 
+namespace {
+
+// QPSQL writes bound values into the text of an EXECUTE, which libpq ends at the first NUL: the
+// value would arrive cut short or break the statement. Refused on both backends alike, before
+// anything runs.
+void exigeSemNulo(const QVariant &v, const QString &parametro)
+{
+    if (v.typeId() == QMetaType::QString && v.toString().contains(QChar(0)))
+        throw EConvertError(QCoreApplication::translate("Conversao", "O valor do parâmetro '%1' contém um caractere "
+                                                                     "nulo (código 0), que o banco de dados não aceita.")
+                                .arg(parametro));
+}
+
+} // namespace
+
 void Query::ligaValores(QSqlQuery &q, const QStringList &ocorrencias,
                         const std::function<QVariant(const QString &, TipoCampo &)> &valor)
 {
     for (int i = 0; i < ocorrencias.size(); ++i) {
         TipoCampo tipo = TipoCampo::Desconhecido;
-        const QVariant v = valor(ocorrencias[i], tipo);
-        q.bindValue(i, paraBanco(v, tipo));
+        const QVariant v = paraBanco(valor(ocorrencias[i], tipo), tipo);
+        exigeSemNulo(v, ocorrencias[i]);
+        q.bindValue(i, v);
     }
 }
 
@@ -168,7 +185,9 @@ void Query::ligaParametros(QSqlQuery &q)
         Parametro &p = indice >= 0 && indice < m_params.size() ? m_params[indice] : ParamByName(m_ocorrencias[i]);
         if (!p.Bound())
             throw Exception(QStringLiteral("Parâmetro '%1' sem valor.").arg(p.Name));
-        q.bindValue(i, paraBanco(p.Value(), p.DataType));
+        const QVariant v = paraBanco(p.Value(), p.DataType);
+        exigeSemNulo(v, p.Name);
+        q.bindValue(i, v);
     }
 }
 
@@ -178,9 +197,9 @@ QSqlQuery &Query::executa()
     QSqlQuery &q = preparada(m_textoPosicional, m_ocorrencias);
     ligaParametros(q);
     if (!q.exec()) {
-        const QString erro = textoErro(q.lastError());
+        const QSqlError erro = q.lastError();
         q.finish();
-        throw EDatabaseError(erro);
+        lancaErro(erro, connection().backend());
     }
     return q;
 }
@@ -315,6 +334,12 @@ void Query::Open()
         }
         linhas.push_back(std::move(l));
     }
+    // A read cut short (the database locked midway) must not pass for the whole result.
+    if (q.lastError().isValid()) {
+        const QSqlError erro = q.lastError();
+        q.finish();
+        lancaErro(erro, connection().backend());
+    }
     q.finish();
 
     m_campos.clear();
@@ -359,6 +384,11 @@ void Query::Percorre(const std::function<void(const QVariantList &valores)> &lin
     } catch (...) {
         q.finish();
         throw;
+    }
+    if (q.lastError().isValid()) {
+        const QSqlError erro = q.lastError();
+        q.finish();
+        lancaErro(erro, connection().backend());
     }
     q.finish();
 }
@@ -838,9 +868,9 @@ void Query::aplicaLinha(Linha &l, const QStringList &sql)
         if (connection().isPostgreSQL())
             nova->setNumericalPrecisionPolicy(QSql::HighPrecision);
         if (!nova->prepare(a.textoPosicional)) {
-            const QString erro = textoErro(nova->lastError());
+            const QSqlError erro = nova->lastError();
             m_atualizacoes.erase(a.textoPosicional);
-            throw EDatabaseError(erro);
+            lancaErro(erro, connection().backend());
         }
         guardada = std::move(nova);
     }
@@ -855,9 +885,9 @@ void Query::aplicaLinha(Linha &l, const QStringList &sql)
         return antigo ? l.originais.value(c->Index()) : l.valores.value(c->Index());
     });
     if (!q.exec()) {
-        const QString erro = textoErro(q.lastError());
+        const QSqlError erro = q.lastError();
         q.finish();
-        throw EDatabaseError(erro);
+        lancaErro(erro, connection().backend());
     }
     q.finish();
 }

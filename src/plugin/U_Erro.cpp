@@ -110,7 +110,8 @@ void TF_Erro::Translate(QObject *, const std::exception &e)
     // The server's translation knows only the server's errors and calls anything else a database
     // error; the library's own messages (a typing error, a refused file) are already worded for the
     // user, in the user's language.
-    if (!dynamic_cast<const EDatabaseError *>(&e)) {
+    // A busy database is said in the user's words already; the server may be the one that is busy.
+    if (!dynamic_cast<const EDatabaseError *>(&e) || dynamic_cast<const EBancoOcupado *>(&e)) {
         sMensagemTecnica = mensagem;
         mostra(mensagem);
         return;

@@ -334,6 +334,96 @@ TEST_P(QueryBanco, transacaoSoComecaQuandoNenhumaCorre)
     EXPECT_EQ(nomesNoServidor().size(), 4);
 }
 
+// Bound texts travel unchanged whatever they hold: every character from 1 to 255, quotes,
+// backslashes, placeholders and SQL of every backend's dialect, characters beyond Latin-1.
+TEST_P(QueryBanco, textoLigadoVoltaIgualComQualquerCaractere)
+{
+    conn().executa(QStringLiteral("CREATE TABLE KALVE.TESTE_TEXTO (ID INTEGER NOT NULL PRIMARY KEY, TEXTO VARCHAR(4000))"));
+    QStringList textos;
+    QString todos;
+    for (char16_t c = 1; c <= 255; ++c) {
+        textos << QString(QChar(c));
+        todos += QChar(c);
+    }
+    textos << todos << QStringLiteral("''") << QStringLiteral("\\'") << QStringLiteral("'\\") << QStringLiteral("\\\\")
+           << QStringLiteral("$1") << QStringLiteral("$1::text, $2") << QStringLiteral("? ?") << QStringLiteral(":X")
+           << QStringLiteral("::X") << QStringLiteral("'; DROP TABLE KALVE.TESTE_ITEM; --")
+           << QStringLiteral("E'\\x41'") << QStringLiteral("\\x00\\000\\u0000") << QStringLiteral("/* :X */ -- :Y")
+           << QStringLiteral("$$ $q$ ' $$") << QStringLiteral("ção €😀 漢字") << QStringLiteral("  espaços  ")
+           << QStringLiteral("\r\n\t");
+
+    Query ins(conn());
+    ins.setText(QStringLiteral("INSERT INTO KALVE.TESTE_TEXTO (ID, TEXTO) VALUES (:ID, :TEXTO)"));
+    conn().StartTransaction();
+    for (int i = 0; i < textos.size(); ++i) {
+        ins.ParamByName("ID").setAsInteger(i);
+        ins.ParamByName("TEXTO").setAsString(textos[i]);
+        ins.ExecSQL();
+    }
+    conn().Commit();
+
+    // read back, and found again by the same text bound in a condition
+    Query le(conn());
+    le.setText(QStringLiteral("SELECT TEXTO, CAST(:TEXTO AS VARCHAR(4000)) ECO FROM KALVE.TESTE_TEXTO "
+                              "WHERE ID = :ID AND TEXTO = :TEXTO"));
+    for (int i = 0; i < textos.size(); ++i) {
+        QString codigos;
+        for (QChar c : textos[i])
+            codigos += QStringLiteral("U+%1 ").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        le.Close();
+        le.ParamByName("ID").setAsInteger(i);
+        le.ParamByName("TEXTO").setAsString(textos[i]);
+        le.Open();
+        ASSERT_EQ(le.RecordCount(), 1) << codigos.left(60).toStdString();
+        EXPECT_TRUE(le.Fields(0).AsString() == textos[i]) << codigos.left(60).toStdString();
+        EXPECT_TRUE(le.Fields(1).AsString() == textos[i]) << codigos.left(60).toStdString();
+    }
+    EXPECT_EQ(nomesNoServidor().size(), 4);
+}
+
+// A NUL cannot travel inside a text to PostgreSQL; it is refused on both backends alike, before
+// the statement runs, naming the parameter and without copying the value's control characters.
+TEST_P(QueryBanco, textoComCaractereNuloRecusadoAntesDeExecutar)
+{
+    const QString comNulo = QStringLiteral("ab") + QChar(0) + QStringLiteral("\x01\x1b[31mcd");
+    auto u = upd();
+    auto itensEmCache = itens(&u);
+    const struct {
+        const char *caso;
+        const char *parametro;
+        std::function<void()> executa;
+    } casos[] = {
+        {"parâmetro do comando", "NOME_NOVO",
+         [&] {
+             Query ins(conn());
+             ins.setText(QStringLiteral("INSERT INTO KALVE.TESTE_ITEM (ID, NOME) VALUES (9, :NOME_NOVO)"));
+             ins.ParamByName("NOME_NOVO").setAsString(comNulo);
+             ins.ExecSQL();
+         }},
+        {"atualização em cache", "NOME",
+         [&] {
+             itensEmCache->Edit();
+             itensEmCache->FieldByName("NOME").setAsString(comNulo);
+             itensEmCache->Post();
+             itensEmCache->ApplyUpdates();
+         }},
+    };
+    for (const auto &c : casos) {
+        conn().StartTransaction();
+        try {
+            c.executa();
+            ADD_FAILURE() << c.caso << ": o texto com NUL foi aceito";
+        } catch (const EConvertError &e) {
+            EXPECT_TRUE(e.mensagem().contains(QStringLiteral("'%1'").arg(QLatin1String(c.parametro)))) << c.caso << ": " << e.what();
+            for (QChar ch : e.mensagem())
+                EXPECT_GE(ch.unicode(), 0x20) << c.caso;
+        }
+        conn().Rollback();
+        EXPECT_EQ(nomesNoServidor(), (QStringList{"Alfa", "Beta", "O'Brien", "Delta"})) << c.caso;
+    }
+    EXPECT_TRUE(itensEmCache->UpdatesPending());
+}
+
 KALVE_NOS_DOIS_BANCOS(QueryBanco);
 
 } // namespace
