@@ -3,6 +3,7 @@
 #include "db/Erros.h"
 #include "sqlite/RotinasSQLite.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -10,7 +11,10 @@
 #include <QSqlQuery>
 #include <QTimeZone>
 #include <QVariant>
+#include <libpq-fe.h>
 #include <sqlite3.h>
+
+#include <optional>
 
 // The scripts are compiled into this static library; nothing else references them, so they are
 // registered by hand before the first use.
@@ -63,10 +67,11 @@ void executaSQLite(db::Connection &conn, const QString &sql)
 {
     char *msg = nullptr;
     const QByteArray texto = sql.toUtf8();
-    if (sqlite3_exec(conn.sqliteHandle(), texto.constData(), nullptr, nullptr, &msg) != SQLITE_OK) {
+    const int rc = sqlite3_exec(conn.sqliteHandle(), texto.constData(), nullptr, nullptr, &msg);
+    if (rc != SQLITE_OK) {
         const QString erro = QString::fromUtf8(msg ? msg : "erro desconhecido");
         sqlite3_free(msg);
-        throw EDatabaseError(erro);
+        db::lancaErroSQLite(rc, erro);
     }
 }
 
@@ -77,18 +82,25 @@ QString literalSQL(const QString &s)
 
 std::unique_ptr<db::Connection> abreSQLite(const QString &dir, const QString &nomeConexao, const OpcoesSessao &opcoes)
 {
+    if (dir.trimmed().isEmpty())
+        throw Exception(QCoreApplication::translate("KalveServer", "Informe a pasta de dados do banco SQLite: sqlite:PASTA."));
     if (!QDir().mkpath(dir))
         throw Exception(QStringLiteral("Não foi possível criar a pasta de dados: ") + dir);
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nomeConexao);
-    db.setDatabaseName(QDir(dir).filePath(QStringLiteral("kalve.db")));
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=30000"));
-    if (!db.open()) {
-        const QString erro = db::textoErro(db.lastError());
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(nomeConexao);
-        throw EDatabaseError(erro);
+    std::unique_ptr<db::Connection> conn;
+    {
+        // No copy of the session outlives this block: the Connection that closes it when a step
+        // below fails must be its last holder, or Qt reports the connection as still in use.
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nomeConexao);
+        db.setDatabaseName(QDir(dir).filePath(QStringLiteral("kalve.db")));
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=30000"));
+        if (!db.open()) {
+            const QSqlError erro = db.lastError();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(nomeConexao);
+            db::lancaErro(erro, db::Backend::SQLite);
+        }
+        conn = std::make_unique<db::Connection>(db, db::Backend::SQLite);
     }
-    auto conn = std::make_unique<db::Connection>(db, db::Backend::SQLite);
     if (!conn->sqliteHandle())
         throw EDatabaseError(QStringLiteral("O driver SQLite não expôs a conexão."));
 
@@ -107,9 +119,31 @@ std::unique_ptr<db::Connection> abreSQLite(const QString &dir, const QString &no
     return conn;
 }
 
+QString conninfoInvalido(const char *motivo, int posicao)
+{
+    return QCoreApplication::translate("KalveServer", "Texto de conexão do PostgreSQL inválido: %1")
+        .arg(QCoreApplication::translate("KalveServer", motivo).arg(posicao));
+}
+
+// The keywords this libpq knows.
+std::optional<QStringList> chavesDaLibpq()
+{
+    PQconninfoOption *opcoes = PQconndefaults();
+    if (!opcoes)
+        return std::nullopt;
+    QStringList r;
+    for (const PQconninfoOption *o = opcoes; o->keyword; ++o)
+        r << QString::fromLatin1(o->keyword);
+    PQconninfoFree(opcoes);
+    return r;
+}
+
 // libpq conninfo: key=value pairs, a value may be quoted with '...' and use \' and \\ inside.
+// The text may hold a password, and a mistyped key may be one: a refusal names only the position
+// of the pair at fault, never a part of the text.
 QList<QPair<QString, QString>> parametrosConninfo(const QString &conninfo)
 {
+    static const std::optional<QStringList> conhecidas = chavesDaLibpq();
     QList<QPair<QString, QString>> r;
     int i = 0;
     const int n = int(conninfo.size());
@@ -118,14 +152,17 @@ QList<QPair<QString, QString>> parametrosConninfo(const QString &conninfo)
             ++i;
         if (i >= n)
             break;
+        const int posicao = int(r.size()) + 1;
         const int ini = i;
         while (i < n && conninfo.at(i) != QLatin1Char('=') && !conninfo.at(i).isSpace())
             ++i;
         const QString chave = conninfo.mid(ini, i - ini).trimmed();
         while (i < n && conninfo.at(i).isSpace())
             ++i;
-        if (i >= n || conninfo.at(i) != QLatin1Char('='))
-            throw Exception(QStringLiteral("Parâmetro de conexão inválido: ") + chave);
+        if (chave.isEmpty() || i >= n || conninfo.at(i) != QLatin1Char('='))
+            throw Exception(conninfoInvalido(QT_TRANSLATE_NOOP("KalveServer", "o %1º parâmetro não tem a forma chave=valor."), posicao));
+        if (conhecidas && !conhecidas->contains(chave))
+            throw Exception(conninfoInvalido(QT_TRANSLATE_NOOP("KalveServer", "o %1º parâmetro não é um parâmetro de conexão conhecido."), posicao));
         ++i;
         while (i < n && conninfo.at(i).isSpace())
             ++i;
@@ -137,6 +174,8 @@ QList<QPair<QString, QString>> parametrosConninfo(const QString &conninfo)
                     ++i;
                 valor += conninfo.at(i++);
             }
+            if (i >= n)
+                throw Exception(conninfoInvalido(QT_TRANSLATE_NOOP("KalveServer", "o valor do %1º parâmetro abre aspas que não fecha."), posicao));
             ++i;
         } else {
             while (i < n && !conninfo.at(i).isSpace())
@@ -147,34 +186,58 @@ QList<QPair<QString, QString>> parametrosConninfo(const QString &conninfo)
     return r;
 }
 
+// A value for libpq's own parsing of the options QPSQL passes on as they are; QPSQL turns every ';'
+// in them into a space, so a value holding one cannot reach libpq intact.
+std::optional<QString> valorParaLibpq(QString valor)
+{
+    if (valor.contains(QLatin1Char(';')))
+        return std::nullopt;
+    valor.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('\''), QLatin1String("\\'"));
+    return QLatin1Char('\'') + valor + QLatin1Char('\'');
+}
+
 std::unique_ptr<db::Connection> abrePostgres(const QString &conninfo, const QString &nomeConexao)
 {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), nomeConexao);
+    const QList<QPair<QString, QString>> parametros = parametrosConninfo(conninfo);
+    static const QStringList proprias{QStringLiteral("host"), QStringLiteral("port"), QStringLiteral("dbname"),
+                                      QStringLiteral("user"), QStringLiteral("password")};
     QStringList opcoes;
-    for (const auto &[chave, valor] : parametrosConninfo(conninfo)) {
-        if (chave == QLatin1String("host"))
-            db.setHostName(valor);
-        else if (chave == QLatin1String("port"))
-            db.setPort(valor.toInt());
-        else if (chave == QLatin1String("dbname"))
-            db.setDatabaseName(valor);
-        else if (chave == QLatin1String("user"))
-            db.setUserName(valor);
-        else if (chave == QLatin1String("password"))
-            db.setPassword(valor);
-        else
-            opcoes << chave + QLatin1Char('=') + valor;
+    for (int i = 0; i < parametros.size(); ++i) {
+        const auto &[chave, valor] = parametros[i];
+        if (proprias.contains(chave))
+            continue;
+        const std::optional<QString> v = valorParaLibpq(valor);
+        if (!v)
+            throw Exception(conninfoInvalido(QT_TRANSLATE_NOOP("KalveServer", "o valor do %1º parâmetro contém ';', que não é aceito."), i + 1));
+        opcoes << chave + QLatin1Char('=') + *v;
     }
-    if (!opcoes.isEmpty())
-        db.setConnectOptions(opcoes.join(QLatin1Char(';')));
-    if (!db.open()) {
-        // libpq's text names host and database, never the password.
-        const QString erro = db::textoErro(db.lastError());
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(nomeConexao);
-        throw EDatabaseError(erro);
+    std::unique_ptr<db::Connection> conn;
+    {
+        // As on SQLite: the Connection must be the last holder of the session (see abreSQLite).
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), nomeConexao);
+        for (const auto &[chave, valor] : parametros) {
+            if (chave == QLatin1String("host"))
+                db.setHostName(valor);
+            else if (chave == QLatin1String("port"))
+                db.setPort(valor.toInt());
+            else if (chave == QLatin1String("dbname"))
+                db.setDatabaseName(valor);
+            else if (chave == QLatin1String("user"))
+                db.setUserName(valor);
+            else if (chave == QLatin1String("password"))
+                db.setPassword(valor);
+        }
+        if (!opcoes.isEmpty())
+            db.setConnectOptions(opcoes.join(QLatin1Char(';')));
+        if (!db.open()) {
+            // libpq's text names host and database, never the password.
+            const QSqlError erro = db.lastError();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(nomeConexao);
+            db::lancaErro(erro, db::Backend::PostgreSQL);
+        }
+        conn = std::make_unique<db::Connection>(db, db::Backend::PostgreSQL);
     }
-    auto conn = std::make_unique<db::Connection>(db, db::Backend::PostgreSQL);
     conn->executa(QStringLiteral("SET search_path = kalve, public"));
     conn->executa(QStringLiteral("SET DateStyle = 'ISO, DMY'"));
     // QtSql sends date-times as UTC: the session must know the workstation's zone to store them
@@ -228,7 +291,7 @@ bool bancoCriado(db::Connection &conn)
                             : QStringLiteral("SELECT COUNT(*) FROM KALVE_FIN.sqlite_master "
                                              "WHERE type = 'table' AND UPPER(name) = 'TITULO_PAGAR'");
     if (!q.exec(sql))
-        throw EDatabaseError(db::textoErro(q.lastError()));
+        db::lancaErro(q.lastError(), conn.backend());
     const bool criado = q.next() && q.value(0).toInt() > 0;
     q.finish();
     return criado;

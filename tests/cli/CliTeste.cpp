@@ -10,6 +10,7 @@
 #include "shared/RotinasServidor.h"
 
 #include <QFile>
+#include <algorithm>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -38,6 +39,18 @@ Execucao roda(const QStringList &args, const QByteArray &entrada = {})
         p.kill();
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
             QString::fromUtf8(p.readAllStandardError())};
+}
+
+// Texts meant for developers, which nothing shown to the user carries: C++ and Qt names, SQL,
+// the servers' own words for a lock.
+void semTextoInterno(const Execucao &e, const QStringList &tambem = {})
+{
+    const QStringList internos = QStringList{QStringLiteral("std::"), QStringLiteral("QSql"), QStringLiteral("QDir"),
+                                             QStringLiteral("SELECT"), QStringLiteral("DELETE"), QStringLiteral("PRAGMA"),
+                                             QStringLiteral("ATTACH"), QStringLiteral("locked"), QStringLiteral("lock timeout")} +
+                                 tambem;
+    for (const QString &t : internos)
+        EXPECT_FALSE(e.err.contains(t) || e.out.contains(t)) << t.toStdString() << " em: " << e.err.toStdString();
 }
 
 // Every stored item, in file order, without the keys and stamps that differ between databases.
@@ -204,7 +217,84 @@ TEST_P(Cli, vinculaELista)
     EXPECT_TRUE(texto.last().startsWith(QStringLiteral("Total (12)")));
 }
 
+// Another station holding the database past the wait: the command gives up with the user's
+// message and leaves nothing of Qt's on the terminal.
+TEST_P(Cli, bancoOcupadoPorOutraEstacaoDitoEmPortugues)
+{
+    QString endereco = test::enderecoDoBanco(conn());
+    if (conn().isSQLite()) {
+        conn().executa(QStringLiteral("BEGIN EXCLUSIVE"));   // the command then waits its full 30 s
+    } else {
+        conn().StartTransaction();
+        conn().executa(QStringLiteral("LOCK TABLE KALVE.CLAUSULA_IN_DADOS IN ACCESS EXCLUSIVE MODE"));
+        endereco += QStringLiteral(" options='-c lock_timeout=300'");
+    }
+    const Execucao e = roda({QStringLiteral("--database"), endereco, QStringLiteral("resumo")});
+    if (conn().isSQLite())
+        conn().executa(QStringLiteral("ROLLBACK"));
+    else
+        conn().Rollback();
+    EXPECT_EQ(e.saida, 2);
+    EXPECT_TRUE(e.err.contains(QStringLiteral("O banco de dados está ocupado com outra operação"))) << e.err.toStdString();
+    semTextoInterno(e);
+}
+
+// Two stations import one file at the same moment: one import is stored; the other finds it,
+// is answered No (no --sobrepor) and stores nothing.
+TEST_P(Cli, mesmoArquivoImportadoDuasVezesAoMesmoTempoFicaUmaVez)
+{
+    db::Query emp(conn());
+    emp.setText(QStringLiteral("SELECT SO_NUMERO(CGC) FROM KALVE_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1"));
+    emp.Open();
+    gerador::CabecalhoRetorno c;
+    c.cnpjEmpresa = emp.Fields(0).AsString();
+    c.numeroRetorno = 4242;
+    emp.Close();
+    const QList<gerador::ModeloBoleto> modelos{{QStringLiteral("11222333000181"), 50000, QDate(2026, 12, 20)}};
+    const QString arquivo = m_dir.filePath(QStringLiteral("simultaneo.ret"));
+    const qint64 boletos = 20000;
+    gerador::geraRetorno(arquivo, gerador::LeiauteRetorno::BradescoCNAB240, c, boletos,
+                         [&](qint64 i) { return gerador::boletoSintetico(i, modelos); });
+
+    const QStringList args = banco() << QStringLiteral("import") << arquivo << QStringLiteral("--empresa") << QStringLiteral("1");
+    QProcess a, b;
+    for (QProcess *p : {&a, &b}) {
+        p->setProgram(QStringLiteral(KALVE_CLI));
+        p->setArguments(args);
+        p->start();
+    }
+    std::vector<int> saidas;
+    for (QProcess *p : {&a, &b}) {
+        ASSERT_TRUE(p->waitForFinished(180000));
+        saidas.push_back(p->exitCode());
+        semTextoInterno({p->exitCode(), QString::fromUtf8(p->readAllStandardOutput()),
+                         QString::fromUtf8(p->readAllStandardError())});
+    }
+    std::sort(saidas.begin(), saidas.end());
+    EXPECT_EQ(saidas, (std::vector<int>{0, 1}));
+    EXPECT_EQ(conta(conn(), QStringLiteral("KALVE_FIN.IMPORTACAO_DDA")), 1);
+    EXPECT_EQ(conta(conn(), QStringLiteral("KALVE_FIN.IMPORTACAO_DDA_ITEM")), boletos);
+}
+
 KALVE_NOS_DOIS_BANCOS(Cli);
+
+// An address the user got wrong is refused in the user's words, with no part of it repeated.
+TEST(CliEndereco, enderecoRuimRecusadoSemTextoInterno)
+{
+    const struct {
+        const char *endereco, *esperado;
+    } casos[] = {
+        {"sqlite:", "Informe a pasta de dados do banco SQLite"},
+        {"postgres:S3gr3d0", "o 1º parâmetro não tem a forma chave=valor"},
+        {"postgres:host=/tmp passwrod=S3gr3d0", "o 2º parâmetro não é um parâmetro de conexão conhecido"},
+    };
+    for (const auto &c : casos) {
+        const Execucao e = roda({QStringLiteral("--database"), QString::fromUtf8(c.endereco), QStringLiteral("resumo")});
+        EXPECT_EQ(e.saida, 2) << c.endereco;
+        EXPECT_TRUE(e.err.contains(QString::fromUtf8(c.esperado))) << c.endereco << ": " << e.err.toStdString();
+        semTextoInterno(e, {QStringLiteral("S3gr3d0"), QStringLiteral("passwrod")});
+    }
+}
 
 // check: one verdict per line, in order, whatever the line ends; unknown kinds are invalid and
 // make the exit status 1.
