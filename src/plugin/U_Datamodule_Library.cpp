@@ -122,7 +122,8 @@ void TDataModule_Library::DataModuleCreate()
 QString TDataModule_Library::SessaoHandOver()
 {
     db::Query q(Database1());
-    q.SQL << QStringLiteral("select * from kalve.kalve_session where name like '*BDE*%' order by n_value");
+    // A row without its order comes last, as on the ERP's own server (SQLite alone would put it first).
+    q.SQL << QStringLiteral("select * from kalve.kalve_session where name like '*BDE*%' order by n_value nulls last");
     q.Open();
     QString texto;
     for (q.First(); !q.Eof(); q.Next()) {
@@ -191,6 +192,9 @@ void TDataModule_Library::anexaSessao(const QString &nomeConexaoHost)
 
 void TDataModule_Library::abreSessaoPropria(const QString &endereco)
 {
+    // Qt keeps one session per name: a new Data_Base would cut off the one still held here, under
+    // its queries, instead of letting it close.
+    Database1().substitui(QSqlDatabase(), Database1().backend(), false);
     auto nova = server::abreBanco(endereco, QStringLiteral("Data_Base"));
     // The module's object stays (queries point at it); only the session inside it changes.
     QSqlDatabase db = nova->database();

@@ -32,7 +32,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     Q_Inconsistencia->Name = QStringLiteral("Q_Inconsistencia");
     Q_Inconsistencia->SQL << QStringLiteral("SELECT I.*, SUBSTR(I.DESCRICAO_ERRO, 1, 250) DESCRICAO")
                           << QStringLiteral("  FROM KALVE_FIS.INCONSISTENCIA_CONTABILIZACAO I")
-                          << QStringLiteral(" ORDER BY I.DATA, I.ESPECIE");
+                          << QStringLiteral(" ORDER BY I.DATA NULLS LAST, I.ESPECIE NULLS LAST");
 
     cxGrid = new Grade(corpo());
     cxGrid->setObjectName(QStringLiteral("cxGrid"));

@@ -26,14 +26,14 @@ TEST(OrdenaPorColuna, clicarNosTitulosTrocaSoAsLinhasDeOrdem)
     const QStringList base{"SELECT * FROM KALVE_FIN.BANCO"};
     const QStringList uma = ordenaPorColuna(base, QStringLiteral("NOME"));
     EXPECT_EQ(uma, (QStringList{"SELECT * FROM KALVE_FIN.BANCO", "/* Clausula WHERE */", "/* Clausula ORDER BY */",
-                                "ORDER BY \"NOME\""}));
+                                "ORDER BY \"NOME\" NULLS LAST"}));
     EXPECT_EQ(ordenaPorColuna(uma, QStringLiteral("CODIGO\"X")),
               (QStringList{"SELECT * FROM KALVE_FIN.BANCO", "/* Clausula WHERE */", "/* Clausula ORDER BY */",
-                           "ORDER BY \"CODIGO\"\"X\""}));
+                           "ORDER BY \"CODIGO\"\"X\" NULLS LAST"}));
     // detail windows add the where marker whenever no order marker was found
     EXPECT_EQ(ordenaPorColuna({"SELECT 1", "/* Clausula WHERE */"}, QStringLiteral("A"), true),
               (QStringList{"SELECT 1", "/* Clausula WHERE */", "/* Clausula WHERE */", "/* Clausula ORDER BY */",
-                           "ORDER BY \"A\""}));
+                           "ORDER BY \"A\" NULLS LAST"}));
 }
 
 class ListaBase : public test::BancoTeste {

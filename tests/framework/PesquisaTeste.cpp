@@ -239,9 +239,9 @@ TEST_P(PesquisaTeste, globalOrdenaPeloTituloAscendenteDepoisDescendenteMantendoO
     preparaGlobal(sqlGlobal());
     noModal([&](QDialog *) {
         digitaEEnter(g->Word_Search, QStringLiteral("ar"));
-        const char *sufixos[] = {" order by \"Código\" ASC /* ORDER ASC */",
-                                 " order by \"Código\" DESC /* ORDER DESC */",
-                                 " order by \"Código\" ASC /* ORDER ASC */"};
+        const char *sufixos[] = {" order by \"Código\" ASC NULLS LAST /* ORDER ASC */",
+                                 " order by \"Código\" DESC NULLS FIRST /* ORDER DESC */",
+                                 " order by \"Código\" ASC NULLS LAST /* ORDER ASC */"};
         const QList<int> ordens[] = {{1, 3, 5}, {5, 3, 1}, {1, 3, 5}};
         for (int i = 0; i < 3; ++i) {
             clicaTitulo(*g, QStringLiteral("Código"));
@@ -350,7 +350,7 @@ TEST_P(PesquisaTeste, segundaDuasPesquisasDeixamUmaSoCondicaoEOTituloOrdena)
 
         clicaTitulo(*g2, QStringLiteral("Código"));
         clicaTitulo(*g2, QStringLiteral("Valor"));
-        EXPECT_EQ(g2->Query().SQL, esperado + QStringList{"ORDER BY \"Valor\""});
+        EXPECT_EQ(g2->Query().SQL, esperado + QStringList{"ORDER BY \"Valor\" NULLS LAST"});
         clicaTitulo(*g2, QStringLiteral("Código"));
         clicaTitulo(*g2, QStringLiteral("Código"));
         EXPECT_EQ(codigos(*g2), (QList<int>{1, 2}));
@@ -358,7 +358,7 @@ TEST_P(PesquisaTeste, segundaDuasPesquisasDeixamUmaSoCondicaoEOTituloOrdena)
         g2->B_Pesquisa->click();
         EXPECT_EQ(g2->Query().SQL.count(QStringLiteral("/* Clausula WHERE */")), 1);
         EXPECT_EQ(g2->Query().SQL.filter(QStringLiteral("WHERE Upper")).size(), 1);
-        EXPECT_EQ(g2->Query().SQL.last(), "ORDER BY \"Código\"");
+        EXPECT_EQ(g2->Query().SQL.last(), "ORDER BY \"Código\" NULLS LAST");
         EXPECT_EQ(codigos(*g2), (QList<int>{1, 2}));
     });
     QVariant r;
@@ -456,7 +456,7 @@ TEST_P(PesquisaTeste, quintaEscondeROWIDOrdenaDeInicioEGuardaABusca)
                                        "VALOR \"Valor\" FROM KALVE.TESTE_PESQ");
     g5 = std::make_unique<TF_PesquisaGlobal5>();
     noModal([&](QDialog *) {
-        EXPECT_EQ(g5->Query().SQL.mid(4), (QStringList{"/* Clausula ORDER BY */", "ORDER BY \"Valor\""}));
+        EXPECT_EQ(g5->Query().SQL.mid(4), (QStringList{"/* Clausula ORDER BY */", "ORDER BY \"Valor\" NULLS LAST"}));
         QList<int> c = codigos(*g5);   // by Valor: 10, 50.50, 100 twice, 250
         EXPECT_EQ(c.mid(0, 2), (QList<int>{4, 2}));
         EXPECT_EQ(ordenados(c.mid(2, 2)), (QList<int>{1, 5}));
@@ -498,6 +498,41 @@ TEST_P(PesquisaTeste, quintaEscondeROWIDOrdenaDeInicioEGuardaABusca)
     });
     EXPECT_TRUE(g5->Open(sql + QStringLiteral(" WHERE CODIGO IN (3, 4)"), 3, r, QStringLiteral("Código"), pgSingle));
     EXPECT_EQ(r.toString(), "O'Brien -- X");
+    EXPECT_TRUE(msgs.mostradas.empty());
+}
+
+// A row without a value in the sorted column sorts as on PostgreSQL, on both backends: last
+// ascending, first descending; in every dialog's sort (title click, order given by the caller).
+TEST_P(PesquisaTeste, semValorFicaNoFimDaOrdemAscendenteENoComecoDaDescendente)
+{
+    conn().executa(QStringLiteral("INSERT INTO KALVE.TESTE_PESQ (CODIGO, DESCRICAO, VALOR) VALUES (6, 'Vênus', NULL)"));
+    enum Onde { Primeiro, Ultimo };
+    const auto confere = [](PesquisaBase &d, Onde onde, const char *caso) {
+        const QList<int> c = codigos(d);
+        ASSERT_EQ(c.size(), 6) << caso;
+        EXPECT_EQ(onde == Primeiro ? c.first() : c.last(), 6) << caso;
+    };
+
+    preparaGlobal(sqlGlobal());
+    noModal([&](QDialog *) {
+        clicaTitulo(*g, QStringLiteral("Valor"));
+        confere(*g, Ultimo, "título clicado uma vez");
+        clicaTitulo(*g, QStringLiteral("Valor"));
+        confere(*g, Primeiro, "título clicado de novo");
+    });
+    QVariant r;
+    g->Open(r);
+
+    g2 = std::make_unique<TF_PesquisaGlobal2>();
+    noModal([&](QDialog *) {
+        clicaTitulo(*g2, QStringLiteral("Valor"));
+        confere(*g2, Ultimo, "título clicado na segunda");
+    });
+    g2->Open(sqlColunas(), 1, r, pgWordSearch, 1, 2);
+
+    g5 = std::make_unique<TF_PesquisaGlobal5>();
+    noModal([&](QDialog *) { confere(*g5, Ultimo, "ordem dada pelo chamador"); });
+    g5->Open(sqlColunas(), 1, r, QStringLiteral("Valor"), pgWordSearch, 3, 2);
     EXPECT_TRUE(msgs.mostradas.empty());
 }
 

@@ -30,17 +30,17 @@ TEST(PesquisaTexto, ordenaPorColunaDivideNoPrimeiroWhereENoPrimeiroOrderBy)
         const char *texto;
         const char *esperado;
     } casos[] = {
-        {"SELECT A FROM T", "SELECT A FROM T order by \"Código\" ASC /* ORDER ASC */"},
-        {"SELECT A FROM T\nWHERE X = :P\n", "SELECT A FROM T\n where X = :P order by \"Código\" ASC /* ORDER ASC */"},
-        {"SELECT A FROM T where X = 1 order by \"Código\" ASC /* ORDER ASC */",
-         "SELECT A FROM T  where X = 1 order by \"Código\" DESC /* ORDER DESC */"},
-        {"SELECT A FROM T where X = 1 order by \"Código\" DESC /* ORDER DESC */",
-         "SELECT A FROM T  where X = 1 order by \"Código\" ASC /* ORDER ASC */"},
+        {"SELECT A FROM T", "SELECT A FROM T order by \"Código\" ASC NULLS LAST /* ORDER ASC */"},
+        {"SELECT A FROM T\nWHERE X = :P\n", "SELECT A FROM T\n where X = :P order by \"Código\" ASC NULLS LAST /* ORDER ASC */"},
+        {"SELECT A FROM T where X = 1 order by \"Código\" ASC NULLS LAST /* ORDER ASC */",
+         "SELECT A FROM T  where X = 1 order by \"Código\" DESC NULLS FIRST /* ORDER DESC */"},
+        {"SELECT A FROM T where X = 1 order by \"Código\" DESC NULLS FIRST /* ORDER DESC */",
+         "SELECT A FROM T  where X = 1 order by \"Código\" ASC NULLS LAST /* ORDER ASC */"},
         {"SELECT A FROM T ORDER BY \"Código\"", "SELECT A FROM T "},
-        {"SELECT A FROM T ORDER BY B", "SELECT A FROM T  order by \"Código\" ASC /* ORDER ASC */"},
+        {"SELECT A FROM T ORDER BY B", "SELECT A FROM T  order by \"Código\" ASC NULLS LAST /* ORDER ASC */"},
         {"SELECT A FROM (SELECT A FROM U WHERE B > 0) S WHERE A = 1",
-         "SELECT A FROM (SELECT A FROM U  where B > 0) S WHERE A = 1 order by \"Código\" ASC /* ORDER ASC */"},
-        {"SELECT A FROM T WhErE  ", "SELECT A FROM T  order by \"Código\" ASC /* ORDER ASC */"},
+         "SELECT A FROM (SELECT A FROM U  where B > 0) S WHERE A = 1 order by \"Código\" ASC NULLS LAST /* ORDER ASC */"},
+        {"SELECT A FROM T WhErE  ", "SELECT A FROM T  order by \"Código\" ASC NULLS LAST /* ORDER ASC */"},
     };
     for (const Caso &k : casos)
         EXPECT_EQ(pesquisa::ordenaPorColuna(QString::fromUtf8(k.texto), c), QString::fromUtf8(k.esperado)) << k.texto;
@@ -58,11 +58,11 @@ TEST(PesquisaTexto, condicaoEOrdemTrocamSoAsSuasLinhas)
     EXPECT_EQ(l, (QStringList{"SELECT * FROM (", "SELECT 1 A\nFROM T", ") PESQ", "/* Clausula WHERE */",
                               "/* Clausula ORDER BY */"}));
     pesquisa::trocaCondicao(l, QStringLiteral("WHERE X = 1"));
-    pesquisa::trocaOrdem(l, QStringLiteral("ORDER BY \"A\""));
+    pesquisa::trocaOrdem(l, pesquisa::linhaOrdem(QStringLiteral("A")));
     pesquisa::trocaCondicao(l, QStringLiteral("WHERE X = 2"));
-    pesquisa::trocaOrdem(l, QStringLiteral("ORDER BY \"B\""));
+    pesquisa::trocaOrdem(l, pesquisa::linhaOrdem(QStringLiteral("B")));
     EXPECT_EQ(l, (QStringList{"SELECT * FROM (", "SELECT 1 A\nFROM T", ") PESQ", "/* Clausula WHERE */", "WHERE X = 2",
-                              "/* Clausula ORDER BY */", "ORDER BY \"B\""}));
+                              "/* Clausula ORDER BY */", "ORDER BY \"B\" NULLS LAST"}));
 }
 
 TEST(PesquisaTexto, predicadoLigaOValorEmVezDeEscreveLoNoTexto)

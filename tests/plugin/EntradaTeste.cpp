@@ -89,6 +89,23 @@ TEST_P(Biblioteca, DBSyncLeAsLinhasDeEntregaEmOrdemEConsome)
     EXPECT_TRUE(Data_Base().database().isOpen());
 }
 
+// A row the host wrote without its order comes after the ordered ones on both backends, as on the
+// ERP's own server: its value does not override one given in order.
+TEST_P(Biblioteca, linhaDeEntregaSemOrdemVemDepoisDasOutras)
+{
+    gravaEntrega(conn(), "*BDE*SERVER NAME", "servidor", 2);
+    db::Query q(conn());
+    q.setText(QStringLiteral("INSERT INTO KALVE.KALVE_SESSION (NAME, C_VALUE, N_VALUE) VALUES (:N, :V, :O)"));
+    q.ParamByName("N").setAsString(QStringLiteral("*BDE*LANGUAGE"));
+    q.ParamByName("V").setAsString(QStringLiteral("2"));
+    q.ParamByName("O").Clear();
+    q.ExecSQL();
+    gravaEntrega(conn(), "*BDE*LANGUAGE", "3", 1);
+    sincroniza();
+    EXPECT_EQ(DataModule_Library()->Params, (QStringList{"LANGUAGE=3", "SERVER NAME=servidor", "LANGUAGE=2"}));
+    EXPECT_EQ(DataModule_Library()->siLangDispatcher_Main->ActiveLanguage(), 3);
+}
+
 TEST_P(Biblioteca, idiomaDaEntrega)
 {
     const struct {
@@ -105,10 +122,17 @@ TEST_P(Biblioteca, idiomaDaEntrega)
     }
 }
 
+QStringList g_avisosDoQt;
+
+// Each new session of its own replaces the previous one, which closes as any other: Qt has nothing
+// to say about a session cut off under its queries.
 TEST_P(Biblioteca, bibliotecaQueAbreASessaoSozinhaDefineEmpresaPadrao)
 {
     auto &dm = *DataModule_Library();
     const QString endereco = test::enderecoDoBanco(conn());
+    g_avisosDoQt.clear();
+    const QtMessageHandler anterior =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &t) { g_avisosDoQt << t; });
     for (const auto &[parametro, empresa] : {std::pair<QString, int>{QString(), 1}, {"DEFAULT COMPANY=7", 7},
                                              {"DEFAULT COMPANY=x", 1}}) {
         dm.Params = parametro.isEmpty() ? QStringList() : QStringList{parametro};
@@ -117,6 +141,8 @@ TEST_P(Biblioteca, bibliotecaQueAbreASessaoSozinhaDefineEmpresaPadrao)
     }
     dm.SetEmpresa(3);
     EXPECT_EQ(EmpresaAtual(Data_Base()).toInt(), 3);
+    qInstallMessageHandler(anterior);
+    EXPECT_EQ(g_avisosDoQt.filter(QStringLiteral("QSql")).join(QLatin1Char('\n')).toStdString(), "");
 }
 
 TEST_P(Biblioteca, relogioDoServidorDecideSeAJanelaAbre)

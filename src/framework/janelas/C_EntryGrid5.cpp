@@ -28,7 +28,8 @@ QStringList ordenaPorColuna(QStringList sql, const QString &campo, bool comoJane
     const bool semOndeNoTexto = !sql.join(QLatin1Char('\n')).contains(QLatin1String("/* Clausula WHERE */"));
     if (comoJanelaDetalhe ? marcaOrdem < 0 : semOndeNoTexto)
         sql << QStringLiteral("/* Clausula WHERE */");
-    sql << QStringLiteral("/* Clausula ORDER BY */") << QStringLiteral("ORDER BY ") + f;
+    // Empty values last on both backends, as PostgreSQL sorts them (SQLite would put them first).
+    sql << QStringLiteral("/* Clausula ORDER BY */") << QStringLiteral("ORDER BY ") + f + QStringLiteral(" NULLS LAST");
     return sql;
 }
 

@@ -112,11 +112,10 @@ bool PesquisaPorColuna::abre(const QString &statement, int ResultField, QVariant
     m_estilo = Style;
 
     q.Close();
-    QString linhaOrdem;
+    QString ordem;
     if (!OrderField.trimmed().isEmpty())
-        linhaOrdem =
-            QStringLiteral("ORDER BY ") + pesquisa::entreAspas(nomeNoResultado(statement, OrderField.trimmed()));
-    q.SQL = pesquisa::montaInstrucao(statement, linhaOrdem);
+        ordem = pesquisa::linhaOrdem(nomeNoResultado(statement, OrderField.trimmed()));
+    q.SQL = pesquisa::montaInstrucao(statement, ordem);
     q.Open();
     m_tipos.clear();
     for (int i = 0; i < q.FieldCount(); ++i)
@@ -196,7 +195,7 @@ void PesquisaPorColuna::DBGrid1TitleClick(int coluna)
     db::Query &q = Query();
     if (!q.Active() || coluna < 0 || coluna >= q.FieldCount())
         return;
-    const QString linha = QStringLiteral("ORDER BY ") + pesquisa::entreAspas(q.Fields(coluna).FieldName);
+    const QString linha = pesquisa::linhaOrdem(q.Fields(coluna).FieldName);
     q.Close();
     QStringList sql = q.SQL;
     pesquisa::trocaOrdem(sql, linha);

@@ -104,13 +104,20 @@ QString ordenaPorColuna(const QString &texto, const QString &colunaEntreAspas)
     if (!condicao.trimmed().isEmpty())
         novo += QStringLiteral(" where ") + condicao.trimmed();
     if (ordemAntiga != colunaEntreAspas) {
-        const QString ascendente = QStringLiteral(" ASC /* ORDER ASC */");
+        // Null where PostgreSQL puts it by default (last ascending, first descending) on SQLite too.
+        const QString ascendente = QStringLiteral(" ASC NULLS LAST /* ORDER ASC */");
         novo += QStringLiteral(" order by ") + colunaEntreAspas;
         novo += texto.contains(QStringLiteral(" order by ") + colunaEntreAspas + ascendente)
-                    ? QStringLiteral(" DESC /* ORDER DESC */")
+                    ? QStringLiteral(" DESC NULLS FIRST /* ORDER DESC */")
                     : ascendente;
     }
     return novo;
+}
+
+QString linhaOrdem(const QString &coluna)
+{
+    // SQLite alone would put Null first.
+    return QStringLiteral("ORDER BY ") + entreAspas(coluna) + QStringLiteral(" NULLS LAST");
 }
 
 QStringList montaInstrucao(const QString &instrucao, const QString &linhaOrdem)

@@ -50,6 +50,9 @@ void ligaValorBusca(db::Parametro &p, const QString &valor, db::TipoCampo tipo, 
 // descending when that column was already ascending; no order when it was the bare column.
 QString ordenaPorColuna(const QString &texto, const QString &colunaEntreAspas);
 
+// The order line of the wrapped statement: ascending by the column, Null last on both backends.
+QString linhaOrdem(const QString &coluna);
+
 // "SELECT * FROM (", the caller's statement as one line, ") PESQ", the where marker, the order
 // marker and, when given, the order line.
 QStringList montaInstrucao(const QString &instrucao, const QString &linhaOrdem = QString());
