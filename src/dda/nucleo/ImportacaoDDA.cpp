@@ -81,8 +81,7 @@ QStringList sqlTitulos(bool comValor, bool comVencimento, bool comEmpresa)
         sql << QStringLiteral("   AND ROUND(T.VALOR, 2) = ROUND(:VALOR_DOC, 2)");
     if (comVencimento)
         sql << QStringLiteral("   AND T.DATA_VENCIMENTO_ORIGINAL = :DATA_VENCIMENTO");
-    sql << QStringLiteral(" ORDER BY CASE WHEN T.DATA_VENCIMENTO IS NULL THEN 1 ELSE 0 END, T.DATA_VENCIMENTO,")
-        << QStringLiteral("          T.SEQUENCIAL_TITULO_PAGAR");
+    sql << QStringLiteral(" ORDER BY T.DATA_VENCIMENTO NULLS LAST, T.SEQUENCIAL_TITULO_PAGAR");
     return sql;
 }
 
@@ -182,7 +181,11 @@ std::optional<Decimal> paraValor(QStringView inteiro, QStringView decimais)
 
 // Amount columns are NUMERIC(15,2): 13 integer digits. A computed amount past them is a field
 // that does not convert, not a server error.
-bool cabeNaColuna(Decimal v) { return v.abs() < Decimal(10000000) * Decimal(1000000); }
+bool cabeNaColuna(Decimal v)
+{
+    static const Decimal limite = Decimal::deCentavos(1000000000000000LL);   // 10^13
+    return v.abs() < limite;
+}
 
 enum class OrdemData { AnoMesDia, DiaMesAno };
 
@@ -558,9 +561,13 @@ ResultadoImportacaoDDA Importador::executa()
     }
     Cabecalho c = leCabecalho(cabecalho);
 
-    std::optional<qint64> anterior = importacaoAnterior(c);
-    if (anterior && m_ctx.mensagens.confirma(tr(MsgSobrepor)) != Resposta::Sim)
-        Abort();
+    // An earlier import of the file is replaced only when the user says so.
+    const auto sobrepoe = [this](std::optional<qint64> id) {
+        if (id && m_ctx.mensagens.confirma(tr(MsgSobrepor)) != Resposta::Sim)
+            Abort();
+        return id;
+    };
+    std::optional<qint64> anterior = sobrepoe(importacaoAnterior(c));
 
     c.empresa = empresaDoArquivo(c);
     if (m_ctx.empresa != 0 && m_ctx.empresa != c.empresa) {
@@ -579,16 +586,13 @@ ResultadoImportacaoDDA Importador::executa()
         try {
             const std::optional<qint64> agora = importacaoAnterior(c);
             if (agora != anterior) {
+                // In a transaction of its own, the question is asked with no lock held.
                 if (propria) {
                     m_conn.Rollback();
-                    anterior = agora;
-                    if (anterior && m_ctx.mensagens.confirma(tr(MsgSobrepor)) != Resposta::Sim)
-                        Abort();
+                    anterior = sobrepoe(agora);
                     continue;
                 }
-                anterior = agora;
-                if (anterior && m_ctx.mensagens.confirma(tr(MsgSobrepor)) != Resposta::Sim)
-                    Abort();
+                anterior = sobrepoe(agora);
             }
             if (anterior)
                 desfazImportacao(*anterior);
@@ -602,9 +606,7 @@ ResultadoImportacaoDDA Importador::executa()
                 const std::optional<qint64> depois = importacaoAnterior(c);
                 if (!depois || depois == anterior)
                     throw;
-                anterior = depois;
-                if (m_ctx.mensagens.confirma(tr(MsgSobrepor)) != Resposta::Sim)
-                    Abort();
+                anterior = sobrepoe(depois);
                 continue;
             }
             gravaItens();
@@ -696,22 +698,18 @@ Cabecalho Importador::leCabecalho(QStringView linha) const
 std::optional<qint64> Importador::importacaoAnterior(const Cabecalho &c)
 {
     db::Query q(m_conn);
-    q.SQL = QStringList{
-        QStringLiteral("SELECT ID_IMPORTACAO_DDA FROM KALVE_FIN.IMPORTACAO_DDA"),
-        QStringLiteral(" WHERE CODIGO_BANCO = :CODIGO_BANCO"),
-        QStringLiteral("   AND (CODIGO_CONVENIO_BANCO = :CONVENIO OR (CODIGO_CONVENIO_BANCO IS NULL AND :SEM_CONVENIO = 1))"),
-        QStringLiteral("   AND (CODIGO_COMUNICACAO = :COMUNICACAO OR (CODIGO_COMUNICACAO IS NULL AND :SEM_COMUNICACAO = 1))"),
-        QStringLiteral("   AND NUMERO_RETORNO_BANCO = :NUMERO_RETORNO_BANCO"),
-        QStringLiteral("   AND (DATA_ARQUIVO = :DATA_ARQUIVO OR (DATA_ARQUIVO IS NULL AND :SEM_DATA = 1))"),
-        QStringLiteral(" ORDER BY ID_IMPORTACAO_DDA")};
+    q.SQL = QStringList{QStringLiteral("SELECT ID_IMPORTACAO_DDA FROM KALVE_FIN.IMPORTACAO_DDA"),
+                        QStringLiteral(" WHERE CODIGO_BANCO = :CODIGO_BANCO"),
+                        QStringLiteral("   AND CODIGO_CONVENIO_BANCO IS NOT DISTINCT FROM :CONVENIO"),
+                        QStringLiteral("   AND CODIGO_COMUNICACAO IS NOT DISTINCT FROM :COMUNICACAO"),
+                        QStringLiteral("   AND NUMERO_RETORNO_BANCO = :NUMERO_RETORNO_BANCO"),
+                        QStringLiteral("   AND DATA_ARQUIVO IS NOT DISTINCT FROM :DATA_ARQUIVO"),
+                        QStringLiteral(" ORDER BY ID_IMPORTACAO_DDA")};
     q.ParamByName(QStringLiteral("CODIGO_BANCO")).setAsInteger(m_banco);
     poeTexto(q.FindParam(QStringLiteral("CONVENIO")), c.convenio);
-    q.ParamByName(QStringLiteral("SEM_CONVENIO")).setAsInteger(c.convenio.isEmpty() ? 1 : 0);
     poeInteiro(q.FindParam(QStringLiteral("COMUNICACAO")), c.codigoComunicacao);
-    q.ParamByName(QStringLiteral("SEM_COMUNICACAO")).setAsInteger(c.codigoComunicacao ? 0 : 1);
     q.ParamByName(QStringLiteral("NUMERO_RETORNO_BANCO")).setAsInteger(c.numeroRetorno);
     poeData(q.FindParam(QStringLiteral("DATA_ARQUIVO")), c.dataArquivo);
-    q.ParamByName(QStringLiteral("SEM_DATA")).setAsInteger(c.dataArquivo.isValid() ? 0 : 1);
     q.Open();
     if (q.IsEmpty())
         return std::nullopt;
@@ -800,7 +798,7 @@ void Importador::gravaItens()
         QStringLiteral(" WHERE CODIGO_BANCO = :CODIGO_BANCO"),
         QStringLiteral("   AND TIPO = 0"),
         QStringLiteral("   AND NOME_CAMPO IN ('VALOR_DOCUMENTO', 'FATOR_VENCIMENTO', 'CAMPO_LIVRE', 'DIGITO_CODIGO_BARRA')"),
-        QStringLiteral(" ORDER BY CASE WHEN ORDEM IS NULL THEN 1 ELSE 0 END, ORDEM, SEQUENCIAL_CONFIG_BOLETO")};
+        QStringLiteral(" ORDER BY ORDEM NULLS LAST, SEQUENCIAL_CONFIG_BOLETO")};
     m_itens = insercaoDeItens(m_conn);
     leGruposDoArquivo();
 

@@ -911,7 +911,7 @@ bool ListaIntegracaoDDA::btnVincularClick(const std::function<bool()> &pesquisa)
                     titulos.SQL << QStringLiteral("   AND DATA_VENCIMENTO_ORIGINAL = :DATA_VENCIMENTO");
                 titulos.SQL << QStringLiteral("   AND (CODIGO_EMPRESA_LOCAL = :CODIGO_EMPRESA OR :CODIGO_EMPRESA = 0)")
                             << QStringLiteral("   AND DATA_BAIXA IS NULL")
-                            << QStringLiteral(" ORDER BY CASE WHEN DATA_VENCIMENTO IS NULL THEN 1 ELSE 0 END, DATA_VENCIMENTO, SEQUENCIAL_TITULO_PAGAR");
+                            << QStringLiteral(" ORDER BY DATA_VENCIMENTO NULLS LAST, SEQUENCIAL_TITULO_PAGAR");
                 titulos.ParamByName(QStringLiteral("VALOR"))
                     .setAsDecimal(centavos(q.FieldByName(QStringLiteral("VALOR_DOC")).AsDecimal()));
                 if (!vencimento.IsNull())
