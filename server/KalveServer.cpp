@@ -80,6 +80,19 @@ QString literalSQL(const QString &s)
     return QLatin1Char('\'') + QString(s).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
 }
 
+// Opens the session and hands it to its Connection; a session that does not open is removed
+// before the error is raised, with no copy of it left for Qt to report as still in use.
+std::unique_ptr<db::Connection> conectado(QSqlDatabase &db, const QString &nomeConexao, db::Backend backend)
+{
+    if (!db.open()) {
+        const QSqlError erro = db.lastError();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(nomeConexao);
+        db::lancaErro(erro, backend);
+    }
+    return std::make_unique<db::Connection>(db, backend);
+}
+
 std::unique_ptr<db::Connection> abreSQLite(const QString &dir, const QString &nomeConexao, const OpcoesSessao &opcoes)
 {
     if (dir.trimmed().isEmpty())
@@ -93,13 +106,7 @@ std::unique_ptr<db::Connection> abreSQLite(const QString &dir, const QString &no
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nomeConexao);
         db.setDatabaseName(QDir(dir).filePath(QStringLiteral("kalve.db")));
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=30000"));
-        if (!db.open()) {
-            const QSqlError erro = db.lastError();
-            db = QSqlDatabase();
-            QSqlDatabase::removeDatabase(nomeConexao);
-            db::lancaErro(erro, db::Backend::SQLite);
-        }
-        conn = std::make_unique<db::Connection>(db, db::Backend::SQLite);
+        conn = conectado(db, nomeConexao, db::Backend::SQLite);
     }
     if (!conn->sqliteHandle())
         throw EDatabaseError(QStringLiteral("O driver SQLite não expôs a conexão."));
@@ -229,14 +236,8 @@ std::unique_ptr<db::Connection> abrePostgres(const QString &conninfo, const QStr
         }
         if (!opcoes.isEmpty())
             db.setConnectOptions(opcoes.join(QLatin1Char(';')));
-        if (!db.open()) {
-            // libpq's text names host and database, never the password.
-            const QSqlError erro = db.lastError();
-            db = QSqlDatabase();
-            QSqlDatabase::removeDatabase(nomeConexao);
-            db::lancaErro(erro, db::Backend::PostgreSQL);
-        }
-        conn = std::make_unique<db::Connection>(db, db::Backend::PostgreSQL);
+        // libpq's text names host and database, never the password.
+        conn = conectado(db, nomeConexao, db::Backend::PostgreSQL);
     }
     conn->executa(QStringLiteral("SET search_path = kalve, public"));
     conn->executa(QStringLiteral("SET DateStyle = 'ISO, DMY'"));

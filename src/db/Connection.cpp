@@ -25,14 +25,23 @@ QString textoErro(const QSqlError &e)
     return servidor;
 }
 
+namespace {
+
+// A server routine that met the lock fails with SQLITE_ERROR and SQLite's text.
+bool sqliteOcupado(int codigo, const QString &texto)
+{
+    return (codigo & 0xff) == SQLITE_BUSY || texto.contains(QLatin1String("database is locked"));
+}
+
+} // namespace
+
 bool bancoOcupado(const QSqlError &e, Backend backend)
 {
     if (backend == Backend::PostgreSQL)
         return e.nativeErrorCode() == QLatin1String("55P03");   // lock_not_available
     bool ok = false;
     const int codigo = e.nativeErrorCode().toInt(&ok);
-    // A server routine that met the lock fails with SQLITE_ERROR and SQLite's text.
-    return (ok && (codigo & 0xff) == SQLITE_BUSY) || e.databaseText().contains(QLatin1String("database is locked"));
+    return sqliteOcupado(ok ? codigo : SQLITE_ERROR, e.databaseText());
 }
 
 void lancaErro(const QSqlError &e, Backend backend)
@@ -44,7 +53,7 @@ void lancaErro(const QSqlError &e, Backend backend)
 
 void lancaErroSQLite(int codigo, const QString &texto)
 {
-    if ((codigo & 0xff) == SQLITE_BUSY || texto.contains(QLatin1String("database is locked")))
+    if (sqliteOcupado(codigo, texto))
         throw EBancoOcupado();
     throw EDatabaseError(texto);
 }
