@@ -36,4 +36,8 @@ QString cnpjComDigitos(qint64 raiz, int filial);
 QString cpfComDigitos(qint64 base);
 QString cnpjFormatado(const QString &digitos);
 
+// The supplier group key of RAIZ_CNPJ, computed here: the first eight ASCII letters and digits,
+// upper-cased. Both servers' routines give the same.
+QString RaizCnpj(QStringView texto);
+
 } // namespace kalve::server

@@ -184,21 +184,18 @@ BEGIN
                             WHERE p.sequencial_titulo_pagar = p_titulo AND p.data <= p_data::date), 0), 2);
 END $$;
 
+-- One statement rather than PL/pgSQL over valor_liquidado: lists call it once per row.
 CREATE FUNCTION kalve.valor_aberto(p_titulo bigint, p_data timestamp) RETURNS numeric
-LANGUAGE plpgsql STABLE AS $$
-DECLARE
-    t kalve_fin.titulo_pagar%ROWTYPE;
-BEGIN
-    SELECT * INTO t FROM kalve_fin.titulo_pagar WHERE sequencial_titulo_pagar = p_titulo;
-    IF NOT FOUND THEN
-        RETURN NULL;
-    END IF;
-    IF t.data_baixa IS NOT NULL AND t.data_baixa <= p_data::date THEN
-        RETURN 0;
-    END IF;
-    RETURN round(greatest(0, coalesce(t.valor, 0) - coalesce(t.abatimento, 0)
-                             - kalve.valor_liquidado(p_titulo, p_data)), 2);
-END $$;
+LANGUAGE sql STABLE AS $$
+    SELECT CASE WHEN t.data_baixa IS NOT NULL AND t.data_baixa <= p_data::date THEN 0
+                ELSE round(greatest(0, coalesce(t.valor, 0) - coalesce(t.abatimento, 0)
+                         - round(coalesce((SELECT sum(CASE WHEN p.estorno = 0 THEN p.valor_bruto ELSE -p.valor_bruto END)
+                                             FROM kalve_fin.pagamento_titulo p
+                                            WHERE p.sequencial_titulo_pagar = p_titulo
+                                              AND p.data <= p_data::date), 0), 2)), 2) END
+      FROM kalve_fin.titulo_pagar t
+     WHERE t.sequencial_titulo_pagar = p_titulo
+$$;
 
 -- Open amount with the charges of a late payment and the discounts of an early one.
 CREATE FUNCTION kalve.valor_atualizado(p_titulo bigint, p_data timestamp) RETURNS numeric

@@ -1,6 +1,7 @@
 #include "RotinasSQLite.h"
 
 #include "db/Erros.h"
+#include "server/KalveServer.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -338,25 +339,12 @@ void soNumeroF(sqlite3_context *ctx, int, sqlite3_value **argv)
         resultado(ctx, soNumero(texto(argv[0])));
 }
 
-// Supplier group key: the CNPJ root, letters included since the alphanumeric CNPJ. ASCII only, so
-// that a foreign letter is dropped here exactly as PostgreSQL's [^A-Za-z0-9] drops it.
 void raizCnpj(sqlite3_context *ctx, int, sqlite3_value **argv)
 {
-    if (nulo(argv[0])) {
+    if (nulo(argv[0]))
         sqlite3_result_null(ctx);
-        return;
-    }
-    QString r;
-    for (const QChar ch : texto(argv[0])) {
-        if (r.size() == 8)
-            break;
-        const char16_t c = ch.unicode();
-        if ((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z'))
-            r.append(ch);
-        else if (c >= u'a' && c <= u'z')
-            r.append(QChar(char16_t(c - u'a' + u'A')));
-    }
-    resultado(ctx, r);
+    else
+        resultado(ctx, RaizCnpj(texto(argv[0])));
 }
 
 void formataDocumento(sqlite3_context *ctx, sqlite3_value *v, int tamanho)
@@ -899,3 +887,24 @@ std::function<void()> registraRotinas(sqlite3 *db, const QString &usuario)
 }
 
 } // namespace kalve::server::sqlite
+
+namespace kalve::server {
+
+// Letters count since the alphanumeric CNPJ. ASCII only, so that a foreign letter is dropped here
+// exactly as PostgreSQL's [^A-Za-z0-9] drops it.
+QString RaizCnpj(QStringView texto)
+{
+    QString r;
+    for (const QChar ch : texto) {
+        if (r.size() == 8)
+            break;
+        const char16_t c = ch.unicode();
+        if ((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z'))
+            r.append(ch);
+        else if (c >= u'a' && c <= u'z')
+            r.append(QChar(char16_t(c - u'a' + u'A')));
+    }
+    return r;
+}
+
+} // namespace kalve::server

@@ -922,6 +922,16 @@ void Query::CommitUpdates()
 {
     if (!Active())
         return;
+    // A batch commits one row at a time over a large list: without deletions the rows stay where
+    // they are, and only the changed ones need their originals.
+    if (std::none_of(m_linhas.begin(), m_linhas.end(), [](const Linha &l) { return l.situacao == Situacao::Excluida; })) {
+        for (Linha &l : m_linhas)
+            if (l.situacao != Situacao::Inalterada) {
+                l.originais = l.valores;
+                l.situacao = Situacao::Inalterada;
+            }
+        return;
+    }
     const qint64 marcador = GetBookmark();
     std::vector<Linha> ficam;
     ficam.reserve(m_linhas.size());
