@@ -1,5 +1,6 @@
 #include "ListaDDA.h"
 
+#include "VinculoDDA.h"
 #include "db/Erros.h"
 #include "shared/Mensagens.h"
 #include "shared/Rotinas.h"
@@ -7,6 +8,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QScopedValueRollback>
+#include <QSet>
 
 namespace kalve {
 
@@ -445,7 +447,7 @@ void ListaIntegracaoDDA::ListaFornecedoresCNPJ(const QString &cnpj, qint64 forne
     if (fornecedor != 0)
         InsereClausulaIn(*m_conn, kListaFornecedores, QVariant(int(fornecedor)));
 
-    const QString raiz = (cnpj.size() == 14 ? cnpj.mid(0, 8) : cnpj.mid(1, 8)).toUpper();
+    const QString raiz = RaizCnpjDaLista(cnpj);
     db::Query q(*m_conn);
     q.SQL = QStringList{
         QStringLiteral("SELECT F.CODIGO_FORNECEDOR FROM KALVE_MAT.FORNECEDOR F"),
@@ -516,28 +518,47 @@ void ListaIntegracaoDDA::listaFornecedoresDaLinha()
 
 // The server's blocks end with their own commit: whatever the session had pending is committed
 // with them, and they never take part in the apply transaction that follows.
+// Each statement prepared once for the list's life: a batch runs the same calls for every row.
+db::Query &ListaIntegracaoDDA::instrucao(const QStringList &sql)
+{
+    std::unique_ptr<db::Query> &q = m_instrucoes[sql.join(QLatin1Char('\n'))];
+    if (!q) {
+        q = std::make_unique<db::Query>(*m_conn);
+        q->SQL = sql;
+    }
+    return *q;
+}
+
 void ListaIntegracaoDDA::chamadaConfirmada(const QStringList &sql, const QList<QPair<QString, QVariant>> &valores)
 {
-    db::Query q(*m_conn);
-    q.SQL = sql;
+    db::Query &q = instrucao(sql);
     for (const auto &[nome, valor] : valores)
         q.ParamByName(nome).setValue(valor);
     q.ExecSQL();
-    if (m_conn->InTransaction())
+    if (!m_emLote && m_conn->InTransaction())
         m_conn->Commit();
 }
 
 std::optional<Decimal> ListaIntegracaoDDA::valorAbertoTitulo(qint64 chave)
 {
-    db::Query q(*m_conn);
-    q.SQL = QStringList{QStringLiteral("SELECT VALOR_ABERTO(SEQUENCIAL_TITULO_PAGAR, DATA_SERVIDOR()) VALOR_ABERTO"),
-                        QStringLiteral("  FROM KALVE_FIN.TITULO_PAGAR"),
-                        QStringLiteral(" WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR")};
+    db::Query &q = instrucao({QStringLiteral("SELECT VALOR_ABERTO(SEQUENCIAL_TITULO_PAGAR, DATA_SERVIDOR()) VALOR_ABERTO"),
+                              QStringLiteral("  FROM KALVE_FIN.TITULO_PAGAR"),
+                              QStringLiteral(" WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR")});
+    q.Close();
     q.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).setAsInteger(chave);
     q.Open();
-    if (q.IsEmpty())
-        return std::nullopt;
-    return centavos(q.Fields(0).AsDecimal());
+    const std::optional<Decimal> r = q.IsEmpty() ? std::nullopt : std::optional<Decimal>(centavos(q.Fields(0).AsDecimal()));
+    q.Close();
+    return r;
+}
+
+void ListaIntegracaoDDA::falhaOcorrencia(qint64 chave, const QString &erro)
+{
+    // A batch is replayed row by row after its rollback, and the replay says it.
+    if (m_emLote)
+        throw;
+    Mensagens::atual().erro(mensagemFalhaOcorrencia(chave, erro));
+    Abort();
 }
 
 void ListaIntegracaoDDA::registraOcorrencia(qint64 chave, Decimal valorAberto, Decimal valorDoc)
@@ -569,11 +590,9 @@ void ListaIntegracaoDDA::registraOcorrencia(qint64 chave, Decimal valorAberto, D
     } catch (const EAbort &) {
         throw;
     } catch (const Exception &e) {
-        Mensagens::atual().erro(mensagemFalhaOcorrencia(chave, e.mensagem()));
-        Abort();
+        falhaOcorrencia(chave, e.mensagem());
     } catch (const std::exception &e) {
-        Mensagens::atual().erro(mensagemFalhaOcorrencia(chave, QString::fromUtf8(e.what())));
-        Abort();
+        falhaOcorrencia(chave, QString::fromUtf8(e.what()));
     }
 }
 
@@ -634,6 +653,11 @@ void ListaIntegracaoDDA::Q_IntegracaoDDAAfterPost(db::Query &DataSet)
 
 void ListaIntegracaoDDA::aplicaCache()
 {
+    if (m_emLote) {
+        Q_IntegracaoDDA.ApplyUpdates();
+        Q_IntegracaoDDA.CommitUpdates();
+        return;
+    }
     if (!m_conn->InTransaction())
         m_conn->StartTransaction();
     try {
@@ -716,6 +740,36 @@ void ListaIntegracaoDDA::inverteSelecao(const QList<qint64> &itensNaOrdem)
             "Só é permitido Inverter Seleção se tiver listado até 1000 registros. Por favor, verifique os filtros! "));
 }
 
+int ListaIntegracaoDDA::confirmaVinculados(bool desfaz)
+{
+    db::Query &q = Q_IntegracaoDDA;
+    if (!q.Active() || q.IsEmpty())
+        return 0;
+    q.CheckBrowseMode();
+    const int campoItem = q.FieldByName(QStringLiteral("ID_IMPORTACAO_DDA_ITEM")).Index();
+    const int campoChave = q.FieldByName(QStringLiteral("CHAVE_TIT")).Index();
+    const int campoAtualizado = q.FieldByName(QStringLiteral("ATUALIZADO")).Index();
+    const int alvo = desfaz ? 0 : 1;
+    QList<qint64> itens;   // in the list's order, an item listed once per modality record once
+    for (int linha = 0; linha < q.RecordCount(); ++linha) {
+        const QVariant chave = q.valorNaLinha(linha, campoChave);
+        if (chave.isNull() || chave.toLongLong() == 0 || (q.valorNaLinha(linha, campoAtualizado).toInt() == 1) == !desfaz)
+            continue;
+        const qint64 item = q.valorNaLinha(linha, campoItem).toLongLong();
+        if (itens.isEmpty() || itens.last() != item)
+            itens << item;
+    }
+    if (itens.isEmpty())
+        return 0;
+    postaEmLote(itens, [&] {
+        q.Edit();
+        q.FieldByName(QStringLiteral("ATUALIZADO")).setAsInteger(alvo);
+        q.Post();
+    });
+    releLista();
+    return int(itens.size());
+}
+
 void ListaIntegracaoDDA::marcacaoEmMassa(Marcacao modo, const QList<qint64> &itens, const QString &mensagemLimite)
 {
     db::Query &q = Q_IntegracaoDDA;
@@ -726,22 +780,27 @@ void ListaIntegracaoDDA::marcacaoEmMassa(Marcacao modo, const QList<qint64> &ite
         return;
     }
     q.CheckBrowseMode();
+    const int campo = q.FieldByName(QStringLiteral("ID_IMPORTACAO_DDA_ITEM")).Index();
+    QSet<qint64> listados;
     QList<qint64> ordem = itens;
-    if (ordem.isEmpty()) {
-        const int campo = q.FieldByName(QStringLiteral("ID_IMPORTACAO_DDA_ITEM")).Index();
-        for (int linha = 0; linha < q.RecordCount(); ++linha)
+    for (int linha = 0; linha < q.RecordCount(); ++linha) {
+        listados.insert(q.valorNaLinha(linha, campo).toLongLong());
+        if (itens.isEmpty())
             ordem << q.valorNaLinha(linha, campo).toLongLong();
     }
-
-    ControlesDesativados desativados(q);
     // Rows of one item follow each other when its title has several modality records; inverting
     // them one by one would undo the first inversion.
+    QList<qint64> aPostar;
     qint64 anterior = 0;
     for (qint64 item : std::as_const(ordem)) {
-        if (modo == Marcacao::Inverte && item == anterior)
+        if ((modo == Marcacao::Inverte && item == anterior) || !listados.contains(item))
             continue;
-        if (!q.Locate(QStringLiteral("ID_IMPORTACAO_DDA_ITEM"), item))
-            continue;
+        aPostar << item;
+        anterior = item;
+    }
+    if (aPostar.isEmpty())
+        return;
+    postaEmLote(aPostar, [&] {
         db::Campo &atualizado = q.FieldByName(QStringLiteral("ATUALIZADO"));
         int novo = modo == Marcacao::Marca ? 1 : 0;
         if (modo == Marcacao::Inverte)
@@ -749,8 +808,72 @@ void ListaIntegracaoDDA::marcacaoEmMassa(Marcacao modo, const QList<qint64> &ite
         q.Edit();
         atualizado.setAsInteger(novo);
         q.Post();
-        anterior = item;
+    });
+    releLista();
+}
+
+// The next row first: a batch mostly goes through the list in its own order.
+bool ListaIntegracaoDDA::vaiParaItem(qint64 item)
+{
+    db::Query &q = Q_IntegracaoDDA;
+    const QString campo = QStringLiteral("ID_IMPORTACAO_DDA_ITEM");
+    if (q.FieldByName(campo).AsInteger() == item)
+        return true;
+    if (q.RecNo() < q.RecordCount()) {
+        q.Next();
+        if (q.FieldByName(campo).AsInteger() == item)
+            return true;
     }
+    return q.Locate(campo, item);
+}
+
+// Posts many rows, each through the full before-post and after-post steps, in one transaction:
+// the server calls and the stored rows commit together at the end instead of three commits per
+// row. Any failure rolls the whole batch back, reads the list again as stored and posts the same
+// rows once more one at a time, committing each as a single post does: the failing row then stops
+// the work with its own message, and the rows before it stay stored, as they always did.
+void ListaIntegracaoDDA::postaEmLote(const QList<qint64> &itens, const std::function<void()> &posta)
+{
+    db::Query &q = Q_IntegracaoDDA;
+    ControlesDesativados desativados(q);
+    // a row listed once per modality record is read again with the whole list afterwards
+    const QScopedValueRollback<bool> semReler(m_releLinha, false);
+    bool falhou = false;
+    {
+        const QScopedValueRollback<bool> lote(m_emLote, true);
+        if (m_conn->InTransaction())
+            m_conn->Commit();
+        m_conn->StartTransaction();
+        try {
+            for (qint64 item : itens)
+                if (vaiParaItem(item))
+                    posta();
+            m_conn->Commit();
+        } catch (...) {
+            if (m_conn->InTransaction())
+                m_conn->Rollback();
+            falhou = true;
+        }
+    }
+    if (!falhou)
+        return;
+    if (q.State() != db::EstadoDataset::Navegando)
+        q.Cancel();
+    q.CancelUpdates();
+    Localiza();
+    for (qint64 item : itens)
+        if (vaiParaItem(item))
+            posta();
+}
+
+// The whole list as stored after a batch, back on the row it was on.
+void ListaIntegracaoDDA::releLista()
+{
+    db::Query &q = Q_IntegracaoDDA;
+    const qint64 item = q.Active() && !q.IsEmpty() ? q.FieldByName(QStringLiteral("ID_IMPORTACAO_DDA_ITEM")).AsInteger() : 0;
+    Localiza();
+    if (temLinhas() && item != 0)
+        q.Locate(QStringLiteral("ID_IMPORTACAO_DDA_ITEM"), item);
 }
 
 // ---------------------------------------------------------------- linking by hand
@@ -889,48 +1012,42 @@ bool ListaIntegracaoDDA::btnVincularClick(const std::function<bool()> &pesquisa)
     db::Query &q = Q_IntegracaoDDA;
     if (Mensagens::atual().confirma(QCoreApplication::translate("TF_IntegracaoDDA", "Deseja vincular os registros pendentes? ")) == Resposta::Sim && temLinhas()) {
         const qint64 empresa = exigeEmpresa();
-        bool vinculou = false;
-        {
-            ControlesDesativados desativados(q);
-            // the search that follows shows every row as stored
-            const QScopedValueRollback<bool> semReler(m_releLinha, false);
-            db::Query titulos(*m_conn);
-            for (q.First(); !q.Eof(); q.Next()) {
-                if (!chaveVazia(q.FieldByName(QStringLiteral("CHAVE_TIT"))))
-                    continue;
-                listaFornecedoresDaLinha();
-                const db::Campo &vencimento = q.FieldByName(QStringLiteral("DATA_VENCIMENTO"));
-                titulos.Close();
-                titulos.SQL = QStringList{
-                    QStringLiteral("SELECT SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, DATA_VENCIMENTO"),
-                    QStringLiteral("  FROM KALVE_FIN.TITULO_PAGAR"),
-                    QStringLiteral(" WHERE CODIGO_FORNECEDOR IN (SELECT CAST(C.NUMERO AS INTEGER) FROM KALVE.CLAUSULA_IN C WHERE C.CHAVE = 10)"),
-                    QStringLiteral("   AND ROUND(VALOR, 2) = ROUND(CAST(:VALOR AS NUMERIC(15,2)), 2)"),
-                };
-                if (!vencimento.IsNull())
-                    titulos.SQL << QStringLiteral("   AND DATA_VENCIMENTO_ORIGINAL = :DATA_VENCIMENTO");
-                titulos.SQL << QStringLiteral("   AND (CODIGO_EMPRESA_LOCAL = :CODIGO_EMPRESA OR :CODIGO_EMPRESA = 0)")
-                            << QStringLiteral("   AND DATA_BAIXA IS NULL")
-                            << QStringLiteral(" ORDER BY DATA_VENCIMENTO NULLS LAST, SEQUENCIAL_TITULO_PAGAR");
-                titulos.ParamByName(QStringLiteral("VALOR"))
-                    .setAsDecimal(centavos(q.FieldByName(QStringLiteral("VALOR_DOC")).AsDecimal()));
-                if (!vencimento.IsNull())
-                    titulos.ParamByName(QStringLiteral("DATA_VENCIMENTO")).setAsDate(vencimento.AsDate());
-                titulos.ParamByName(QStringLiteral("CODIGO_EMPRESA")).setAsInteger(empresa);
-                titulos.Open();
-                if (titulos.IsEmpty())
-                    continue;
-                const qint64 chave = titulos.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsInteger();
-                titulos.Close();
-                q.Edit();
-                q.FieldByName(QStringLiteral("CHAVE_TIT")).setAsInteger(chave);
-                q.Post();
-                if (q.UpdatesPending())
-                    aplicaCache();
-                vinculou = true;
-            }
+        q.CheckBrowseMode();
+        const int cItem = q.FieldByName(QStringLiteral("ID_IMPORTACAO_DDA_ITEM")).Index();
+        const int cChave = q.FieldByName(QStringLiteral("CHAVE_TIT")).Index();
+        const int cCnpj = q.FieldByName(QStringLiteral("CNPJ_FORNECEDOR")).Index();
+        const int cFornecedor = q.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).Index();
+        const int cValor = q.FieldByName(QStringLiteral("VALOR_DOC")).Index();
+        const int cVencimento = q.FieldByName(QStringLiteral("DATA_VENCIMENTO")).Index();
+        QList<PendenteVinculo> pendentes;
+        for (int linha = 0; linha < q.RecordCount(); ++linha) {
+            const QVariant chave = q.valorNaLinha(linha, cChave);
+            if (!chave.isNull() && chave.toLongLong() != 0)
+                continue;
+            PendenteVinculo p;
+            p.item = q.valorNaLinha(linha, cItem).toLongLong();
+            p.cnpj = q.valorNaLinha(linha, cCnpj).toString();
+            p.fornecedor = q.valorNaLinha(linha, cFornecedor).toLongLong();
+            const QVariant valor = q.valorNaLinha(linha, cValor);
+            p.valorDoc = valor.isNull() ? Decimal() : centavos(db::converteParaTipo(valor, db::TipoCampo::Decimal).value<Decimal>());
+            const QVariant vencimento = q.valorNaLinha(linha, cVencimento);
+            if (!vencimento.isNull())
+                p.vencimento = db::converteParaTipo(vencimento, db::TipoCampo::Data).toDate();
+            pendentes << p;
         }
-        if (vinculou)
+        const QHash<qint64, qint64> titulos = TitulosParaVincular(*m_conn, pendentes, empresa);
+        QList<qint64> itens;
+        for (const PendenteVinculo &p : std::as_const(pendentes))
+            if (titulos.contains(p.item))
+                itens << p.item;
+        if (!itens.isEmpty())
+            postaEmLote(itens, [&] {
+                const qint64 item = q.FieldByName(QStringLiteral("ID_IMPORTACAO_DDA_ITEM")).AsInteger();
+                q.Edit();
+                q.FieldByName(QStringLiteral("CHAVE_TIT")).setAsInteger(titulos.value(item));
+                q.Post();
+            });
+        if (!itens.isEmpty())
             Mensagens::atual().aviso(QCoreApplication::translate("TF_IntegracaoDDA", "Títulos Vinculados com Sucesso!"));
         else
             Mensagens::atual().aviso(QCoreApplication::translate("TF_IntegracaoDDA", "Para os registros pendentes de vínculo não foram encontrado títulos para a Empresa "

@@ -14,6 +14,8 @@
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 
 namespace kalve {
@@ -152,6 +154,11 @@ public:
     void desmarcaTodos(const QList<qint64> &itensNaOrdem = {});
     void inverteSelecao(const QList<qint64> &itensNaOrdem = {});
 
+    // The confirmation without the grid (kalve-dda confirm): ticks (desfaz: unticks) every listed
+    // row linked to a title through the same post steps as "Marcar todas", leaving alone the rows
+    // already in that state and the unlinked ones; no row limit. The rows changed.
+    int confirmaVinculados(bool desfaz);
+
     // cxGridCHAVE_TITPropertiesValidate: the text the user typed in the key cell.
     void validaChave(const QString &textoDigitado);
 
@@ -180,11 +187,16 @@ public:
 private:
     enum class Marcacao { Marca, Desmarca, Inverte };
     void marcacaoEmMassa(Marcacao modo, const QList<qint64> &itens, const QString &mensagemLimite);
+    bool vaiParaItem(qint64 item);
+    void postaEmLote(const QList<qint64> &itens, const std::function<void()> &posta);
+    void releLista();
     bool verificaTitulo(const QVariant &chave);
     void copiaTitulo();
     void limpaTitulo();
     void aplicaCache();
+    db::Query &instrucao(const QStringList &sql);
     void chamadaConfirmada(const QStringList &sql, const QList<QPair<QString, QVariant>> &valores);
+    [[noreturn]] void falhaOcorrencia(qint64 chave, const QString &erro);
     void registraOcorrencia(qint64 chave, Decimal valorAberto, Decimal valorDoc);
     void listaFornecedoresDaLinha();
     void releLinha();
@@ -194,6 +206,8 @@ private:
     db::Connection *m_conn;
     std::optional<qint64> m_empresa;
     bool m_releLinha = true;   // after-post reads the stored row again
+    bool m_emLote = false;     // posts share one transaction (postaEmLote)
+    std::map<QString, std::unique_ptr<db::Query>> m_instrucoes;
     QDate m_dataInicial, m_dataFinal;
     bool m_pesquisou = false;
 };
