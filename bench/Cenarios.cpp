@@ -2,6 +2,7 @@
 
 #include "DadosBench.h"
 #include "Processo.h"
+#include "RegravacaoNativa.h"
 #include "dda/nucleo/ImportacaoDDA.h"
 #include "dda/nucleo/ListaDDA.h"
 #include "db/Erros.h"
@@ -12,8 +13,6 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
-#include <vector>
 
 namespace kalve::bench {
 
@@ -162,53 +161,24 @@ QJsonObject piso(const ParametrosCenario &p)
     QJsonObject r;
     auto conn = abre(p);
 
-    QStringList colunas;
-    std::vector<QVariantList> linhas;
-    {
-        QSqlQuery sel(conn->database());
-        sel.setForwardOnly(true);
-        if (!sel.exec(QStringLiteral("SELECT * FROM KALVE_FIN.IMPORTACAO_DDA_ITEM ORDER BY ID_IMPORTACAO_DDA_ITEM")))
-            throw EDatabaseError(db::textoErro(sel.lastError()));
-        const QSqlRecord registro = sel.record();
-        for (int i = 0; i < registro.count(); ++i)
-            colunas << registro.fieldName(i);
-        while (sel.next()) {
-            QVariantList v;
-            v.reserve(colunas.size());
-            for (int i = 0; i < colunas.size(); ++i)
-                v << sel.value(i);
-            linhas.push_back(std::move(v));
-        }
-    }
-    if (linhas.empty())
+    RegravacaoNativa itens(*conn, QStringLiteral("KALVE_FIN.IMPORTACAO_DDA_ITEM"), QStringLiteral("ID_IMPORTACAO_DDA_ITEM"));
+    if (itens.linhas() == 0)
         throw Exception(QStringLiteral("não há itens importados para regravar"));
     executa(*conn, conn->isPostgreSQL() ? QStringLiteral("TRUNCATE KALVE_FIN.IMPORTACAO_DDA_ITEM")
                                         : QStringLiteral("DELETE FROM KALVE_FIN.IMPORTACAO_DDA_ITEM"));
 
-    QStringList marcas;
-    for (int i = 0; i < colunas.size(); ++i)
-        marcas << QStringLiteral("?");
     Medicao m;
-    conn->StartTransaction();
-    {
-        QSqlQuery ins(conn->database());
-        if (!ins.prepare(QStringLiteral("INSERT INTO KALVE_FIN.IMPORTACAO_DDA_ITEM (%1) VALUES (%2)")
-                             .arg(colunas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", ")))))
-            throw EDatabaseError(db::textoErro(ins.lastError()));
-        for (const QVariantList &v : linhas) {
-            for (int i = 0; i < v.size(); ++i)
-                ins.bindValue(i, v.at(i));
-            if (!ins.exec())
-                throw EDatabaseError(db::textoErro(ins.lastError()));
-        }
-    }
-    conn->Commit();
+    const qint64 aceitas = itens.grava();
     m.fim(r);
 
     const qint64 gravadas = numero(*conn, QStringLiteral("SELECT COUNT(*) FROM KALVE_FIN.IMPORTACAO_DDA_ITEM"));
     r[QStringLiteral("linhas")] = double(gravadas);
-    if (gravadas != qint64(linhas.size()))
-        r[QStringLiteral("erro")] = QStringLiteral("%1 linhas regravadas, esperadas %2").arg(gravadas).arg(linhas.size());
+    r[QStringLiteral("obs")] = conn->isPostgreSQL() ? QStringLiteral("COPY FROM STDIN") : QStringLiteral("INSERT preparado, API C");
+    if (gravadas != itens.linhas() || aceitas != itens.linhas())
+        r[QStringLiteral("erro")] = QStringLiteral("%1 linhas regravadas (%2 aceitas), esperadas %3")
+                                        .arg(gravadas)
+                                        .arg(aceitas)
+                                        .arg(itens.linhas());
     return r;
 }
 
@@ -236,17 +206,31 @@ QJsonObject abreLista(const ParametrosCenario &p)
     return r;
 }
 
+// Only the items that found a title stay (about 7,000 of the 10,000); the ID of the n-th of them.
+qint64 soVinculaveis(db::Connection &conn, int n)
+{
+    executa(conn, QStringLiteral("DELETE FROM KALVE_FIN.IMPORTACAO_DDA_ITEM WHERE SEQUENCIAL_TITULO_PAGAR IS NULL"));
+    return numero(conn, QStringLiteral("SELECT MAX(ID_IMPORTACAO_DDA_ITEM) FROM (SELECT ID_IMPORTACAO_DDA_ITEM "
+                                       "FROM KALVE_FIN.IMPORTACAO_DDA_ITEM ORDER BY ID_IMPORTACAO_DDA_ITEM "
+                                       "LIMIT %1) P")
+                             .arg(n));
+}
+
+// The list of every company around the files' date, as the window shows it after a search.
+void abreListaDoDia(ListaIntegracaoDDA &lista)
+{
+    const QDate d = DadosBench::referencia();
+    lista.abre();
+    lista.Localiza(0, d.addDays(-1), d.addDays(1));
+}
+
 QJsonObject vincula(const ParametrosCenario &p)
 {
     QJsonObject r;
     auto conn = abre(p);
-    // Only linkable items stay, and the first `pendentes` of them lose their title: the button
-    // then has exactly that many rows to work on, each with a title to find.
-    executa(*conn, QStringLiteral("DELETE FROM KALVE_FIN.IMPORTACAO_DDA_ITEM WHERE SEQUENCIAL_TITULO_PAGAR IS NULL"));
-    const qint64 ultimo = numero(*conn, QStringLiteral("SELECT MAX(ID_IMPORTACAO_DDA_ITEM) FROM (SELECT ID_IMPORTACAO_DDA_ITEM "
-                                                       "FROM KALVE_FIN.IMPORTACAO_DDA_ITEM ORDER BY ID_IMPORTACAO_DDA_ITEM "
-                                                       "LIMIT %1) P")
-                                                .arg(p.pendentes));
+    // The first `pendentes` linkable items lose their title: the button then has exactly that many
+    // rows to work on, each with a title to find.
+    const qint64 ultimo = soVinculaveis(*conn, p.pendentes);
     executa(*conn, QStringLiteral("UPDATE KALVE_FIN.IMPORTACAO_DDA_ITEM SET SEQUENCIAL_TITULO_PAGAR = NULL "
                                   "WHERE ID_IMPORTACAO_DDA_ITEM <= %1")
                        .arg(ultimo));
@@ -256,10 +240,8 @@ QJsonObject vincula(const ParametrosCenario &p)
 
     MensagensSilenciosas mensagens;
     MensagensInstaladas instaladas(&mensagens);
-    const QDate d = DadosBench::referencia();
     ListaIntegracaoDDA lista(*conn);
-    lista.abre();
-    lista.Localiza(0, d.addDays(-1), d.addDays(1));
+    abreListaDoDia(lista);
     const qint64 linhasLista = lista.Q_IntegracaoDDA.RecordCount();
 
     Medicao m;
@@ -278,6 +260,55 @@ QJsonObject vincula(const ParametrosCenario &p)
     return r;
 }
 
+QJsonObject confirma(const ParametrosCenario &p)
+{
+    QJsonObject r;
+    auto conn = abre(p);
+    // The list of link's scenario, where only the first `pendentes` items keep their title and none
+    // is confirmed yet: the confirmation has exactly those rows to tick and titles to hand over.
+    const qint64 ultimo = soVinculaveis(*conn, p.pendentes);
+    executa(*conn, QStringLiteral("UPDATE KALVE_FIN.IMPORTACAO_DDA_ITEM SET SEQUENCIAL_TITULO_PAGAR = NULL "
+                                  "WHERE ID_IMPORTACAO_DDA_ITEM > %1")
+                       .arg(ultimo));
+    executa(*conn, QStringLiteral("UPDATE KALVE_FIN.IMPORTACAO_DDA_ITEM SET ATUALIZADO = 0"));
+    // A hand-over left from before would pass the check below without the confirmation's help.
+    executa(*conn, QStringLiteral("DELETE FROM KALVE_FIN.TITULO_PAGAR_MODALIDADE WHERE ID_IMPORTACAO_DDA_ITEM IS NOT NULL"));
+    const qint64 vinculados = numero(*conn, QStringLiteral("SELECT COUNT(*) FROM KALVE_FIN.IMPORTACAO_DDA_ITEM "
+                                                           "WHERE SEQUENCIAL_TITULO_PAGAR IS NOT NULL"));
+    estatisticas(*conn);
+
+    MensagensSilenciosas mensagens;
+    MensagensInstaladas instaladas(&mensagens);
+    ListaIntegracaoDDA lista(*conn);
+    abreListaDoDia(lista);
+    const qint64 linhasLista = lista.Q_IntegracaoDDA.RecordCount();
+
+    Medicao m;
+    const int alterados = mensagens.semAbandono([&] { return lista.confirmaVinculados(false); });
+    m.fim(r);
+
+    const qint64 confirmados = numero(*conn, QStringLiteral("SELECT COUNT(*) FROM KALVE_FIN.IMPORTACAO_DDA_ITEM WHERE ATUALIZADO = 1"));
+    const qint64 semModalidade = numero(*conn, QStringLiteral("SELECT COUNT(*) FROM KALVE_FIN.IMPORTACAO_DDA_ITEM I "
+                                                              "WHERE I.ATUALIZADO = 1 AND NOT EXISTS (SELECT 1 "
+                                                              "FROM KALVE_FIN.TITULO_PAGAR_MODALIDADE M "
+                                                              "WHERE M.ID_IMPORTACAO_DDA_ITEM = I.ID_IMPORTACAO_DDA_ITEM)"));
+    r[QStringLiteral("linhas")] = double(alterados);
+    r[QStringLiteral("obs")] = QStringLiteral("lista de %1 linhas; %2 confirmados, %3 sem modalidade")
+                                   .arg(linhasLista)
+                                   .arg(confirmados)
+                                   .arg(semModalidade);
+    if (!mensagens.primeiroErro.isEmpty())
+        r[QStringLiteral("erro")] = mensagens.primeiroErro;
+    else if (vinculados != p.pendentes)
+        r[QStringLiteral("erro")] = QStringLiteral("%1 itens vinculados antes da confirmação, esperados %2").arg(vinculados).arg(p.pendentes);
+    else if (confirmados != p.pendentes || semModalidade > 0)
+        r[QStringLiteral("erro")] = QStringLiteral("%1 itens confirmados (esperados %2), %3 sem modalidade")
+                                        .arg(confirmados)
+                                        .arg(p.pendentes)
+                                        .arg(semModalidade);
+    return r;
+}
+
 } // namespace
 
 QJsonObject executaCenario(const ParametrosCenario &p)
@@ -292,6 +323,8 @@ QJsonObject executaCenario(const ParametrosCenario &p)
         return abreLista(p);
     if (p.tipo == QLatin1String("link"))
         return vincula(p);
+    if (p.tipo == QLatin1String("confirm"))
+        return confirma(p);
     throw Exception(QStringLiteral("cenário desconhecido: ") + p.tipo);
 }
 

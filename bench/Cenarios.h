@@ -7,12 +7,13 @@
 namespace kalve::bench {
 
 struct ParametrosCenario {
-    QString tipo;            // erp | import | floor | open-list | link
+    QString tipo;            // erp | import | floor | open-list | link | confirm
     QString endereco;        // "sqlite:DIR" or "postgres:CONNINFO"
     QString arquivo;         // import: the return file
     QString leiaute;         // import: bradesco240 | bradesco500 | santander240
     qint64 esperado = 0;     // open-list: the rows the list must have
-    int pendentes = 1000;    // link: items whose title link is removed before the button
+    int pendentes = 1000;    // link: items whose title link is removed before the button;
+                             // confirm: items left linked, to be confirmed
     int linhasPorInsert = 0;     // erp; 0: the backend's best
 };
 

@@ -54,6 +54,9 @@ QString milhares(qint64 v)
     return v < 0 ? QLatin1Char('-') + t : t;
 }
 
+// Rows per second: a slow scenario's figure keeps a decimal, which is all it has.
+QString porSegundo(double v) { return v >= 100 ? milhares(qint64(v)) : numero(v, 1); }
+
 // ---------------------------------------------------------------- the machine
 
 QString campoDe(const QString &arquivo, const QString &chave)
@@ -230,8 +233,11 @@ struct Linha {
     qint64 vinculados = -1;
     double razao = -1;
     double picoMB = 0;
+    double arquivoMB = 0;   // import: the size of the return file
     QString obs;
     QString erro;
+
+    double porSegundo() const { return linhas > 0 && segundos > 0 ? linhas / segundos : 0; }
 };
 
 class Bench {
@@ -240,7 +246,18 @@ public:
     QString pasta;
     QString cli;
     bool rapido = false;
+    int confirmados = 1000;   // items of the confirm scenario
     QList<Linha> linhas;
+
+    QString nomeConfirma() const { return QStringLiteral("confirm-%1").arg(confirmados); }
+
+    const Linha *acha(const QString &cenario, const QString &banco) const
+    {
+        for (const Linha &l : linhas)
+            if (l.cenario == cenario && l.banco == banco)
+                return &l;
+        return nullptr;
+    }
 
     // Runs a scenario in a child process; the row is kept and returned.
     Linha &roda(const QString &nome, Bancos &bancos, ParametrosCenario p)
@@ -289,9 +306,11 @@ public:
             const QString obs = r.value(QStringLiteral("obs")).toString();
             if (!obs.isEmpty())
                 l.obs = l.obs.isEmpty() ? obs : l.obs + QStringLiteral("; ") + obs;
-            if (r.contains(QStringLiteral("arquivoMB")))
-                l.obs = QStringLiteral("arquivo %1 MB").arg(numero(r.value(QStringLiteral("arquivoMB")).toDouble(), 1)) +
+            if (r.contains(QStringLiteral("arquivoMB"))) {
+                l.arquivoMB = r.value(QStringLiteral("arquivoMB")).toDouble();
+                l.obs = QStringLiteral("arquivo %1 MB").arg(numero(l.arquivoMB, 1)) +
                         (l.obs.isEmpty() ? QString() : QStringLiteral("; ") + l.obs);
+            }
             if (l.erro.isEmpty() && r.contains(QStringLiteral("erro")))
                 l.erro = r.value(QStringLiteral("erro")).toString();
         }
@@ -319,6 +338,7 @@ public:
             o << "n/a";
         else if (l.medido)
             o << numero(l.segundos, 2) << " s" << (l.linhas >= 0 ? QStringLiteral(", %1 linhas").arg(milhares(l.linhas)) : QString())
+              << (l.porSegundo() > 0 ? QStringLiteral(" (%1/s)").arg(porSegundo(l.porSegundo())) : QString())
               << (l.vinculados >= 0 ? QStringLiteral(", %1 vinculadas").arg(milhares(l.vinculados)) : QString()) << ", pico "
               << numero(l.picoMB, 0) << " MB";
         if (!l.erro.isEmpty())
@@ -343,7 +363,7 @@ public:
                 c << QStringLiteral("-") << QString() << QString() << QString() << QString() << QString();
             } else {
                 c << numero(l.segundos, 3) << (l.linhas >= 0 ? milhares(l.linhas) : QString())
-                  << (l.linhas > 0 && l.segundos > 0 ? milhares(qint64(l.linhas / l.segundos)) : QString())
+                  << (l.porSegundo() > 0 ? porSegundo(l.porSegundo()) : QString())
                   << (l.vinculados >= 0 ? milhares(l.vinculados) : QString())
                   << (l.razao > 0 ? numero(l.razao, 2) : QString()) << numero(l.picoMB, 0);
             }
@@ -385,6 +405,87 @@ public:
             if (!l.erro.isEmpty())
                 return true;
         return false;
+    }
+
+    // Each target with the figures of this run it is judged by, backend by backend.
+    void metas() const
+    {
+        QStringList bancos;
+        for (const Linha &l : linhas)
+            if (l.banco != QLatin1String("-") && l.cenario != QLatin1String("*") && !bancos.contains(l.banco))
+                bancos << l.banco;
+        // A row with a figure and a failed check shows both: the figure may mean nothing.
+        auto veredito = [](const Linha &l, bool ok) {
+            return !l.erro.isEmpty() ? QStringLiteral("ERROR") : ok ? QStringLiteral("met") : QStringLiteral("missed");
+        };
+        auto semFigura = [&](const QStringList &cenarios, const QString &banco) {
+            for (const QString &c : cenarios) {
+                const Linha *l = acha(c, banco);
+                if (!l)
+                    return rapido ? QStringLiteral("not run (--quick)") : QStringLiteral("not run");
+                if (!l->medido)
+                    return QStringLiteral("%1 not measured").arg(c);
+            }
+            return QString();
+        };
+        auto itens = [](const Linha &l) {
+            return QStringLiteral("%1 s, %2 items, %3 items/s")
+                .arg(numero(l.segundos, 2), milhares(l.linhas), porSegundo(l.porSegundo()));
+        };
+        struct Meta {
+            QString titulo;
+            QStringList cenarios;
+            std::function<QString(const QList<const Linha *> &)> figura;
+        };
+        const QList<Meta> lista{
+            {QStringLiteral("link-1000 under 1 s"), {QStringLiteral("link-1000")},
+             [&](const QList<const Linha *> &l) { return itens(*l[0]) + QStringLiteral(": ") + veredito(*l[0], l[0]->segundos < 1); }},
+            {QStringLiteral("confirm-1000 under 5 s"), {nomeConfirma()},
+             [&](const QList<const Linha *> &l) {
+                 return itens(*l[0]) + QStringLiteral(": ") +
+                        (confirmados == 1000 ? veredito(*l[0], l[0]->segundos < 5)
+                                             : QStringLiteral("not judged, the target is for 1 000 items"));
+             }},
+            {QStringLiteral("import-100k peak RSS under the file's size + 100 MB"), {QStringLiteral("import-100k")},
+             [&](const QList<const Linha *> &l) {
+                 const double limite = l[0]->arquivoMB + 100;
+                 return QStringLiteral("%1 MB, limit %2 + 100 = %3 MB: %4")
+                     .arg(numero(l[0]->picoMB, 0), numero(l[0]->arquivoMB, 1), numero(limite, 1),
+                          veredito(*l[0], l[0]->picoMB <= limite));
+             }},
+            {QStringLiteral("import-100k within 2x floor-100k"), {QStringLiteral("import-100k"), QStringLiteral("floor-100k")},
+             [&](const QList<const Linha *> &l) {
+                 const double razao = l[1]->segundos > 0 ? l[0]->segundos / l[1]->segundos : 0;
+                 return QStringLiteral("%1 s / %2 s = %3x: %4")
+                     .arg(numero(l[0]->segundos, 2), numero(l[1]->segundos, 3), numero(razao, 2),
+                          veredito(l[1]->erro.isEmpty() ? *l[0] : *l[1], razao > 0 && razao <= 2));
+             }},
+            {QStringLiteral("import 100k/10k growth within 12x"), {QStringLiteral("import-100k"), QStringLiteral("import-10k")},
+             [&](const QList<const Linha *> &l) {
+                 const double razao = l[1]->segundos > 0 ? l[0]->segundos / l[1]->segundos : 0;
+                 return QStringLiteral("%1 s / %2 s = %3x: %4")
+                     .arg(numero(l[0]->segundos, 2), numero(l[1]->segundos, 3), numero(razao, 1),
+                          veredito(l[1]->erro.isEmpty() ? *l[0] : *l[1], razao > 0 && razao <= 12));
+             }},
+        };
+        QTextStream &o = saida();
+        o << "\nTargets (figures of this run):\n";
+        for (const Meta &m : lista) {
+            o << "  " << m.titulo << "\n";
+            for (const QString &banco : bancos) {
+                o << "    " << banco.leftJustified(12);
+                const QString falta = semFigura(m.cenarios, banco);
+                if (!falta.isEmpty()) {
+                    o << falta << "\n";
+                    continue;
+                }
+                QList<const Linha *> l;
+                for (const QString &c : m.cenarios)
+                    l << acha(c, banco);
+                o << m.figura(l) << "\n";
+            }
+        }
+        o.flush();
     }
 };
 
@@ -484,7 +585,8 @@ void rodaBackend(Bench &b, Bancos &bancos, const Arquivos &a)
             b.falha(n, nomeBanco, QStringLiteral("não medido: %1 falhou").arg(de));
     };
 
-    QStringList depois10k{QStringLiteral("floor-10k"), QStringLiteral("open-list-10k"), QStringLiteral("link-1000")};
+    QStringList depois10k{QStringLiteral("floor-10k"), QStringLiteral("open-list-10k"), QStringLiteral("link-1000"),
+                          b.nomeConfirma()};
     QStringList importacoes{QStringLiteral("import-10k"), QStringLiteral("import-10k-cnab500"),
                             QStringLiteral("import-10k-santander")};
     if (!b.rapido)
@@ -520,6 +622,12 @@ void rodaBackend(Bench &b, Bancos &bancos, const Arquivos &a)
             ParametrosCenario p = cenario(QStringLiteral("link"), *d);
             p.pendentes = 1000;
             b.roda(QStringLiteral("link-1000"), bancos, p);
+            bancos.remove(QStringLiteral("x"));
+        }
+        if (const auto d = prepara(b.nomeConfirma(), [&] { return bancos.copia(QStringLiteral("imp10k"), QStringLiteral("x")); })) {
+            ParametrosCenario p = cenario(QStringLiteral("confirm"), *d);
+            p.pendentes = b.confirmados;
+            b.roda(b.nomeConfirma(), bancos, p);
             bancos.remove(QStringLiteral("x"));
         }
     }
@@ -678,6 +786,13 @@ int principal(const QCommandLineParser &p)
     b.executavel = QCoreApplication::applicationFilePath();
     b.pasta = pasta;
     b.rapido = p.isSet(QStringLiteral("quick"));
+    if (p.isSet(QStringLiteral("confirmados"))) {
+        b.confirmados = p.value(QStringLiteral("confirmados")).toInt();
+        if (b.confirmados < 1 || b.confirmados > 5000) {
+            erro() << "--confirmados deve estar entre 1 e 5000\n";
+            return 2;
+        }
+    }
     b.cli = p.isSet(QStringLiteral("cli"))
                 ? QFileInfo(p.value(QStringLiteral("cli"))).absoluteFilePath()
                 : QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../cli/kalve-dda"));
@@ -705,11 +820,14 @@ int principal(const QCommandLineParser &p)
     rodaCheck(b, a);
 
     b.tabela();
-    saida() << "\nratio: seconds of the import over seconds of the floor, the same rows re-inserted by one prepared INSERT,\n"
-               "       one row per execution, in one transaction; an import that sends several rows per statement can go "
-               "below 1.\n"
-               "peak RSS: highest resident memory during the measured phase of the child process.\n"
-            << "Tempo total: " << numero(total.nsecsElapsed() / 1e9, 0) << " s\n";
+    saida() << "\nratio: seconds of the import over seconds of its floor, the same item rows written again by the fastest\n"
+               "       road of the backend, in one transaction, with the table's indexes in place: COPY FROM STDIN through\n"
+               "       libpq on PostgreSQL, one prepared INSERT through the sqlite3 C API on SQLite; the rows are read and\n"
+               "       put in that form before the clock starts. 2.00: the import takes twice the floor.\n"
+               "rows/s: rows over seconds; for link and confirm, the items worked per second.\n"
+               "peak RSS: highest resident memory during the measured phase of the child process.\n";
+    b.metas();
+    saida() << "Tempo total: " << numero(total.nsecsElapsed() / 1e9, 0) << " s\n";
     saida().flush();
     if (!p.isSet(QStringLiteral("work")) && temporaria)
         temporaria->remove();
@@ -736,6 +854,10 @@ int main(int argc, char **argv)
     p.addOption({QStringLiteral("quick"), QStringLiteral("só os arquivos de 10 000 boletos")});
     p.addOption({QStringLiteral("cli"), QStringLiteral("o kalve-dda do cenário check (padrão: ../cli/kalve-dda)"),
                  QStringLiteral("caminho")});
+    p.addOption({QStringLiteral("confirmados"),
+                 QStringLiteral("itens vinculados que o cenário confirm confirma (padrão: 1000; outro número muda o nome "
+                                "do cenário e o deixa fora da meta)"),
+                 QStringLiteral("n")});
     for (const auto &[nome, valor] : {std::pair{"run", "tipo"}, std::pair{"db", "endereco"}, std::pair{"arquivo", "arquivo"},
                                       std::pair{"leiaute", "leiaute"}, std::pair{"esperado", "n"},
                                       std::pair{"pendentes", "n"}, std::pair{"linhas-por-insert", "n"},
