@@ -14,13 +14,13 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 #include <QTextStream>
+#include <functional>
 
 namespace kalve::cli {
 
 namespace {
-
-
 
 QTextStream &saida()
 {
@@ -34,8 +34,56 @@ QTextStream &erroPadrao()
     return s;
 }
 
+// ---------------------------------------------------------------- typed JSON
+
+// What a program reads, not what the window shows: amounts as exact decimal text with a dot (a
+// JSON number would go through binary floating point), ISO 8601 dates, numeric columns as
+// numbers. A code kept as text (CNPJ, agency, "01") stays text, leading zeros and all.
+QString dataIso(const QDate &d) { return d.toString(QStringLiteral("yyyy-MM-dd")); }
+QString dataHoraIso(const QDateTime &d) { return d.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss")); }
+
+QJsonValue valorJson(const db::Campo &c)
+{
+    if (c.IsNull())
+        return QJsonValue::Null;
+    switch (c.DataType) {
+    case db::TipoCampo::Inteiro: return c.AsInteger();
+    case db::TipoCampo::Decimal:
+    case db::TipoCampo::Real: return c.AsDecimal().toString();
+    case db::TipoCampo::Data: return dataIso(c.AsDate());
+    case db::TipoCampo::DataHora: return dataHoraIso(c.AsDateTime());
+    case db::TipoCampo::Booleano: return c.Value().toBool();
+    case db::TipoCampo::Blob: return QString::fromLatin1(c.AsBytes().toBase64());
+    default: return c.AsString();
+    }
+}
+
+// Columns the list's statement already turns into display text; the value they stand for.
+struct TextoTipado {
+    const char *campo;
+    const char *formato;
+};
+const TextoTipado kTextosTipados[] = {{"DATA", "dd/MM/yyyy HH:mm"}};   // the PAGFOR file's date and time
+
+const TextoTipado *textoTipado(const QString &campo)
+{
+    for (const TextoTipado &t : kTextosTipados)
+        if (campo == QLatin1String(t.campo))
+            return &t;
+    return nullptr;
+}
+
+void escreveJson(const QJsonObject &raiz, QJsonDocument::JsonFormat formato)
+{
+    const QByteArray json = QJsonDocument(raiz).toJson(formato);
+    std::fwrite(json.constData(), 1, size_t(json.size()), stdout);
+    if (formato == QJsonDocument::Compact)
+        std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
 // Messages go to standard error; a question is answered by the command line (import: --sobrepor;
-// link: yes, the command is the user's answer).
+// link and confirm: yes, the command is the user's answer).
 class MensagensTerminal : public Mensagens {
 public:
     explicit MensagensTerminal(bool sim) : m_sim(sim) {}
@@ -75,35 +123,70 @@ void exigeBanco(db::Connection &c)
         throw Exception(QCoreApplication::translate("kalve-dda", "O banco não está criado (use init ou seed-demo)."));
 }
 
-int resumo(db::Connection &c)
+qint64 contagem(db::Connection &c, const QString &sql) { return valor(c, sql).toLongLong(); }
+
+int resumo(db::Connection &c, const Opcoes &op)
 {
-    QTextStream &o = saida();
-    o << QCoreApplication::translate("kalve-dda", "Banco de dados: %1").arg(db::nomeBackend(c.backend())) << "\n\n";
     db::Query emp(c);
     emp.setText(QStringLiteral("SELECT CODIGO_EMPRESA, RAZAO_SOCIAL, FORMATA_CNPJ(CGC) CNPJ FROM KALVE_FIS.EMPRESA ORDER BY CODIGO_EMPRESA"));
     emp.Open();
+    const qint64 fornecedores = contagem(c, QStringLiteral("SELECT COUNT(*) FROM KALVE_MAT.FORNECEDOR"));
+    const qint64 abertos = contagem(c, QStringLiteral("SELECT COUNT(*) FROM KALVE_FIN.TITULO_PAGAR WHERE DATA_BAIXA IS NULL"));
+    const qint64 liquidados = contagem(c, QStringLiteral("SELECT COUNT(*) FROM KALVE_FIN.TITULO_PAGAR WHERE DATA_BAIXA IS NOT NULL"));
+    db::Query soma(c);
+    soma.setText(QStringLiteral("SELECT SUM(VALOR_ABERTO(SEQUENCIAL_TITULO_PAGAR, DATA_SERVIDOR())) TOTAL "
+                                "FROM KALVE_FIN.TITULO_PAGAR WHERE DATA_BAIXA IS NULL"));
+    soma.Open();
+    const Decimal totalAberto = soma.Fields(0).AsDecimal().arredondado(2);
+    db::Query par(c);
+    par.setText(QStringLiteral("SELECT TIPO_BANCO, LAYOUT, UTILIZA_SIMILARIDADE, MARGEM_VALOR, OCORRENCIA_DESCONTO, "
+                               "OCORRENCIA_ACRESCIMO FROM KALVE_FIN.PARAMETRO_ELETRONICO_DDA"));
+    par.Open();
+    const qint64 importacoes = contagem(c, QStringLiteral("SELECT COUNT(*) FROM KALVE_FIN.IMPORTACAO_DDA"));
+    const qint64 boletos = contagem(c, QStringLiteral("SELECT COUNT(*) FROM KALVE_FIN.IMPORTACAO_DDA_ITEM"));
+
+    if (op.json) {
+        QJsonArray empresas;
+        for (emp.First(); !emp.Eof(); emp.Next()) {
+            QJsonObject e;
+            for (int i = 0; i < emp.FieldCount(); ++i)
+                e.insert(emp.Fields(i).FieldName.toUpper(), valorJson(emp.Fields(i)));
+            empresas.append(e);
+        }
+        QJsonValue parametros = QJsonValue::Null;
+        if (!par.IsEmpty()) {
+            QJsonObject p;
+            for (int i = 0; i < par.FieldCount(); ++i)
+                p.insert(par.Fields(i).FieldName.toUpper(), valorJson(par.Fields(i)));
+            parametros = p;
+        }
+        escreveJson(QJsonObject{{QStringLiteral("banco"), db::nomeBackend(c.backend())},
+                                {QStringLiteral("empresas"), empresas},
+                                {QStringLiteral("fornecedores"), fornecedores},
+                                {QStringLiteral("titulos_abertos"), abertos},
+                                {QStringLiteral("valor_aberto_hoje"), totalAberto.toString(2)},
+                                {QStringLiteral("titulos_liquidados"), liquidados},
+                                {QStringLiteral("parametros_dda"), parametros},
+                                {QStringLiteral("importacoes"), importacoes},
+                                {QStringLiteral("boletos"), boletos}},
+                    QJsonDocument::Indented);
+        return 0;
+    }
+
+    QTextStream &o = saida();
+    o << QCoreApplication::translate("kalve-dda", "Banco de dados: %1").arg(db::nomeBackend(c.backend())) << "\n\n";
     o << QCoreApplication::translate("kalve-dda", "Empresas (%1):").arg(emp.RecordCount()) << "\n";
     for (emp.First(); !emp.Eof(); emp.Next())
         o << QStringLiteral("  %1  %2  %3\n")
                  .arg(emp.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsString().rightJustified(3))
                  .arg(emp.FieldByName(QStringLiteral("CNPJ")).AsString(),
                       emp.FieldByName(QStringLiteral("RAZAO_SOCIAL")).AsString());
-    o << "\n" << QCoreApplication::translate("kalve-dda", "Fornecedores: %1").arg(valor(c, QStringLiteral("SELECT COUNT(*) FROM KALVE_MAT.FORNECEDOR")).toString()) << "\n";
-    const auto abertos = valor(c, QStringLiteral("SELECT COUNT(*) FROM KALVE_FIN.TITULO_PAGAR WHERE DATA_BAIXA IS NULL"));
-    const auto liquidados = valor(c, QStringLiteral("SELECT COUNT(*) FROM KALVE_FIN.TITULO_PAGAR WHERE DATA_BAIXA IS NOT NULL"));
-    db::Query soma(c);
-    soma.setText(QStringLiteral("SELECT SUM(VALOR_ABERTO(SEQUENCIAL_TITULO_PAGAR, DATA_SERVIDOR())) TOTAL "
-                                "FROM KALVE_FIN.TITULO_PAGAR WHERE DATA_BAIXA IS NULL"));
-    soma.Open();
+    o << "\n" << QCoreApplication::translate("kalve-dda", "Fornecedores: %1").arg(fornecedores) << "\n";
     o << QCoreApplication::translate("kalve-dda", "Títulos a pagar em aberto: %1 (R$ %2 em aberto hoje)")
-             .arg(abertos.toString(), formataNumero(soma.Fields(0).AsDecimal(), FormatoValorListaDDA))
+             .arg(QString::number(abertos), formataNumero(totalAberto, FormatoValorListaDDA))
       << "\n";
-    o << QCoreApplication::translate("kalve-dda", "Títulos a pagar liquidados: %1").arg(liquidados.toString()) << "\n";
+    o << QCoreApplication::translate("kalve-dda", "Títulos a pagar liquidados: %1").arg(liquidados) << "\n";
 
-    db::Query par(c);
-    par.setText(QStringLiteral("SELECT TIPO_BANCO, LAYOUT, UTILIZA_SIMILARIDADE, MARGEM_VALOR, OCORRENCIA_DESCONTO, "
-                               "OCORRENCIA_ACRESCIMO FROM KALVE_FIN.PARAMETRO_ELETRONICO_DDA"));
-    par.Open();
     o << "\n" << QCoreApplication::translate("kalve-dda", "Parâmetros DDA:");
     if (par.IsEmpty()) {
         o << " " << QCoreApplication::translate("kalve-dda", "nenhum") << "\n";
@@ -122,9 +205,7 @@ int resumo(db::Connection &c)
           << "\n";
     }
     o << "\n"
-      << QCoreApplication::translate("kalve-dda", "Importações DDA: %1 arquivo(s), %2 boleto(s)")
-             .arg(valor(c, QStringLiteral("SELECT COUNT(*) FROM KALVE_FIN.IMPORTACAO_DDA")).toString(),
-                  valor(c, QStringLiteral("SELECT COUNT(*) FROM KALVE_FIN.IMPORTACAO_DDA_ITEM")).toString())
+      << QCoreApplication::translate("kalve-dda", "Importações DDA: %1 arquivo(s), %2 boleto(s)").arg(importacoes).arg(boletos)
       << "\n";
     o.flush();
     return 0;
@@ -148,6 +229,13 @@ int importa(db::Connection &conn, const Opcoes &o)
         case ImportadorDDA::SantanderCNAB240: r = dda::ImportaSantanderCNAB240(ctx); break;
         case ImportadorDDA::Nenhum: return 1;
         }
+        if (o.json) {
+            escreveJson(QJsonObject{{QStringLiteral("importacao"), r.idImportacao},
+                                    {QStringLiteral("gravados"), r.itensGravados},
+                                    {QStringLiteral("vinculados"), r.itensVinculados}},
+                        QJsonDocument::Compact);
+            return 0;
+        }
         saida() << QCoreApplication::translate("kalve-dda", "Importação %1: %2 boleto(s) gravado(s), %3 vinculado(s) a títulos.")
                        .arg(r.idImportacao)
                        .arg(r.itensGravados)
@@ -167,6 +255,8 @@ struct ColunaSaida {
     db::Campo *campo;
 };
 
+bool atualizado(const ColunaSaida &c) { return QLatin1String(c.def->campo) == QLatin1String("ATUALIZADO"); }
+
 QString legenda(const ColunaListaDDA &c)
 {
     if (!*c.legenda)
@@ -177,7 +267,7 @@ QString legenda(const ColunaListaDDA &c)
 // The cell as the window's grid shows it; the check box as [x] / [ ].
 QString texto(const ColunaSaida &c)
 {
-    if (QLatin1String(c.def->campo) == QLatin1String("ATUALIZADO"))
+    if (atualizado(c))
         return c.campo->AsInteger() == 1 ? QStringLiteral("[x]") : QStringLiteral("[ ]");
     if (c.campo->IsNull())
         return QString();
@@ -263,47 +353,75 @@ void escreveTabela(db::Query &q)
     o.flush();
 }
 
-void escreveJson(db::Query &q, const Opcoes &op)
+// The kind a program reads in a column, named in the JSON's "colunas".
+QString tipoJson(const ColunaSaida &c)
+{
+    if (atualizado(c))
+        return QStringLiteral("booleano");   // the check box, an INTEGER 0/1 underneath
+    if (c.def->soma)
+        return QStringLiteral("valor");
+    if (textoTipado(QString::fromLatin1(c.def->campo)))
+        return QStringLiteral("datahora");
+    switch (c.campo->DataType) {
+    case db::TipoCampo::Inteiro: return QStringLiteral("inteiro");
+    case db::TipoCampo::Decimal:
+    case db::TipoCampo::Real: return QStringLiteral("decimal");
+    case db::TipoCampo::Data: return QStringLiteral("data");
+    case db::TipoCampo::DataHora: return QStringLiteral("datahora");
+    case db::TipoCampo::Booleano: return QStringLiteral("booleano");
+    default: return QStringLiteral("texto");
+    }
+}
+
+QJsonValue celulaJson(const ColunaSaida &c)
+{
+    if (atualizado(c))
+        return c.campo->AsInteger() == 1;
+    if (c.campo->IsNull())
+        return QJsonValue::Null;
+    // Amounts in cents whatever the column's type: on SQLite a computed one (the open amount)
+    // comes back as a binary REAL.
+    if (c.def->soma)
+        return c.campo->AsDecimal().toString(2);
+    if (const TextoTipado *t = textoTipado(QString::fromLatin1(c.def->campo))) {
+        const QDateTime d = QDateTime::fromString(c.campo->AsString(), QLatin1String(t->formato));
+        return d.isValid() ? QJsonValue(dataHoraIso(d)) : QJsonValue(c.campo->AsString());
+    }
+    return valorJson(*c.campo);
+}
+
+void escreveListaJson(db::Query &q, const Opcoes &op)
 {
     const std::vector<ColunaSaida> colunas = colunasDaLista(q, true);
     QJsonArray defs;
     for (const ColunaSaida &c : colunas)
         defs.append(QJsonObject{{QStringLiteral("campo"), QLatin1String(c.def->campo)},
                                 {QStringLiteral("legenda"), legenda(*c.def)},
-                                {QStringLiteral("banda"), QCoreApplication::translate("TF_IntegracaoDDA", BandasListaDDA[c.def->banda])}});
+                                {QStringLiteral("banda"), QCoreApplication::translate("TF_IntegracaoDDA", BandasListaDDA[c.def->banda])},
+                                {QStringLiteral("tipo"), tipoJson(c)}});
     QJsonArray linhas;
     std::vector<Decimal> somas(colunas.size());
     for (q.First(); !q.Eof(); q.Next()) {
         QJsonObject l;
         for (size_t i = 0; i < colunas.size(); ++i) {
             const ColunaSaida &c = colunas[i];
-            const QString campo = QString::fromLatin1(c.def->campo);
-            if (campo == QLatin1String("ID_IMPORTACAO_DDA_ITEM"))
-                l.insert(campo, c.campo->AsInteger());
-            else if (campo == QLatin1String("ATUALIZADO"))
-                l.insert(campo, c.campo->AsInteger() == 1);
-            else if (c.campo->IsNull())
-                l.insert(campo, QJsonValue::Null);
-            else
-                l.insert(campo, texto(c));
+            l.insert(QLatin1String(c.def->campo), celulaJson(c));
             if (c.def->soma && !c.campo->IsNull())
-                somas[i] += c.campo->AsDecimal();
+                somas[i] += c.campo->AsDecimal().arredondado(2);
         }
         linhas.append(l);
     }
     QJsonObject totais;
     for (size_t i = 0; i < colunas.size(); ++i)
         if (colunas[i].def->soma)
-            totais.insert(QLatin1String(colunas[i].def->campo), formataNumero(somas[i], FormatoValorListaDDA));
-    const QJsonObject raiz{{QStringLiteral("empresa"), op.empresa},
-                           {QStringLiteral("de"), op.de.toString(QStringLiteral("dd/MM/yyyy"))},
-                           {QStringLiteral("ate"), op.ate.toString(QStringLiteral("dd/MM/yyyy"))},
-                           {QStringLiteral("colunas"), defs},
-                           {QStringLiteral("linhas"), linhas},
-                           {QStringLiteral("totais"), totais}};
-    const QByteArray json = QJsonDocument(raiz).toJson(QJsonDocument::Indented);
-    std::fwrite(json.constData(), 1, size_t(json.size()), stdout);
-    std::fflush(stdout);
+            totais.insert(QLatin1String(colunas[i].def->campo), somas[i].toString(2));
+    escreveJson(QJsonObject{{QStringLiteral("empresa"), op.empresa},
+                            {QStringLiteral("de"), dataIso(op.de)},
+                            {QStringLiteral("ate"), dataIso(op.ate)},
+                            {QStringLiteral("colunas"), defs},
+                            {QStringLiteral("linhas"), linhas},
+                            {QStringLiteral("totais"), totais}},
+                QJsonDocument::Indented);
 }
 
 int lista(db::Connection &conn, const Opcoes &o)
@@ -315,7 +433,7 @@ int lista(db::Connection &conn, const Opcoes &o)
     l.abre();
     l.Localiza(o.empresa, o.de, o.ate);
     if (o.json)
-        escreveJson(l.Q_IntegracaoDDA, o);
+        escreveListaJson(l.Q_IntegracaoDDA, o);
     else
         escreveTabela(l.Q_IntegracaoDDA);
     return 0;
@@ -330,7 +448,9 @@ qint64 pendentes(db::Query &q)
     return n;
 }
 
-int vincula(db::Connection &conn, const Opcoes &o)
+// The list of the period, searched, with the terminal's messages answering Yes; a refusal that
+// the library showed and gave up on is exit status 1.
+int naLista(db::Connection &conn, const Opcoes &o, const std::function<int(ListaIntegracaoDDA &)> &acao)
 {
     exigeBanco(conn);
     MensagensTerminal mensagens(true);
@@ -339,15 +459,77 @@ int vincula(db::Connection &conn, const Opcoes &o)
     l.abre();
     try {
         l.Localiza(o.empresa, o.de, o.ate);
-        const qint64 antes = l.temLinhas() ? pendentes(l.Q_IntegracaoDDA) : 0;
-        l.btnVincularClick();
-        const qint64 depois = l.temLinhas() ? pendentes(l.Q_IntegracaoDDA) : 0;
-        saida() << QCoreApplication::translate("kalve-dda", "%1 boleto(s) vinculado(s); %2 continuam pendentes.").arg(antes - depois).arg(depois) << "\n";
-        saida().flush();
-        return 0;
+        return acao(l);
     } catch (const EAbort &) {
         return 1;
     }
+}
+
+int vincula(db::Connection &conn, const Opcoes &o)
+{
+    return naLista(conn, o, [&](ListaIntegracaoDDA &l) {
+        const qint64 antes = l.temLinhas() ? pendentes(l.Q_IntegracaoDDA) : 0;
+        l.btnVincularClick();
+        const qint64 depois = l.temLinhas() ? pendentes(l.Q_IntegracaoDDA) : 0;
+        if (o.json) {
+            escreveJson(QJsonObject{{QStringLiteral("vinculados"), antes - depois}, {QStringLiteral("pendentes"), depois}},
+                        QJsonDocument::Compact);
+            return 0;
+        }
+        saida() << QCoreApplication::translate("kalve-dda", "%1 boleto(s) vinculado(s); %2 continuam pendentes.").arg(antes - depois).arg(depois) << "\n";
+        saida().flush();
+        return 0;
+    });
+}
+
+// The boletos of the list linked to a title, and how many of them are ticked. A title with
+// several modality records gives its boleto one row per record: boletos are counted once.
+struct Confirmacoes {
+    qint64 vinculados = 0, confirmados = 0;
+};
+
+Confirmacoes confirmacoes(db::Query &q)
+{
+    Confirmacoes r;
+    if (!q.Active())
+        return r;
+    db::Campo &item = q.FieldByName(QStringLiteral("ID_IMPORTACAO_DDA_ITEM"));
+    db::Campo &chave = q.FieldByName(QStringLiteral("CHAVE_TIT"));
+    db::Campo &marcado = q.FieldByName(QStringLiteral("ATUALIZADO"));
+    QSet<qint64> vistos;
+    for (q.First(); !q.Eof(); q.Next()) {
+        if (chaveVazia(chave) || vistos.contains(item.AsInteger()))
+            continue;
+        vistos.insert(item.AsInteger());
+        ++r.vinculados;
+        r.confirmados += marcado.AsInteger() == 1;
+    }
+    return r;
+}
+
+int confirma(db::Connection &conn, const Opcoes &o)
+{
+    return naLista(conn, o, [&](ListaIntegracaoDDA &l) {
+        const int alterados = l.confirmaVinculados(o.desfaz);   // the list is read again as stored
+        const Confirmacoes c = confirmacoes(l.Q_IntegracaoDDA);
+        if (o.json) {
+            escreveJson(QJsonObject{{QStringLiteral("desfaz"), o.desfaz},
+                                    {QStringLiteral("alterados"), alterados},
+                                    {QStringLiteral("vinculados"), c.vinculados},
+                                    {QStringLiteral("confirmados"), c.confirmados},
+                                    {QStringLiteral("nao_confirmados"), c.vinculados - c.confirmados}},
+                        QJsonDocument::Compact);
+            return 0;
+        }
+        const QString feito = o.desfaz ? QCoreApplication::translate("kalve-dda", "%1 confirmação(ões) desfeita(s)").arg(alterados)
+                                       : QCoreApplication::translate("kalve-dda", "%1 boleto(s) confirmado(s)").arg(alterados);
+        saida() << QCoreApplication::translate("kalve-dda", "%1; dos %2 vinculado(s), %3 confirmado(s) e %4 sem confirmação.")
+                       .arg(feito, QString::number(c.vinculados), QString::number(c.confirmados),
+                            QString::number(c.vinculados - c.confirmados))
+                << "\n";
+        saida().flush();
+        return 0;
+    });
 }
 
 int semeia(db::Connection &conn, const Opcoes &o)
@@ -389,7 +571,7 @@ int executa(const QString &comando, const Opcoes &o)
         return semeia(*conn, o);
     if (comando == QLatin1String("resumo")) {
         exigeBanco(*conn);
-        return resumo(*conn);
+        return resumo(*conn, o);
     }
     if (comando == QLatin1String("import"))
         return importa(*conn, o);
@@ -397,6 +579,8 @@ int executa(const QString &comando, const Opcoes &o)
         return lista(*conn, o);
     if (comando == QLatin1String("link"))
         return vincula(*conn, o);
+    if (comando == QLatin1String("confirm"))
+        return confirma(*conn, o);
     return 2;
 }
 

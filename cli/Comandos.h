@@ -9,10 +9,11 @@ struct Opcoes {
     QString endereco;     // sqlite:DIR or postgres:CONNINFO
     QString pastaDados;   // where seed-demo leaves the sample return file
     QString arquivo;      // import
-    qint64 empresa = 0;   // import, list, link (0: all)
-    QDate de, ate;        // list, link
+    qint64 empresa = 0;   // import, list, link, confirm (0: all)
+    QDate de, ate;        // list, link, confirm
     bool seVazio = false;
     bool sobrepor = false;
+    bool desfaz = false;  // confirm
     bool json = false;
 };
 

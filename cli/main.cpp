@@ -23,23 +23,50 @@ struct Comando {
     const char *nome;
     const char *uso;
     const char *descricao;
+    const char *json;   // the shape of --json, for the command's help
 };
 
 const Comando kComandos[] = {
-    {"init", "", QT_TRANSLATE_NOOP("kalve-dda", "cria os esquemas e as rotinas do servidor num banco vazio")},
+    {"init", "", QT_TRANSLATE_NOOP("kalve-dda", "cria os esquemas e as rotinas do servidor num banco vazio"), nullptr},
     {"seed-demo", "[--se-vazio]",
      QT_TRANSLATE_NOOP("kalve-dda", "carrega o ERP de demonstração (cria o banco se preciso) e grava na pasta de "
-                                    "dados um arquivo de retorno de exemplo")},
-    {"resumo", "", QT_TRANSLATE_NOOP("kalve-dda", "mostra um resumo do banco")},
-    {"import", "ARQUIVO --empresa N [--sobrepor]",
-     QT_TRANSLATE_NOOP("kalve-dda", "importa um arquivo de retorno DDA (saída 0: gravado; 1: recusado; 2: erro)")},
+                                    "dados um arquivo de retorno de exemplo"),
+     nullptr},
+    {"resumo", "[--json]", QT_TRANSLATE_NOOP("kalve-dda", "mostra um resumo do banco"),
+     QT_TRANSLATE_NOOP("kalve-dda", "Com --json, um objeto: {\"banco\": \"SQLite\", \"empresas\": [{\"CODIGO_EMPRESA\": 1, "
+                                    "\"CNPJ\": \"...\", \"RAZAO_SOCIAL\": \"...\"}],\n\"fornecedores\": 40, "
+                                    "\"titulos_abertos\": 25, \"valor_aberto_hoje\": \"81234.56\", \"titulos_liquidados\": 5,\n"
+                                    "\"parametros_dda\": {\"TIPO_BANCO\": \"BR\", \"LAYOUT\": \"CNAB240\", "
+                                    "\"UTILIZA_SIMILARIDADE\": 1, \"MARGEM_VALOR\": \"5\", ...} (null sem parâmetros),\n"
+                                    "\"importacoes\": 1, \"boletos\": 12}. Valores em texto decimal com ponto.")},
+    {"import", "ARQUIVO --empresa N [--sobrepor] [--json]",
+     QT_TRANSLATE_NOOP("kalve-dda", "importa um arquivo de retorno DDA (saída 0: gravado; 1: recusado; 2: erro)"),
+     QT_TRANSLATE_NOOP("kalve-dda", "Com --json, uma linha: {\"importacao\": 7, \"gravados\": 12, \"vinculados\": 10}.")},
     {"list", "--empresa N --de DD/MM/AAAA --ate DD/MM/AAAA [--json]",
-     QT_TRANSLATE_NOOP("kalve-dda", "lista os boletos importados no período, como a janela DDA")},
-    {"link", "--empresa N --de DD/MM/AAAA --ate DD/MM/AAAA",
-     QT_TRANSLATE_NOOP("kalve-dda", "vincula aos títulos os boletos pendentes do período (\"Vincular Títulos\")")},
+     QT_TRANSLATE_NOOP("kalve-dda", "lista os boletos importados no período, como a janela DDA"),
+     QT_TRANSLATE_NOOP("kalve-dda",
+                       "Com --json, um objeto: {\"empresa\": 1, \"de\": \"2026-10-18\", \"ate\": \"2026-10-19\",\n"
+                       "\"colunas\": [{\"campo\": \"VALOR_DOC\", \"legenda\": \"Valor Documento\", \"banda\": \"Dados DDA\", "
+                       "\"tipo\": \"valor\"}, ...],\n"
+                       "\"linhas\": [{\"VALOR_DOC\": \"3238.41\", \"DATA_VENCIMENTO\": \"2026-10-19\", \"CHAVE_TIT\": 812, "
+                       "\"ATUALIZADO\": true, ...}, ...],\n"
+                       "\"totais\": {\"VALOR_DOC\": \"3238.41\", ...}}.\n"
+                       "Tipos das colunas: valor e decimal: texto decimal exato com ponto (\"3238.41\"); inteiro: "
+                       "número (chaves e códigos numéricos);\ndata: \"2026-10-19\"; datahora: \"2026-10-19T14:03:00\"; "
+                       "booleano: true ou false (ATUALIZADO); texto: o texto guardado\n(CNPJ, agência, conta e modalidade "
+                       "continuam texto, com os zeros à esquerda). Célula vazia: null.")},
+    {"link", "--empresa N --de DD/MM/AAAA --ate DD/MM/AAAA [--json]",
+     QT_TRANSLATE_NOOP("kalve-dda", "vincula aos títulos os boletos pendentes do período (\"Vincular Títulos\")"),
+     QT_TRANSLATE_NOOP("kalve-dda", "Com --json, uma linha: {\"vinculados\": 3, \"pendentes\": 2}.")},
+    {"confirm", "--empresa N --de DD/MM/AAAA --ate DD/MM/AAAA [--desfaz] [--json]",
+     QT_TRANSLATE_NOOP("kalve-dda", "confirma (marca ATUALIZADO) os boletos do período vinculados a títulos, como "
+                                    "\"Marcar todas\"; com --desfaz, desmarca (saída 0: feito; 1: recusado; 2: erro)"),
+     QT_TRANSLATE_NOOP("kalve-dda", "Com --json, uma linha: {\"desfaz\": false, \"alterados\": 10, \"vinculados\": 10, "
+                                    "\"confirmados\": 10, \"nao_confirmados\": 0}.")},
     {"check", "", QT_TRANSLATE_NOOP("kalve-dda", "lê linhas TIPO<TAB>TEXTO e escreve valid ou invalid para cada uma; "
                                                  "tipos: cpf, cnpj, boleto_barcode, boleto_line, arrecadacao_barcode, "
-                                                 "arrecadacao_line")},
+                                                 "arrecadacao_line"),
+     nullptr},
 };
 
 const Comando *comando(const QString &nome)
@@ -121,7 +148,9 @@ int main(int argc, char **argv)
     const Comando *cmd = comando(nome);
 
     QCommandLineParser p;
-    p.setApplicationDescription(cmd ? QStringLiteral("kalve-dda %1 %2\n\n%3").arg(QLatin1String(cmd->nome), QLatin1String(cmd->uso), traduz(cmd->descricao))
+    p.setApplicationDescription(cmd ? QStringLiteral("kalve-dda %1 %2\n\n%3%4")
+                                          .arg(QLatin1String(cmd->nome), QLatin1String(cmd->uso), traduz(cmd->descricao),
+                                               cmd->json ? QStringLiteral("\n\n") + traduz(cmd->json) : QString())
                                     : textoGeral());
     p.addHelpOption();
     p.addOption({QStringLiteral("language"), QCoreApplication::translate("kalve-dda", "idioma das mensagens: pt (padrão), es ou en"), QStringLiteral("idioma"),
@@ -137,8 +166,9 @@ int main(int argc, char **argv)
         const QString o = QString::fromLatin1(nomeOpcao);
         return definidas.contains(o) && p.isSet(o);
     };
-    const bool comEmpresa = nomeCmd == QLatin1String("import") || nomeCmd == QLatin1String("list") ||
-                            nomeCmd == QLatin1String("link");
+    const bool comPeriodo = nomeCmd == QLatin1String("list") || nomeCmd == QLatin1String("link") ||
+                            nomeCmd == QLatin1String("confirm");
+    const bool comEmpresa = comPeriodo || nomeCmd == QLatin1String("import");
     if (nomeCmd != QLatin1String("check"))
         opcao({QStringLiteral("database"),
                QCoreApplication::translate("kalve-dda", "sqlite:PASTA (padrão: a pasta de dados embutida, %1) ou postgres:CONNINFO").arg(pastaPadrao()),
@@ -154,15 +184,24 @@ int main(int argc, char **argv)
     } else if (cmd) {
         p.addPositionalArgument(QStringLiteral("comando"), nomeCmd);
     } else {
-        p.addPositionalArgument(QCoreApplication::translate("kalve-dda", "comando"), QStringLiteral("init | seed-demo | resumo | import | list | link | check"));
+        p.addPositionalArgument(QCoreApplication::translate("kalve-dda", "comando"), QStringLiteral("init | seed-demo | resumo | import | list | link | confirm | check"));
     }
-    if (nomeCmd == QLatin1String("list") || nomeCmd == QLatin1String("link")) {
+    if (comPeriodo) {
         opcao({QStringLiteral("de"), QCoreApplication::translate("kalve-dda", "data inicial dos arquivos (DD/MM/AAAA)"), QCoreApplication::translate("kalve-dda", "data")});
         opcao({QStringLiteral("ate"), QCoreApplication::translate("kalve-dda", "data final dos arquivos (DD/MM/AAAA)"), QCoreApplication::translate("kalve-dda", "data")});
     }
+    if (nomeCmd == QLatin1String("confirm"))
+        opcao({QStringLiteral("desfaz"), QCoreApplication::translate("kalve-dda", "desmarca em vez de marcar")});
     if (nomeCmd == QLatin1String("list"))
         opcao({QStringLiteral("json"), QCoreApplication::translate("kalve-dda", "escreve as linhas em JSON")});
-    p.process(app);
+    else if (cmd && cmd->json)
+        opcao({QStringLiteral("json"), QCoreApplication::translate("kalve-dda", "escreve o resultado em JSON")});
+    // A wrong option is a usage error (2), not a refusal (1, which Qt's own handling would give).
+    if (!p.parse(args)) {
+        std::fprintf(stderr, "%s\n", qPrintable(p.errorText()));
+        return 2;
+    }
+    p.process(app);   // --help, --help-all
 
     if (!cmd) {
         if (!nome.isEmpty())
@@ -191,6 +230,7 @@ int main(int argc, char **argv)
     o.pastaDados = o.endereco.startsWith(QLatin1String("sqlite:")) ? o.endereco.mid(7) : pastaPadrao();
     o.seVazio = marcada("se-vazio");
     o.sobrepor = marcada("sobrepor");
+    o.desfaz = marcada("desfaz");
     o.json = marcada("json");
     if (nomeCmd == QLatin1String("import")) {
         if (posicionais.size() < 2) {
@@ -210,7 +250,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "%s\n", qPrintable(QCoreApplication::translate("kalve-dda", "Informe a empresa: --empresa N (0: todas).")));
         return 2;
     }
-    if (nomeCmd == QLatin1String("list") || nomeCmd == QLatin1String("link")) {
+    if (comPeriodo) {
         for (const auto &[opcao, destino] : {std::pair{QStringLiteral("de"), &o.de}, std::pair{QStringLiteral("ate"), &o.ate}}) {
             const QString texto = p.value(opcao);
             *destino = QDate::fromString(texto, QStringLiteral("dd/MM/yyyy"));

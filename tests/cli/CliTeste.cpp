@@ -15,6 +15,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 using namespace kalve;
@@ -83,6 +84,16 @@ qint64 conta(db::Connection &c, const QString &tabela)
     return q.Fields(0).AsInteger();
 }
 
+QVariant valor(db::Connection &c, const QString &sql)
+{
+    db::Query q(c);
+    q.setText(sql);
+    q.Open();
+    return q.IsEmpty() ? QVariant() : q.Fields(0).Value();
+}
+
+QJsonObject json(const Execucao &e) { return QJsonDocument::fromJson(e.out.toUtf8()).object(); }
+
 class Cli : public test::BancoDemoTeste {
 protected:
     QStringList banco() { return {QStringLiteral("--database"), test::enderecoDoBanco(conn())}; }
@@ -95,6 +106,15 @@ protected:
     }
 
     QString hoje() { return DataServidor(conn()).date().toString(QStringLiteral("dd/MM/yyyy")); }
+    QStringList periodo()
+    {
+        return {QStringLiteral("--empresa"), QStringLiteral("1"), QStringLiteral("--de"), hoje(), QStringLiteral("--ate"), hoje()};
+    }
+    void importaDemo()
+    {
+        const Execucao e = roda(banco() << QStringLiteral("import") << retornoDemo() << QStringLiteral("--empresa") << QStringLiteral("1"));
+        ASSERT_EQ(e.saida, 0) << e.err.toStdString();
+    }
 
     QTemporaryDir m_dir;
 };
@@ -125,9 +145,10 @@ TEST_P(Cli, recusasEErrosNaoDeixamImportacaoParcial)
     const QString arquivo = retornoDemo();
     const QStringList importa = banco() << QStringLiteral("import") << arquivo << QStringLiteral("--empresa");
 
-    Execucao e = roda(QStringList(importa) << QStringLiteral("2"));
+    Execucao e = roda(QStringList(importa) << QStringLiteral("2") << QStringLiteral("--json"));
     EXPECT_EQ(e.saida, 1);
     EXPECT_FALSE(e.err.trimmed().isEmpty());
+    EXPECT_TRUE(e.out.isEmpty()) << e.out.toStdString();   // a program reading it finds no result
     EXPECT_EQ(conta(conn(), QStringLiteral("KALVE_FIN.IMPORTACAO_DDA")), 0);
 
     QFile f(arquivo);
@@ -165,8 +186,12 @@ TEST_P(Cli, recusasEErrosNaoDeixamImportacaoParcial)
     ASSERT_EQ(roda(QStringList(importa) << QStringLiteral("1")).saida, 0);
     e = roda(QStringList(importa) << QStringLiteral("1"));
     EXPECT_EQ(e.saida, 1);   // asked, answered No
-    e = roda(QStringList(importa) << QStringLiteral("1") << QStringLiteral("--sobrepor"));
+    e = roda(QStringList(importa) << QStringLiteral("1") << QStringLiteral("--sobrepor") << QStringLiteral("--json"));
     EXPECT_EQ(e.saida, 0) << e.err.toStdString();
+    EXPECT_EQ(json(e).value(QStringLiteral("gravados")), QJsonValue(12)) << e.out.toStdString();
+    EXPECT_EQ(json(e).value(QStringLiteral("vinculados")), QJsonValue(10));
+    EXPECT_EQ(json(e).value(QStringLiteral("importacao")),
+              QJsonValue(valor(conn(), QStringLiteral("SELECT ID_IMPORTACAO_DDA FROM KALVE_FIN.IMPORTACAO_DDA")).toLongLong()));
     EXPECT_EQ(conta(conn(), QStringLiteral("KALVE_FIN.IMPORTACAO_DDA")), 1);
     EXPECT_EQ(conta(conn(), QStringLiteral("KALVE_FIN.IMPORTACAO_DDA_ITEM")), 12);
 }
@@ -174,7 +199,7 @@ TEST_P(Cli, recusasEErrosNaoDeixamImportacaoParcial)
 // link runs "Vincular Títulos" over the period; list shows the window's columns and formats.
 TEST_P(Cli, vinculaELista)
 {
-    ASSERT_EQ(roda(banco() << QStringLiteral("import") << retornoDemo() << QStringLiteral("--empresa") << QStringLiteral("1")).saida, 0);
+    importaDemo();
     // three linked items lose their title, as if they had come in before their titles
     {
         db::Query q(conn());
@@ -183,15 +208,17 @@ TEST_P(Cli, vinculaELista)
                                  "WHERE SEQUENCIAL_TITULO_PAGAR IS NOT NULL ORDER BY ID_IMPORTACAO_DDA_ITEM LIMIT 3)"));
         q.ExecSQL();
     }
-    const QStringList periodo{QStringLiteral("--empresa"), QStringLiteral("1"), QStringLiteral("--de"), hoje(),
-                              QStringLiteral("--ate"), hoje()};
-    Execucao e = roda(banco() << QStringLiteral("link") << periodo);
+    Execucao e = roda(banco() << QStringLiteral("link") << periodo());
     ASSERT_EQ(e.saida, 0) << e.err.toStdString();
     EXPECT_TRUE(e.out.contains(QStringLiteral("3 boleto(s) vinculado(s); 2 continuam pendentes."))) << e.out.toStdString();
 
-    e = roda(banco() << QStringLiteral("list") << periodo << QStringLiteral("--json"));
+    e = roda(banco() << QStringLiteral("link") << periodo() << QStringLiteral("--json"));
     ASSERT_EQ(e.saida, 0) << e.err.toStdString();
-    const QJsonObject raiz = QJsonDocument::fromJson(e.out.toUtf8()).object();
+    EXPECT_EQ(json(e), (QJsonObject{{QStringLiteral("vinculados"), 0}, {QStringLiteral("pendentes"), 2}}));
+
+    e = roda(banco() << QStringLiteral("list") << periodo() << QStringLiteral("--json"));
+    ASSERT_EQ(e.saida, 0) << e.err.toStdString();
+    const QJsonObject raiz = json(e);
     const QJsonArray linhas = raiz.value(QStringLiteral("linhas")).toArray();
     ASSERT_EQ(linhas.size(), 12);
     int pendentes = 0;
@@ -199,22 +226,199 @@ TEST_P(Cli, vinculaELista)
     for (const QJsonValue &v : linhas) {
         const QJsonObject l = v.toObject();
         pendentes += l.value(QStringLiteral("CHAVE_TIT")).isNull();
-        EXPECT_TRUE(l.value(QStringLiteral("ATUALIZADO")).isBool());
-        EXPECT_TRUE(QDate::fromString(l.value(QStringLiteral("DATA_VENCIMENTO")).toString(), QStringLiteral("dd/MM/yyyy")).isValid());
-        QString valor = l.value(QStringLiteral("VALOR_DOC")).toString();   // "1.234,56"
-        EXPECT_TRUE(valor.contains(QLatin1Char(','))) << valor.toStdString();
-        soma += *Decimal::parse(valor.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.')));
+        soma += *Decimal::parse(l.value(QStringLiteral("VALOR_DOC")).toString());
     }
     EXPECT_EQ(pendentes, 2);
-    QString total = raiz.value(QStringLiteral("totais")).toObject().value(QStringLiteral("VALOR_DOC")).toString();
-    EXPECT_EQ(*Decimal::parse(total.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'))), soma);
+    EXPECT_EQ(Decimal::parse(raiz.value(QStringLiteral("totais")).toObject().value(QStringLiteral("VALOR_DOC")).toString()), soma);
 
-    e = roda(banco() << QStringLiteral("list") << periodo);
+    e = roda(banco() << QStringLiteral("list") << periodo());
     ASSERT_EQ(e.saida, 0) << e.err.toStdString();
     const QStringList texto = e.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(texto.size(), 12 + 4);   // caption, rule, rows, rule, totals
     EXPECT_TRUE(texto.first().contains(QStringLiteral("Valor Documento")));
     EXPECT_TRUE(texto.last().startsWith(QStringLiteral("Total (12)")));
+}
+
+// --json gives programs typed values: exact amounts as decimal text with a dot, ISO dates and
+// date-times, numeric columns as numbers, the check box as a boolean, Null as null; a code kept
+// as text keeps its leading zeros. Every cell agrees with its column's declared type.
+TEST_P(Cli, jsonTipado)
+{
+    importaDemo();
+    const qint64 itemA = valor(conn(), QStringLiteral("SELECT MIN(ID_IMPORTACAO_DDA_ITEM) FROM KALVE_FIN.IMPORTACAO_DDA_ITEM "
+                                                      "WHERE SEQUENCIAL_TITULO_PAGAR IS NOT NULL")).toLongLong();
+    const qint64 titulo = valor(conn(), QStringLiteral("SELECT SEQUENCIAL_TITULO_PAGAR FROM KALVE_FIN.IMPORTACAO_DDA_ITEM "
+                                                       "WHERE ID_IMPORTACAO_DDA_ITEM = %1").arg(itemA)).toLongLong();
+    const qint64 itemB = valor(conn(), QStringLiteral("SELECT MIN(ID_IMPORTACAO_DDA_ITEM) FROM KALVE_FIN.IMPORTACAO_DDA_ITEM "
+                                                      "WHERE SEQUENCIAL_TITULO_PAGAR IS NULL")).toLongLong();
+    ASSERT_GT(itemA, 0);
+    ASSERT_GT(itemB, 0);
+    conn().executa(QStringLiteral("UPDATE KALVE_FIN.IMPORTACAO_DDA_ITEM SET VALOR_DOC = 1234567.10, DATA_VENCIMENTO = '2026-10-19', "
+                                  "ATUALIZADO = 1, AGENCIA_FORNECEDOR = '00123', DIGITO_AGENCIA_FORNECEDOR = NULL, "
+                                  "CNPJ_FORNECEDOR = '01234567000195', NOSSO_NUMERO = NULL WHERE ID_IMPORTACAO_DDA_ITEM = %1")
+                       .arg(itemA));
+    conn().executa(QStringLiteral("UPDATE KALVE_FIN.IMPORTACAO_DDA_ITEM SET ATUALIZADO = 0 WHERE ID_IMPORTACAO_DDA_ITEM = %1").arg(itemB));
+    // the title already sent to the bank: its modality, the PAGFOR file and the bank's answer
+    conn().executa(QStringLiteral("INSERT INTO KALVE_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, "
+                                  "VALOR, MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE) VALUES (900001, %1, 1234567.10, '31', 'MANUAL')")
+                       .arg(titulo));
+    conn().executa(QStringLiteral("INSERT INTO KALVE_FIN.PAGAMENTO_ELETRONICO (SEQUENCIAL_PAGAMENTO, CODIGO_EMPRESA, CODIGO_BANCO, "
+                                  "DATA, DATA_PAGAMENTO) VALUES (900001, 1, 237, '2026-10-19 14:03:00', '2026-10-20')"));
+    conn().executa(QStringLiteral("INSERT INTO KALVE_FIN.ITEM_PAGAMENTO_ELETRONICO (ID_ITEM_PAGAMENTO_ELETRONICO, SEQUENCIAL_PAGAMENTO, "
+                                  "SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE, VALOR, RETORNO) "
+                                  "VALUES (900001, 900001, %1, 900001, 1234567.10, 'O')")
+                       .arg(titulo));
+
+    const Execucao e = roda(banco() << QStringLiteral("list") << periodo() << QStringLiteral("--json"));
+    ASSERT_EQ(e.saida, 0) << e.err.toStdString();
+    const QJsonObject raiz = json(e);
+    const QString hojeIso = DataServidor(conn()).date().toString(Qt::ISODate);
+    EXPECT_EQ(raiz.value(QStringLiteral("empresa")), QJsonValue(1));
+    EXPECT_EQ(raiz.value(QStringLiteral("de")), QJsonValue(hojeIso));
+    EXPECT_EQ(raiz.value(QStringLiteral("ate")), QJsonValue(hojeIso));
+
+    QHash<QString, QString> tipos;
+    for (const QJsonValue &c : raiz.value(QStringLiteral("colunas")).toArray())
+        tipos.insert(c[QStringLiteral("campo")].toString(), c[QStringLiteral("tipo")].toString());
+    EXPECT_EQ(tipos.value(QStringLiteral("VALOR_DOC")), QStringLiteral("valor"));
+    const QHash<QString, QRegularExpression> formas{
+        {QStringLiteral("valor"), QRegularExpression(QStringLiteral("^-?\\d+\\.\\d\\d$"))},
+        {QStringLiteral("data"), QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d$"))},
+        {QStringLiteral("datahora"), QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d$"))},
+    };
+    const QJsonArray linhas = raiz.value(QStringLiteral("linhas")).toArray();
+    ASSERT_EQ(linhas.size(), 12);
+    QJsonObject a, b;
+    Decimal soma;
+    for (const QJsonValue &v : linhas) {
+        const QJsonObject l = v.toObject();
+        EXPECT_EQ(l.size(), tipos.size());
+        for (auto it = l.begin(); it != l.end(); ++it) {
+            const QString tipo = tipos.value(it.key());
+            const std::string onde = it.key().toStdString() + " (" + tipo.toStdString() + ")";
+            bool certo = false;
+            if (tipo == QLatin1String("booleano"))
+                certo = it->isBool();
+            else if (it->isNull())
+                certo = true;
+            else if (tipo == QLatin1String("inteiro"))
+                certo = it->isDouble() && it->toDouble() == double(it->toInteger());
+            else if (formas.contains(tipo))
+                certo = it->isString() && formas.value(tipo).match(it->toString()).hasMatch();
+            else
+                certo = tipo == QLatin1String("texto") && it->isString();
+            EXPECT_TRUE(certo) << onde << ": " << QJsonDocument(QJsonArray{QJsonValue(it.value())}).toJson(QJsonDocument::Compact).toStdString();
+        }
+        soma += *Decimal::parse(l.value(QStringLiteral("VALOR_DOC")).toString());
+        if (l.value(QStringLiteral("ID_IMPORTACAO_DDA_ITEM")).toInteger() == itemA)
+            a = l;
+        if (l.value(QStringLiteral("ID_IMPORTACAO_DDA_ITEM")).toInteger() == itemB)
+            b = l;
+    }
+    EXPECT_EQ(raiz.value(QStringLiteral("totais"))[QStringLiteral("VALOR_DOC")], QJsonValue(soma.toString(2)));
+    ASSERT_FALSE(a.isEmpty());
+    ASSERT_FALSE(b.isEmpty());
+
+    const struct {
+        const QJsonObject &linha;
+        const char *campo;
+        QJsonValue esperado;
+    } casos[] = {
+        {a, "VALOR_DOC", QStringLiteral("1234567.10")},
+        {a, "VALOR_MODALIDADE", QStringLiteral("1234567.10")},
+        {a, "DATA_VENCIMENTO", QStringLiteral("2026-10-19")},
+        {a, "DATA", QStringLiteral("2026-10-19T14:03:00")},
+        {a, "DATA_PAGAMENTO", QStringLiteral("2026-10-20")},
+        {a, "CHAVE_TIT", titulo},
+        {a, "ID_IMPORTACAO_DDA_ITEM", itemA},
+        {a, "REMESSA", 900001},
+        {a, "ATUALIZADO", true},
+        {a, "AGENCIA_FORNECEDOR", QStringLiteral("00123")},
+        {a, "CNPJ_FORNECEDOR", QStringLiteral("01234567000195")},
+        {a, "NOSSO_NUMERO", QJsonValue::Null},
+        {a, "RETORNO", QStringLiteral("OK")},
+        {b, "ATUALIZADO", false},
+        {b, "CHAVE_TIT", QJsonValue::Null},
+        {b, "VALOR_TIT", QJsonValue::Null},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(c.linha.value(QLatin1String(c.campo)), c.esperado)
+            << c.campo << ": " << QJsonDocument(QJsonObject{{QStringLiteral("v"), c.linha.value(QLatin1String(c.campo))}}).toJson().toStdString();
+    db::Query aberto(conn());
+    aberto.setText(QStringLiteral("SELECT VALOR_ABERTO(%1, DATA_SERVIDOR()) FROM KALVE.DUAL").arg(titulo));
+    aberto.Open();
+    EXPECT_EQ(a.value(QStringLiteral("VALOR_ABERTO_TIT")), QJsonValue(aberto.Fields(0).AsDecimal().toString(2)));
+
+    // resumo: counts as numbers, the open amount exact
+    const Execucao r = roda(banco() << QStringLiteral("resumo") << QStringLiteral("--json"));
+    ASSERT_EQ(r.saida, 0) << r.err.toStdString();
+    const QJsonObject resumo = json(r);
+    EXPECT_EQ(resumo.value(QStringLiteral("boletos")), QJsonValue(12));
+    EXPECT_EQ(resumo.value(QStringLiteral("empresas"))[0][QStringLiteral("CODIGO_EMPRESA")], QJsonValue(1));
+    EXPECT_EQ(resumo.value(QStringLiteral("parametros_dda"))[QStringLiteral("TIPO_BANCO")], QJsonValue(QStringLiteral("BR")));
+    db::Query total(conn());
+    total.setText(QStringLiteral("SELECT SUM(VALOR_ABERTO(SEQUENCIAL_TITULO_PAGAR, DATA_SERVIDOR())) FROM KALVE_FIN.TITULO_PAGAR "
+                                 "WHERE DATA_BAIXA IS NULL"));
+    total.Open();
+    EXPECT_EQ(resumo.value(QStringLiteral("valor_aberto_hoje")), QJsonValue(total.Fields(0).AsDecimal().toString(2)));
+}
+
+// confirm ticks every linked boleto through the window's post steps, and --desfaz unticks them:
+// the stored check box follows, and with similarity on the title's hand-over row to the
+// payment side appears and disappears. A row already ticked and the unlinked rows are left alone.
+TEST_P(Cli, confirmaEDesfazOsVinculados)
+{
+    importaDemo();
+    const QString item = QStringLiteral("KALVE_FIN.IMPORTACAO_DDA_ITEM");
+    const auto n = [&](const QString &onde) {
+        return valor(conn(), QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(item, onde)).toLongLong();
+    };
+    const QString entregues = QStringLiteral("KALVE_FIN.TITULO_PAGAR_MODALIDADE M JOIN KALVE_FIN.IMPORTACAO_DDA_ITEM I "
+                                             "ON I.ID_IMPORTACAO_DDA_ITEM = M.ID_IMPORTACAO_DDA_ITEM "
+                                             "AND I.SEQUENCIAL_TITULO_PAGAR = M.SEQUENCIAL_TITULO_PAGAR");
+    const qint64 ocorrencias = conta(conn(), QStringLiteral("KALVE_FIN.HISTORICO_OCORRENCIA"));
+    const qint64 jaMarcado = valor(conn(), QStringLiteral("SELECT MIN(ID_IMPORTACAO_DDA_ITEM) FROM %1 "
+                                                          "WHERE SEQUENCIAL_TITULO_PAGAR IS NOT NULL").arg(item)).toLongLong();
+    conn().executa(QStringLiteral("UPDATE %1 SET ATUALIZADO = 1 WHERE ID_IMPORTACAO_DDA_ITEM = %2").arg(item).arg(jaMarcado));
+    ASSERT_EQ(n(QStringLiteral("SEQUENCIAL_TITULO_PAGAR IS NOT NULL")), 10);
+
+    for (const int similaridade : {1, 0}) {
+        SCOPED_TRACE(similaridade);
+        conn().executa(QStringLiteral("UPDATE KALVE_FIN.PARAMETRO_ELETRONICO_DDA SET UTILIZA_SIMILARIDADE = %1").arg(similaridade));
+        const QStringList confirma = banco() << QStringLiteral("confirm") << periodo();
+
+        Execucao e = roda(confirma);
+        ASSERT_EQ(e.saida, 0) << e.err.toStdString();
+        EXPECT_EQ(e.out, QStringLiteral("9 boleto(s) confirmado(s); dos 10 vinculado(s), 10 confirmado(s) e 0 sem confirmação.\n"));
+        EXPECT_EQ(e.err, QString());
+        EXPECT_EQ(n(QStringLiteral("ATUALIZADO = 1")), 10);
+        EXPECT_EQ(n(QStringLiteral("ATUALIZADO = 1 AND SEQUENCIAL_TITULO_PAGAR IS NULL")), 0);
+        EXPECT_EQ(conta(conn(), entregues), similaridade ? 9 : 0);   // not for the row left alone
+        // an amount that differs from the title's open amount leaves an occurrence, only with similarity
+        const qint64 novas = conta(conn(), QStringLiteral("KALVE_FIN.HISTORICO_OCORRENCIA")) - ocorrencias;
+        EXPECT_EQ(novas, n(QStringLiteral("ID_HISTORICO_OCORRENCIA IS NOT NULL")));
+        EXPECT_EQ(novas > 0, similaridade == 1);
+
+        e = roda(QStringList(confirma) << QStringLiteral("--json"));
+        ASSERT_EQ(e.saida, 0) << e.err.toStdString();
+        EXPECT_EQ(json(e).value(QStringLiteral("alterados")), QJsonValue(0));
+
+        e = roda(QStringList(confirma) << QStringLiteral("--desfaz") << QStringLiteral("--json"));
+        ASSERT_EQ(e.saida, 0) << e.err.toStdString();
+        EXPECT_EQ(json(e), (QJsonObject{{QStringLiteral("desfaz"), true},
+                                        {QStringLiteral("alterados"), 10},
+                                        {QStringLiteral("vinculados"), 10},
+                                        {QStringLiteral("confirmados"), 0},
+                                        {QStringLiteral("nao_confirmados"), 10}}));
+        EXPECT_EQ(n(QStringLiteral("ATUALIZADO = 1")), 0);
+        EXPECT_EQ(conta(conn(), entregues), 0);
+        EXPECT_EQ(conta(conn(), QStringLiteral("KALVE_FIN.HISTORICO_OCORRENCIA")), ocorrencias);
+        EXPECT_EQ(n(QStringLiteral("ID_HISTORICO_OCORRENCIA IS NOT NULL")), 0);
+
+        e = roda(QStringList(confirma) << QStringLiteral("--desfaz"));
+        EXPECT_EQ(e.out, QStringLiteral("0 confirmação(ões) desfeita(s); dos 10 vinculado(s), 0 confirmado(s) e 10 sem confirmação.\n"));
+        conn().executa(QStringLiteral("UPDATE %1 SET ATUALIZADO = 1 WHERE ID_IMPORTACAO_DDA_ITEM = %2").arg(item).arg(jaMarcado));
+    }
 }
 
 // Another station holding the database past the wait: the command gives up with the user's
@@ -358,13 +562,53 @@ TEST(CliCheck, cnpjAlfanumericoComoNoCadastro)
     EXPECT_EQ(e.out, esperado);
 }
 
+// The period commands refuse a bad company or date before they touch the database (which here
+// does not exist), with exit status 2 and nothing on standard output, --json or not.
+TEST(CliOpcoes, empresaEPeriodoRecusadosAntesDoBanco)
+{
+    const struct {
+        QStringList args;
+        const char *mensagem;
+    } casos[] = {
+        {{QStringLiteral("--de"), QStringLiteral("31/02/2026"), QStringLiteral("--ate"), QStringLiteral("01/03/2026")},
+         "Data inválida em --de: \"31/02/2026\""},
+        {{QStringLiteral("--de"), QStringLiteral("01/03/2026"), QStringLiteral("--ate"), QStringLiteral("2026-03-02")},
+         "Data inválida em --ate: \"2026-03-02\""},
+        {{QStringLiteral("--de"), QStringLiteral("01/03/2026")}, "Data inválida em --ate: \"\""},
+    };
+    const QString semBanco = QStringLiteral("sqlite:/nao/existe/kalve");
+    for (const char *comando : {"list", "link", "confirm"}) {
+        for (const auto &c : casos) {
+            const QStringList args = QStringList{QStringLiteral("--database"), semBanco, QString::fromLatin1(comando),
+                                                 QStringLiteral("--empresa"), QStringLiteral("1"), QStringLiteral("--json")} +
+                                     c.args;
+            const Execucao e = roda(args);
+            EXPECT_EQ(e.saida, 2) << comando << " " << c.mensagem;
+            EXPECT_TRUE(e.err.contains(QString::fromUtf8(c.mensagem))) << comando << ": " << e.err.toStdString();
+            EXPECT_TRUE(e.out.isEmpty()) << comando;
+        }
+        const Execucao semEmpresa = roda({QStringLiteral("--database"), semBanco, QString::fromLatin1(comando), QStringLiteral("--de"),
+                                          QStringLiteral("01/03/2026"), QStringLiteral("--ate"), QStringLiteral("01/03/2026")});
+        EXPECT_EQ(semEmpresa.saida, 2) << comando;
+        EXPECT_TRUE(semEmpresa.err.contains(QStringLiteral("Informe a empresa"))) << comando;
+    }
+    // an option another command has is unknown here: a usage error too
+    const Execucao desfazNaLista = roda({QStringLiteral("list"), QStringLiteral("--desfaz")});
+    EXPECT_EQ(desfazNaLista.saida, 2);
+    EXPECT_TRUE(desfazNaLista.err.contains(QStringLiteral("desfaz"))) << desfazNaLista.err.toStdString();
+}
+
 TEST(CliAjuda, cadaComandoTemAjudaEIdioma)
 {
-    for (const char *c : {"init", "seed-demo", "resumo", "import", "list", "link", "check"}) {
+    for (const char *c : {"init", "seed-demo", "resumo", "import", "list", "link", "confirm", "check"}) {
         const Execucao e = roda({QString::fromLatin1(c), QStringLiteral("--help")});
         EXPECT_EQ(e.saida, 0) << c;
         EXPECT_TRUE(e.out.contains(QStringLiteral("kalve-dda ") + QString::fromLatin1(c))) << c;
+        // every command with a result says the shape of its JSON
+        const bool comJson = QByteArray(c) != "init" && QByteArray(c) != "seed-demo" && QByteArray(c) != "check";
+        EXPECT_EQ(e.out.contains(QStringLiteral("Com --json")), comJson) << c;
     }
+    EXPECT_TRUE(roda({QStringLiteral("list"), QStringLiteral("--help")}).out.contains(QStringLiteral("\"2026-10-19T14:03:00\"")));
     const Execucao en = roda({QStringLiteral("--language"), QStringLiteral("en"), QStringLiteral("list"),
                               QStringLiteral("--empresa"), QStringLiteral("x")});
     EXPECT_EQ(en.saida, 2);
