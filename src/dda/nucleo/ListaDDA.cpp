@@ -761,12 +761,13 @@ int ListaIntegracaoDDA::confirmaVinculados(bool desfaz)
     }
     if (itens.isEmpty())
         return 0;
+    const qint64 atual = itemAtual();
     postaEmLote(itens, [&] {
         q.Edit();
         q.FieldByName(QStringLiteral("ATUALIZADO")).setAsInteger(alvo);
         q.Post();
     });
-    releLista();
+    releLista(atual);
     return int(itens.size());
 }
 
@@ -800,6 +801,7 @@ void ListaIntegracaoDDA::marcacaoEmMassa(Marcacao modo, const QList<qint64> &ite
     }
     if (aPostar.isEmpty())
         return;
+    const qint64 atual = itemAtual();
     postaEmLote(aPostar, [&] {
         db::Campo &atualizado = q.FieldByName(QStringLiteral("ATUALIZADO"));
         int novo = modo == Marcacao::Marca ? 1 : 0;
@@ -809,7 +811,7 @@ void ListaIntegracaoDDA::marcacaoEmMassa(Marcacao modo, const QList<qint64> &ite
         atualizado.setAsInteger(novo);
         q.Post();
     });
-    releLista();
+    releLista(atual);
 }
 
 // The next row first: a batch mostly goes through the list in its own order.
@@ -866,11 +868,16 @@ void ListaIntegracaoDDA::postaEmLote(const QList<qint64> &itens, const std::func
             posta();
 }
 
-// The whole list as stored after a batch, back on the row it was on.
-void ListaIntegracaoDDA::releLista()
+qint64 ListaIntegracaoDDA::itemAtual()
 {
     db::Query &q = Q_IntegracaoDDA;
-    const qint64 item = q.Active() && !q.IsEmpty() ? q.FieldByName(QStringLiteral("ID_IMPORTACAO_DDA_ITEM")).AsInteger() : 0;
+    return q.Active() && !q.IsEmpty() ? q.FieldByName(QStringLiteral("ID_IMPORTACAO_DDA_ITEM")).AsInteger() : 0;
+}
+
+// The whole list as stored after a batch, back on the row the user was on.
+void ListaIntegracaoDDA::releLista(qint64 item)
+{
+    db::Query &q = Q_IntegracaoDDA;
     Localiza();
     if (temLinhas() && item != 0)
         q.Locate(QStringLiteral("ID_IMPORTACAO_DDA_ITEM"), item);

@@ -189,7 +189,8 @@ private:
     void marcacaoEmMassa(Marcacao modo, const QList<qint64> &itens, const QString &mensagemLimite);
     bool vaiParaItem(qint64 item);
     void postaEmLote(const QList<qint64> &itens, const std::function<void()> &posta);
-    void releLista();
+    qint64 itemAtual();
+    void releLista(qint64 item);
     bool verificaTitulo(const QVariant &chave);
     void copiaTitulo();
     void limpaTitulo();
