@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>Banco</name>
+    <message>
+        <location filename="../src/db/Erros.h" line="36"/>
+        <source>O banco de dados está ocupado com outra operação (outra estação ou uma importação em andamento). Tente novamente em instantes.</source>
+        <translation>The database is busy with another operation (another workstation or an import in progress). Try again in a moment.</translation>
+    </message>
+</context>
+<context>
     <name>CodigoBarras</name>
     <message>
         <location filename="../src/shared/CodigoBarras.cpp" line="26"/>
@@ -45,6 +53,20 @@
         <location filename="../src/db/Campo.cpp" line="92"/>
         <source>&apos;%1&apos; não é uma data e hora válida.</source>
         <translation>&apos;%1&apos; is not a valid date and time.</translation>
+    </message>
+    <message>
+        <location filename="../src/db/InsercaoEmLote.cpp" line="100"/>
+        <location filename="../src/db/Query.cpp" line="163"/>
+        <source>O valor do parâmetro &apos;%1&apos; contém um caractere nulo (código 0), que o banco de dados não aceita.</source>
+        <translation>The value of parameter &apos;%1&apos; contains a null character (code 0), which the database does not accept.</translation>
+    </message>
+</context>
+<context>
+    <name>Decimal</name>
+    <message>
+        <location filename="../src/db/Decimal.cpp" line="15"/>
+        <source>Valor fora do intervalo permitido.</source>
+        <translation>Value outside the allowed range.</translation>
     </message>
 </context>
 <context>
@@ -98,7 +120,7 @@
 <context>
     <name>Grade</name>
     <message>
-        <location filename="../src/framework/grade/Grade.cpp" line="675"/>
+        <location filename="../src/framework/grade/Grade.cpp" line="677"/>
         <source>Erro desconhecido.</source>
         <translation>Unknown error.</translation>
     </message>
@@ -106,52 +128,62 @@
 <context>
     <name>ImportacaoDDA</name>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="21"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="36"/>
         <source>Estrutura do arquivo inválida!</source>
         <translation>Invalid file structure!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="22"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="37"/>
         <source>Estrutura do arquivo inválida! Segmento H sem segmento G antes dele (linha %1).</source>
         <translation>Invalid file structure! Segment H without a segment G before it (line %1).</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="24"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="40"/>
+        <source>Estrutura do arquivo inválida! Caractere nulo na linha %1.</source>
+        <translation>Invalid file structure! Null character at line %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="41"/>
+        <source>Estrutura do arquivo inválida! O arquivo passa de %1 MB, mais do que um arquivo de retorno tem.</source>
+        <translation>Invalid file structure! The file is larger than %1 MB, more than a return file has.</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="43"/>
         <source>Atenção! Arquivo não pode ser importado porque não é um arquivo de Retorno! Por favor, verifique! </source>
         <translation>Attention! The file cannot be imported because it is not a Return file! Please check! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="27"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="46"/>
         <source>Atenção! Este Arquivo já foi importado anteriormente! Deseja sobrepor as informações? </source>
         <translation>Attention! This File has already been imported! Do you want to overwrite the information? </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="29"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="48"/>
         <source>O CNPJ da empresa do arquivo selecionado não pertence a nenhuma empresa cadastrada no Sistema! Por favor, verifique! </source>
         <translation>The company CNPJ of the selected file does not belong to any company registered in the System! Please check! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="32"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="51"/>
         <source>A empresa do arquivo selecionado não é a mesma selecionada na tela! Por favor, verifique! </source>
         <translation>The company of the selected file is not the one selected on the screen! Please check! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="35"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="54"/>
         <source>Boleto não configurado, Banco: %1! Por favor, verifique! </source>
         <translation>Boleto not configured, Bank: %1! Please check! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="242"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="303"/>
         <source>Erro de conversão na linha %1, posições %2 a %3 (%4): &quot;%5&quot; não é %6.</source>
         <translation>Conversion error at line %1, positions %2 to %3 (%4): &quot;%5&quot; is not %6.</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="269"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="337"/>
         <source>Não foi possível abrir o arquivo &quot;%1&quot;: %2</source>
         <translation>Could not open the file &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="919"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="1181"/>
         <source>Erro de conversão na linha %1: o valor de pagamento do código de barras não pode ser lido sem a configuração do boleto do banco %2.</source>
         <translation>Conversion error at line %1: the payment amount of the bar code cannot be read without the boleto configuration of bank %2.</translation>
     </message>
@@ -164,35 +196,35 @@
         <translation type="vanished">! Please check! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="36"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="55"/>
         <source>Importação do Arquivo Concluída.</source>
         <translation>File Import Completed.</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="37"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="56"/>
         <source>Lendo arquivo</source>
         <translation>Reading file</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="38"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="57"/>
         <source>Gravando boletos</source>
         <translation>Saving boletos</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="214"/>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="945"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="275"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="1206"/>
         <source>um número válido</source>
         <translation>a valid number</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="227"/>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="872"/>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="934"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="288"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="1135"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="1196"/>
         <source>um valor válido</source>
         <translation>a valid amount</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="235"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="296"/>
         <source>uma data válida</source>
         <translation>a valid date</translation>
     </message>
@@ -243,47 +275,47 @@
 <context>
     <name>TF_Consult_Form5</name>
     <message>
-        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="289"/>
+        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="291"/>
         <source>Fechar a janela</source>
         <translation>Close the window</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="290"/>
+        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="292"/>
         <source>&amp;Localizar</source>
         <translation>&amp;Find</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="291"/>
+        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="293"/>
         <source>Localiza um registro</source>
         <translation>Finds a record</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="292"/>
+        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="294"/>
         <source>&amp;Detalhes</source>
         <translation>&amp;Details</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="293"/>
+        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="295"/>
         <source>Exibir detalhes do item selecionado</source>
         <translation>Show details of the selected item</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="294"/>
+        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="296"/>
         <source>&amp;Imprime</source>
         <translation>&amp;Print</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="295"/>
+        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="297"/>
         <source>Imprimir os dados da consulta</source>
         <translation>Print the query data</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="296"/>
+        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="298"/>
         <source>&amp;Gráfico</source>
         <translation>&amp;Chart</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="297"/>
+        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="299"/>
         <source>Exibir o gráfico da consulta</source>
         <translation>Show the query chart</translation>
     </message>
@@ -291,83 +323,83 @@
 <context>
     <name>TF_EntryGrid5</name>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="64"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="65"/>
         <source>&amp;Novo</source>
         <translation>&amp;New</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="65"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="66"/>
         <source>Cria um novo registro</source>
         <translation>Creates a new record</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="66"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="67"/>
         <source>&amp;Altera</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="67"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="68"/>
         <source>Altera o registro corrente</source>
         <translation>Edits the current record</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="68"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="69"/>
         <source>&amp;Exclui</source>
         <translation>&amp;Delete</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="69"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="70"/>
         <source>Exclui o registro corrente</source>
         <translation>Deletes the current record</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="70"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="71"/>
         <source>&amp;Localiza</source>
         <translation>&amp;Find</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="71"/>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="73"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="72"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="74"/>
         <source>Localiza um registro</source>
         <translation>Finds a record</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="72"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="73"/>
         <source>&amp;Pesquisa</source>
         <translation>&amp;Search</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="74"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="75"/>
         <source>&amp;Filtro</source>
         <translation>Fil&amp;ter</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="75"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="76"/>
         <source>Filtra os dados</source>
         <translation>Filters the data</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="76"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="77"/>
         <source>&amp;Imprime</source>
         <translation>&amp;Print</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="77"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="78"/>
         <source>Imprime relatório de conferência</source>
         <translation>Prints the verification report</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="78"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="79"/>
         <source>&amp;Sair</source>
         <translation>E&amp;xit</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="79"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="80"/>
         <source>Fechar a janela</source>
         <translation>Close the window</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="216"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="217"/>
         <source>Listagem </source>
         <translation>Report </translation>
     </message>
@@ -375,311 +407,311 @@
 <context>
     <name>TF_IntegracaoDDA</name>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="368"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="371"/>
         <source>Integração DDA - </source>
         <translation>DDA Integration - </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="143"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="146"/>
         <source>Falha ao processar a Ocorrência para o Título (Chave: </source>
         <translation>Failed to process the Occurrence for the Title (Key: </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="144"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="147"/>
         <source>). Todo o processo será abortado!</source>
         <translation>). The whole process will be aborted!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="145"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="148"/>
         <source>Erro: </source>
         <translation>Error: </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="131"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="134"/>
         <source>Não é possível alterar o título porque já foi atualizado! Por favor, desmarque a opção Atualizar e repita a operação!</source>
         <translation>The title cannot be changed because it has already been updated! Please uncheck the Update option and repeat the operation!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="662"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="685"/>
         <source>Não existe título referente ao DDA selecionado para ser gerado o PAGFOR! Por favor, verifique!</source>
         <translation>There is no title for the selected DDA to generate the PAGFOR! Please check!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="677"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="700"/>
         <source>Usuário não possui permissão para vincular títulos similares ao Documento DDA. Por favor, verifique  a parametrização nos Parametros Pagamento Eletrônico!</source>
         <translation>The user is not allowed to link similar titles to the DDA Document. Please check the settings in the Electronic Payment Parameters!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="697"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="720"/>
         <source>Só é permitido Marcar Todos se tiver listado até 1000 registros. Por favor, verifique os filtros! </source>
         <translation>Check All is only allowed when up to 1000 records are listed. Please check the filters! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="706"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="729"/>
         <source>Só é permitido Desmarcar Todos se tiver listado até 1000 registros. Por favor, verifique os filtros! </source>
         <translation>Uncheck All is only allowed when up to 1000 records are listed. Please check the filters! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="715"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="738"/>
         <source>Só é permitido Inverter Seleção se tiver listado até 1000 registros. Por favor, verifique os filtros! </source>
         <translation>Invert Selection is only allowed when up to 1000 records are listed. Please check the filters! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="137"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="140"/>
         <source>Título do Fornecedor </source>
         <translation>Supplier title </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="138"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="141"/>
         <source> não encontrado !</source>
         <translation> not found!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="370"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="373"/>
         <source>A sessão não tem empresa atual. Selecione uma empresa.</source>
         <translation>The session has no current company. Select a company.</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="374"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="377"/>
         <source>A empresa atual da sessão (%1) não está entre as empresas permitidas. Selecione uma empresa.</source>
         <translation>The session&apos;s current company (%1) is not among the permitted companies. Select a company.</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="503"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="504"/>
         <source>Selecione uma empresa! Por favor, verifique!</source>
         <translation>Select a company! Please check!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="891"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1020"/>
         <source>Deseja vincular os registros pendentes? </source>
         <translation>Do you want to link the pending records? </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="933"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1058"/>
         <source>Títulos Vinculados com Sucesso!</source>
         <translation>Titles Linked Successfully!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="935"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1060"/>
         <source>Para os registros pendentes de vínculo não foram encontrado títulos para a Empresa Local, Fornecedor, Data Vencimento e Valor Documento!</source>
         <translation>No titles were found for the records pending a link with the same Local Company, Supplier, Due Date and Document Amount!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="949"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1074"/>
         <source>Título não identificado! Por favor, verifique!</source>
         <translation>Title not identified! Please check!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="966"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1091"/>
         <source>Layout Não Disponivel para o Bradesco! Por favor, verifique!</source>
         <translation>Layout Not Available for Bradesco! Please check!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="971"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1096"/>
         <source>Layout Não Disponivel para o Banco Santander! Por favor, verifique!</source>
         <translation>Layout Not Available for Banco Santander! Please check!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="974"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1099"/>
         <source>Layout Não Disponivel para este Banco Financeiro! Por favor, verifique!</source>
         <translation>Layout Not Available for this Financial Bank! Please check!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="983"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1108"/>
         <source>É necessário informar um arquivo para ser importado !</source>
         <translation>A file to import must be given!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="987"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1112"/>
         <source>Arquivo Inexistente !</source>
         <translation>File Not Found!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="17"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="20"/>
         <source>CNPJ Fornecedor</source>
         <translation>Supplier CNPJ</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="18"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="21"/>
         <source>Nome Fornecedor</source>
         <translation>Supplier Name</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="19"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="22"/>
         <source>Banco</source>
         <translation>Bank</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="20"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="23"/>
         <source>Agência</source>
         <translation>Branch</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="21"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="24"/>
         <source>Conta</source>
         <translation>Account</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="22"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="25"/>
         <source>Número Pagamento</source>
         <translation>Payment Number</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="23"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="26"/>
         <source>Nosso Número</source>
         <translation>Our Number</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="24"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="27"/>
         <source>Seu Número</source>
         <translation>Your Number</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="25"/>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="40"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="28"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="43"/>
         <source>Vencimento</source>
         <translation>Due Date</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="26"/>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="39"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="29"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="42"/>
         <source>Emissão</source>
         <translation>Issue Date</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="27"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="30"/>
         <source>Valor Documento</source>
         <translation>Document Amount</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="28"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="31"/>
         <source>Desconto</source>
         <translation>Discount</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="29"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="32"/>
         <source>Acréscimo</source>
         <translation>Surcharge</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="30"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="33"/>
         <source>Valor Pagamento</source>
         <translation>Payment Amount</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="31"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="34"/>
         <source>Modalidade Pagamento</source>
         <translation>Payment Method</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="32"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="35"/>
         <source>Data Efetivação</source>
         <translation>Effective Date</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="33"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="36"/>
         <source>Moeda</source>
         <translation>Currency</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="34"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="37"/>
         <source>Situação Agendamento</source>
         <translation>Scheduling Status</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="37"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="40"/>
         <source>Chave</source>
         <translation>Key</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="38"/>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="48"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="41"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="51"/>
         <source>Número</source>
         <translation>Number</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="41"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="44"/>
         <source>Fornecedor</source>
         <translation>Supplier</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="42"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="45"/>
         <source>Razão Social</source>
         <translation>Company Name</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="43"/>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="51"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="46"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="54"/>
         <source>Valor</source>
         <translation>Amount</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="44"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="47"/>
         <source>Valor Aberto</source>
         <translation>Open Amount</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="45"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="48"/>
         <source>Mod.</source>
         <translation>Mod.</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="46"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="49"/>
         <source>Esp.</source>
         <translation>Type</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="47"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="50"/>
         <source>Série</source>
         <translation>Series</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="49"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="52"/>
         <source>Valor Total</source>
         <translation>Total Amount</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="50"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="53"/>
         <source>Modalidade</source>
         <translation>Method</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="52"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="55"/>
         <source>Remessa</source>
         <translation>Remittance</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="53"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="56"/>
         <source>Data</source>
         <translation>Date</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="54"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="57"/>
         <source>Retorno</source>
         <translation>Return</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="55"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="58"/>
         <source>Data Pagamento</source>
         <translation>Payment Date</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="63"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="66"/>
         <source>Dados DDA</source>
         <translation>DDA Data</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="64"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="67"/>
         <source>Dados Título a Pagar</source>
         <translation>Payable Title Data</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="65"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="68"/>
         <source>Dados Nota Entrada</source>
         <translation>Incoming Invoice Data</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="66"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="69"/>
         <source>Dados PAGFOR</source>
         <translation>PAGFOR Data</translation>
     </message>
@@ -707,7 +739,7 @@
     </message>
     <message>
         <location filename="../src/dda/U_IntegracaoDDA.cpp" line="182"/>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="289"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="323"/>
         <source>Importar Arquivo DDA</source>
         <translation>Import DDA file</translation>
     </message>
@@ -768,7 +800,7 @@
         <translation>&amp;Find</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="281"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="315"/>
         <source>Selecione o arquivo a ser importado</source>
         <translation>Select the file to import</translation>
     </message>
@@ -904,87 +936,87 @@
 <context>
     <name>TF_PesquisaTitulosComSimilaridade</name>
     <message>
-        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="34"/>
+        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="33"/>
         <source>Iniciado</source>
         <translation>Starting</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="35"/>
+        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="34"/>
         <source>Finalizado</source>
         <translation>Ending</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="36"/>
+        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="35"/>
         <source>Contendo</source>
         <translation>Containing</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="40"/>
+        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="39"/>
         <source>Chave Título</source>
         <translation>Title Key</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="41"/>
+        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="40"/>
         <source>N° Titulo</source>
         <translation>Title No.</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="42"/>
+        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="41"/>
         <source>Valor</source>
         <translation>Amount</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="43"/>
+        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="42"/>
         <source>Valor Aberto</source>
         <translation>Open Amount</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="44"/>
+        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="43"/>
         <source>Razão Social Fornecedor</source>
         <translation>Supplier Company Name</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="45"/>
+        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="44"/>
         <source>Nome Fantasia Fornecedor</source>
         <translation>Supplier Trade Name</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="159"/>
+        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="158"/>
         <source>Pesquisa</source>
         <translation>Search</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="160"/>
+        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="159"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="161"/>
+        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="160"/>
         <source>&amp;Cancela</source>
         <translation>&amp;Cancel</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="162"/>
+        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="161"/>
         <source>&amp;Localizar</source>
         <translation>&amp;Find</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="163"/>
+        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="162"/>
         <source>&amp;Maiúsculas</source>
         <translation>&amp;Upper case</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="164"/>
+        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="163"/>
         <source>Mi&amp;núsculas</source>
         <translation>&amp;Lower case</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="165"/>
+        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="164"/>
         <source> Correspondentes </source>
         <translation> Matching </translation>
     </message>
     <message>
-        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="166"/>
+        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="165"/>
         <source> Similares </source>
         <translation> Similar </translation>
     </message>
@@ -1203,17 +1235,17 @@
 <context>
     <name>TF_Single_Form</name>
     <message>
-        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="322"/>
+        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="324"/>
         <source>&amp;Sair</source>
         <translation>E&amp;xit</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="323"/>
+        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="325"/>
         <source>Cerra la pantalla</source>
         <translation>Closes the screen</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="324"/>
+        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="326"/>
         <source>&amp;Salir</source>
         <translation>E&amp;xit</translation>
     </message>
@@ -1221,13 +1253,13 @@
 <context>
     <name>TF_Single_Form5</name>
     <message>
-        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="266"/>
         <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="268"/>
+        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="270"/>
         <source>&amp;Sair</source>
         <translation>E&amp;xit</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="267"/>
+        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="269"/>
         <source>Fechar a tela</source>
         <translation>Close the screen</translation>
     </message>
@@ -1235,192 +1267,255 @@
 <context>
     <name>kalve-dda</name>
     <message>
-        <location filename="../cli/Comandos.cpp" line="52"/>
+        <location filename="../cli/Comandos.cpp" line="100"/>
         <source>Sim</source>
         <translation>Yes</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="52"/>
+        <location filename="../cli/Comandos.cpp" line="100"/>
         <source>Não</source>
         <translation>No</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="75"/>
+        <location filename="../cli/Comandos.cpp" line="123"/>
         <source>O banco não está criado (use init ou seed-demo).</source>
         <translation>The database is not created (use init or seed-demo).</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="81"/>
+        <location filename="../cli/Comandos.cpp" line="177"/>
         <source>Banco de dados: %1</source>
         <translation>Database: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="85"/>
+        <location filename="../cli/Comandos.cpp" line="178"/>
         <source>Empresas (%1):</source>
         <translation>Companies (%1):</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="91"/>
+        <location filename="../cli/Comandos.cpp" line="184"/>
         <source>Fornecedores: %1</source>
         <translation>Suppliers: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="98"/>
+        <location filename="../cli/Comandos.cpp" line="185"/>
         <source>Títulos a pagar em aberto: %1 (R$ %2 em aberto hoje)</source>
         <translation>Open payable titles: %1 (R$ %2 open today)</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="101"/>
+        <location filename="../cli/Comandos.cpp" line="188"/>
         <source>Títulos a pagar liquidados: %1</source>
         <translation>Settled payable titles: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="107"/>
+        <location filename="../cli/Comandos.cpp" line="190"/>
         <source>Parâmetros DDA:</source>
         <translation>DDA parameters:</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="109"/>
+        <location filename="../cli/Comandos.cpp" line="192"/>
         <source>nenhum</source>
         <translation>none</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="112"/>
+        <location filename="../cli/Comandos.cpp" line="195"/>
         <source>Banco: %1</source>
         <translation>Bank: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="114"/>
+        <location filename="../cli/Comandos.cpp" line="197"/>
         <source>Layout: %1</source>
         <translation>Layout: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="115"/>
+        <location filename="../cli/Comandos.cpp" line="198"/>
         <source>Similaridade: %1, margem %2 %</source>
         <translation>Similarity: %1, margin %2 %</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="116"/>
+        <location filename="../cli/Comandos.cpp" line="199"/>
         <source>sim</source>
         <translation>yes</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="116"/>
+        <location filename="../cli/Comandos.cpp" line="199"/>
         <source>não</source>
         <translation>no</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="119"/>
+        <location filename="../cli/Comandos.cpp" line="202"/>
         <source>Ocorrências: desconto %1, acréscimo %2</source>
         <translation>Occurrences: discount %1, surcharge %2</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="125"/>
+        <location filename="../cli/Comandos.cpp" line="208"/>
         <source>Importações DDA: %1 arquivo(s), %2 boleto(s)</source>
         <translation>DDA imports: %1 file(s), %2 boleto(s)</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="150"/>
+        <location filename="../cli/Comandos.cpp" line="239"/>
         <source>Importação %1: %2 boleto(s) gravado(s), %3 vinculado(s) a títulos.</source>
         <translation>Import %1: %2 boleto(s) stored, %3 linked to titles.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="229"/>
+        <location filename="../cli/Comandos.cpp" line="320"/>
         <source>Total (%1)</source>
         <translation>Total (%1)</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="344"/>
+        <location filename="../cli/Comandos.cpp" line="479"/>
         <source>%1 boleto(s) vinculado(s); %2 continuam pendentes.</source>
         <translation>%1 boleto(s) linked; %2 still pending.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="358"/>
+        <location filename="../cli/Comandos.cpp" line="524"/>
+        <source>%1 confirmação(ões) desfeita(s)</source>
+        <translation>%1 confirmation(s) undone</translation>
+    </message>
+    <message>
+        <location filename="../cli/Comandos.cpp" line="525"/>
+        <source>%1 boleto(s) confirmado(s)</source>
+        <translation>%1 boleto(s) confirmed</translation>
+    </message>
+    <message>
+        <location filename="../cli/Comandos.cpp" line="526"/>
+        <source>%1; dos %2 vinculado(s), %3 confirmado(s) e %4 sem confirmação.</source>
+        <translation>%1; of the %2 linked, %3 confirmed and %4 unconfirmed.</translation>
+    </message>
+    <message>
+        <location filename="../cli/Comandos.cpp" line="541"/>
         <source>O banco já tem dados; a demonstração só é carregada num banco vazio.</source>
         <translation>The database already has data; the demo is only loaded into an empty database.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="363"/>
+        <location filename="../cli/Comandos.cpp" line="546"/>
         <source>ERP de demonstração carregado.</source>
         <translation>Demo ERP loaded.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="368"/>
+        <location filename="../cli/Comandos.cpp" line="551"/>
         <source>Arquivo de retorno de exemplo (empresa 1): %1</source>
         <translation>Sample return file (company 1): %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="380"/>
+        <location filename="../cli/Comandos.cpp" line="563"/>
         <source>O banco já está criado.</source>
         <translation>The database is already created.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="384"/>
+        <location filename="../cli/Comandos.cpp" line="567"/>
         <source>Banco criado.</source>
         <translation>Database created.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="29"/>
+        <location filename="../cli/main.cpp" line="30"/>
         <source>cria os esquemas e as rotinas do servidor num banco vazio</source>
         <translation>creates the server&apos;s schemas and routines in an empty database</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="31"/>
+        <location filename="../cli/main.cpp" line="32"/>
         <source>carrega o ERP de demonstração (cria o banco se preciso) e grava na pasta de dados um arquivo de retorno de exemplo</source>
         <translation>loads the demo ERP (creating the database if needed) and writes a sample return file into the data folder</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="33"/>
+        <location filename="../cli/main.cpp" line="35"/>
         <source>mostra um resumo do banco</source>
         <translation>shows a summary of the database</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="35"/>
+        <location filename="../cli/main.cpp" line="36"/>
+        <source>Com --json, um objeto: {&quot;banco&quot;: &quot;SQLite&quot;, &quot;empresas&quot;: [{&quot;CODIGO_EMPRESA&quot;: 1, &quot;CNPJ&quot;: &quot;...&quot;, &quot;RAZAO_SOCIAL&quot;: &quot;...&quot;}],
+&quot;fornecedores&quot;: 40, &quot;titulos_abertos&quot;: 25, &quot;valor_aberto_hoje&quot;: &quot;81234.56&quot;, &quot;titulos_liquidados&quot;: 5,
+&quot;parametros_dda&quot;: {&quot;TIPO_BANCO&quot;: &quot;BR&quot;, &quot;LAYOUT&quot;: &quot;CNAB240&quot;, &quot;UTILIZA_SIMILARIDADE&quot;: 1, &quot;MARGEM_VALOR&quot;: &quot;5&quot;, ...} (null sem parâmetros),
+&quot;importacoes&quot;: 1, &quot;boletos&quot;: 12}. Valores em texto decimal com ponto.</source>
+        <translation>With --json, an object: {&quot;banco&quot;: &quot;SQLite&quot;, &quot;empresas&quot;: [{&quot;CODIGO_EMPRESA&quot;: 1, &quot;CNPJ&quot;: &quot;...&quot;, &quot;RAZAO_SOCIAL&quot;: &quot;...&quot;}],
+&quot;fornecedores&quot;: 40, &quot;titulos_abertos&quot;: 25, &quot;valor_aberto_hoje&quot;: &quot;81234.56&quot;, &quot;titulos_liquidados&quot;: 5,
+&quot;parametros_dda&quot;: {&quot;TIPO_BANCO&quot;: &quot;BR&quot;, &quot;LAYOUT&quot;: &quot;CNAB240&quot;, &quot;UTILIZA_SIMILARIDADE&quot;: 1, &quot;MARGEM_VALOR&quot;: &quot;5&quot;, ...} (null without parameters),
+&quot;importacoes&quot;: 1, &quot;boletos&quot;: 12}. Amounts as decimal text with a point.</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="43"/>
         <source>importa um arquivo de retorno DDA (saída 0: gravado; 1: recusado; 2: erro)</source>
         <translation>imports a DDA return file (exit 0: stored; 1: refused; 2: error)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="37"/>
+        <location filename="../cli/main.cpp" line="44"/>
+        <source>Com --json, uma linha: {&quot;importacao&quot;: 7, &quot;gravados&quot;: 12, &quot;vinculados&quot;: 10}.</source>
+        <translation>With --json, one line: {&quot;importacao&quot;: 7, &quot;gravados&quot;: 12, &quot;vinculados&quot;: 10}.</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="46"/>
         <source>lista os boletos importados no período, como a janela DDA</source>
         <translation>lists the boletos imported in the period, as the DDA window does</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="39"/>
+        <location filename="../cli/main.cpp" line="47"/>
+        <source>Com --json, um objeto: {&quot;empresa&quot;: 1, &quot;de&quot;: &quot;2026-10-18&quot;, &quot;ate&quot;: &quot;2026-10-19&quot;,
+&quot;colunas&quot;: [{&quot;campo&quot;: &quot;VALOR_DOC&quot;, &quot;legenda&quot;: &quot;Valor Documento&quot;, &quot;banda&quot;: &quot;Dados DDA&quot;, &quot;tipo&quot;: &quot;valor&quot;}, ...],
+&quot;linhas&quot;: [{&quot;VALOR_DOC&quot;: &quot;3238.41&quot;, &quot;DATA_VENCIMENTO&quot;: &quot;2026-10-19&quot;, &quot;CHAVE_TIT&quot;: 812, &quot;ATUALIZADO&quot;: true, ...}, ...],
+&quot;totais&quot;: {&quot;VALOR_DOC&quot;: &quot;3238.41&quot;, ...}}.
+Tipos das colunas: valor e decimal: texto decimal exato com ponto (&quot;3238.41&quot;); inteiro: número (chaves e códigos numéricos);
+data: &quot;2026-10-19&quot;; datahora: &quot;2026-10-19T14:03:00&quot;; booleano: true ou false (ATUALIZADO); texto: o texto guardado
+(CNPJ, agência, conta e modalidade continuam texto, com os zeros à esquerda). Célula vazia: null.</source>
+        <translation>With --json, an object: {&quot;empresa&quot;: 1, &quot;de&quot;: &quot;2026-10-18&quot;, &quot;ate&quot;: &quot;2026-10-19&quot;,
+&quot;colunas&quot;: [{&quot;campo&quot;: &quot;VALOR_DOC&quot;, &quot;legenda&quot;: &quot;Valor Documento&quot;, &quot;banda&quot;: &quot;Dados DDA&quot;, &quot;tipo&quot;: &quot;valor&quot;}, ...],
+&quot;linhas&quot;: [{&quot;VALOR_DOC&quot;: &quot;3238.41&quot;, &quot;DATA_VENCIMENTO&quot;: &quot;2026-10-19&quot;, &quot;CHAVE_TIT&quot;: 812, &quot;ATUALIZADO&quot;: true, ...}, ...],
+&quot;totais&quot;: {&quot;VALOR_DOC&quot;: &quot;3238.41&quot;, ...}}.
+Column types: valor and decimal: exact decimal text with a point (&quot;3238.41&quot;); inteiro: number (keys and numeric codes);
+data: &quot;2026-10-19&quot;; datahora: &quot;2026-10-19T14:03:00&quot;; booleano: true or false (ATUALIZADO); texto: the stored text
+(CNPJ, branch, account and method stay text, with their leading zeros). Empty cell: null.</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="59"/>
         <source>vincula aos títulos os boletos pendentes do período (&quot;Vincular Títulos&quot;)</source>
         <translation>links the period&apos;s pending boletos to their titles (&quot;Link Titles&quot;)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="40"/>
+        <location filename="../cli/main.cpp" line="60"/>
+        <source>Com --json, uma linha: {&quot;vinculados&quot;: 3, &quot;pendentes&quot;: 2}.</source>
+        <translation>With --json, one line: {&quot;vinculados&quot;: 3, &quot;pendentes&quot;: 2}.</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="62"/>
+        <source>confirma (marca ATUALIZADO) os boletos do período vinculados a títulos, como &quot;Marcar todas&quot;; com --desfaz, desmarca (saída 0: feito; 1: recusado; 2: erro)</source>
+        <translation>confirms (sets ATUALIZADO) the period&apos;s boletos linked to titles, like &quot;Check all&quot;; with --desfaz, unchecks them (exit 0: done; 1: refused; 2: error)</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="64"/>
+        <source>Com --json, uma linha: {&quot;desfaz&quot;: false, &quot;alterados&quot;: 10, &quot;vinculados&quot;: 10, &quot;confirmados&quot;: 10, &quot;nao_confirmados&quot;: 0}.</source>
+        <translation>With --json, one line: {&quot;desfaz&quot;: false, &quot;alterados&quot;: 10, &quot;vinculados&quot;: 10, &quot;confirmados&quot;: 10, &quot;nao_confirmados&quot;: 0}.</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="66"/>
         <source>lê linhas TIPO&lt;TAB&gt;TEXTO e escreve valid ou invalid para cada uma; tipos: cpf, cnpj, boleto_barcode, boleto_line, arrecadacao_barcode, arrecadacao_line</source>
         <translation>reads lines KIND&lt;TAB&gt;TEXT and writes valid or invalid for each; kinds: cpf, cnpj, boleto_barcode, boleto_line, arrecadacao_barcode, arrecadacao_line</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="101"/>
+        <location filename="../cli/main.cpp" line="128"/>
         <source>Integração DDA sem janela.</source>
         <translation>DDA integration without a window.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="101"/>
+        <location filename="../cli/main.cpp" line="128"/>
         <source>Comandos:</source>
         <translation>Commands:</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="106"/>
+        <location filename="../cli/main.cpp" line="133"/>
         <source>Ajuda de um comando: kalve-dda COMANDO --help</source>
         <translation>Help on a command: kalve-dda COMMAND --help</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="127"/>
+        <location filename="../cli/main.cpp" line="156"/>
         <source>idioma das mensagens: pt (padrão), es ou en</source>
         <translation>language of the messages: pt (default), es or en</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="144"/>
+        <location filename="../cli/main.cpp" line="174"/>
         <source>sqlite:PASTA (padrão: a pasta de dados embutida, %1) ou postgres:CONNINFO</source>
         <translation>sqlite:FOLDER (default: the embedded data folder, %1) or postgres:CONNINFO</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="145"/>
+        <location filename="../cli/main.cpp" line="175"/>
         <source>banco</source>
         <translation>database</translation>
     </message>
@@ -1429,93 +1524,103 @@
         <translation type="vanished">does nothing when the database already has data</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="147"/>
+        <location filename="../cli/main.cpp" line="177"/>
         <source>com o banco já carregado, só grava de novo o arquivo de exemplo</source>
         <translation>with the database already loaded, only writes the sample file again</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="149"/>
+        <location filename="../cli/main.cpp" line="179"/>
         <source>empresa escolhida (0: todas)</source>
         <translation>chosen company (0: all)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="151"/>
+        <location filename="../cli/main.cpp" line="181"/>
         <source>responde Sim quando o arquivo já foi importado (padrão: Não)</source>
         <translation>answers Yes when the file was already imported (default: No)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="153"/>
+        <location filename="../cli/main.cpp" line="183"/>
         <source>arquivo</source>
         <translation>file</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="153"/>
+        <location filename="../cli/main.cpp" line="183"/>
         <source>o arquivo de retorno</source>
         <translation>the return file</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="157"/>
+        <location filename="../cli/main.cpp" line="187"/>
         <source>comando</source>
         <translation>command</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="160"/>
+        <location filename="../cli/main.cpp" line="190"/>
         <source>data inicial dos arquivos (DD/MM/AAAA)</source>
         <translation>first file date (DD/MM/YYYY)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="160"/>
-        <location filename="../cli/main.cpp" line="161"/>
+        <location filename="../cli/main.cpp" line="190"/>
+        <location filename="../cli/main.cpp" line="191"/>
         <source>data</source>
         <translation>date</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="161"/>
+        <location filename="../cli/main.cpp" line="191"/>
         <source>data final dos arquivos (DD/MM/AAAA)</source>
         <translation>last file date (DD/MM/YYYY)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="164"/>
+        <location filename="../cli/main.cpp" line="194"/>
+        <source>desmarca em vez de marcar</source>
+        <translation>unchecks instead of checking</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="196"/>
         <source>escreve as linhas em JSON</source>
         <translation>writes the rows as JSON</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="169"/>
+        <location filename="../cli/main.cpp" line="198"/>
+        <source>escreve o resultado em JSON</source>
+        <translation>writes the result as JSON</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="208"/>
         <source>Comando desconhecido: %1</source>
         <translation>Unknown command: %1</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="175"/>
+        <location filename="../cli/main.cpp" line="214"/>
         <source>Argumento a mais: %1</source>
         <translation>Extra argument: %1</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="183"/>
+        <location filename="../cli/main.cpp" line="222"/>
         <source>%1 linha(s) sem tipo conhecido (escritas como invalid).</source>
         <translation>%1 line(s) without a known kind (written as invalid).</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="197"/>
+        <location filename="../cli/main.cpp" line="237"/>
         <source>Informe o arquivo: kalve-dda import ARQUIVO --empresa N</source>
         <translation>Give the file: kalve-dda import FILE --empresa N</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="206"/>
+        <location filename="../cli/main.cpp" line="246"/>
         <source>Empresa inválida: %1</source>
         <translation>Invalid company: %1</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="210"/>
+        <location filename="../cli/main.cpp" line="250"/>
         <source>Informe a empresa: --empresa N (0: todas).</source>
         <translation>Give the company: --empresa N (0: all).</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="219"/>
+        <location filename="../cli/main.cpp" line="259"/>
         <source>Data inválida em --%1: &quot;%2&quot; (use DD/MM/AAAA).</source>
         <translation>Invalid date in --%1: &quot;%2&quot; (use DD/MM/YYYY).</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="228"/>
+        <location filename="../cli/main.cpp" line="268"/>
         <source>Erro: %1</source>
         <translation>Error: %1</translation>
     </message>

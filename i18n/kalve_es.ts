@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>Banco</name>
+    <message>
+        <location filename="../src/db/Erros.h" line="36"/>
+        <source>O banco de dados está ocupado com outra operação (outra estação ou uma importação em andamento). Tente novamente em instantes.</source>
+        <translation>La base de datos está ocupada con otra operación (otra estación o una importación en curso). Intente nuevamente en unos instantes.</translation>
+    </message>
+</context>
+<context>
     <name>CodigoBarras</name>
     <message>
         <location filename="../src/shared/CodigoBarras.cpp" line="26"/>
@@ -45,6 +53,20 @@
         <location filename="../src/db/Campo.cpp" line="92"/>
         <source>&apos;%1&apos; não é uma data e hora válida.</source>
         <translation>&apos;%1&apos; no es una fecha y hora válida.</translation>
+    </message>
+    <message>
+        <location filename="../src/db/InsercaoEmLote.cpp" line="100"/>
+        <location filename="../src/db/Query.cpp" line="163"/>
+        <source>O valor do parâmetro &apos;%1&apos; contém um caractere nulo (código 0), que o banco de dados não aceita.</source>
+        <translation>El valor del parámetro &apos;%1&apos; contiene un carácter nulo (código 0), que la base de datos no acepta.</translation>
+    </message>
+</context>
+<context>
+    <name>Decimal</name>
+    <message>
+        <location filename="../src/db/Decimal.cpp" line="15"/>
+        <source>Valor fora do intervalo permitido.</source>
+        <translation>Valor fuera del intervalo permitido.</translation>
     </message>
 </context>
 <context>
@@ -98,7 +120,7 @@
 <context>
     <name>Grade</name>
     <message>
-        <location filename="../src/framework/grade/Grade.cpp" line="675"/>
+        <location filename="../src/framework/grade/Grade.cpp" line="677"/>
         <source>Erro desconhecido.</source>
         <translation>Error desconocido.</translation>
     </message>
@@ -106,52 +128,62 @@
 <context>
     <name>ImportacaoDDA</name>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="21"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="36"/>
         <source>Estrutura do arquivo inválida!</source>
         <translation>¡Estructura del archivo inválida!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="22"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="37"/>
         <source>Estrutura do arquivo inválida! Segmento H sem segmento G antes dele (linha %1).</source>
         <translation>¡Estructura del archivo inválida! Segmento H sin segmento G antes de él (línea %1).</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="24"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="40"/>
+        <source>Estrutura do arquivo inválida! Caractere nulo na linha %1.</source>
+        <translation>¡Estructura del archivo inválida! Carácter nulo en la línea %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="41"/>
+        <source>Estrutura do arquivo inválida! O arquivo passa de %1 MB, mais do que um arquivo de retorno tem.</source>
+        <translation>¡Estructura del archivo inválida! El archivo supera los %1 MB, más de lo que tiene un archivo de retorno.</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="43"/>
         <source>Atenção! Arquivo não pode ser importado porque não é um arquivo de Retorno! Por favor, verifique! </source>
         <translation>¡Atención! ¡El archivo no puede ser importado porque no es un archivo de Retorno! ¡Por favor, verifique! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="27"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="46"/>
         <source>Atenção! Este Arquivo já foi importado anteriormente! Deseja sobrepor as informações? </source>
         <translation>¡Atención! ¡Este Archivo ya fue importado anteriormente! ¿Desea sobrescribir la información? </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="29"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="48"/>
         <source>O CNPJ da empresa do arquivo selecionado não pertence a nenhuma empresa cadastrada no Sistema! Por favor, verifique! </source>
         <translation>¡El CNPJ de la empresa del archivo seleccionado no pertenece a ninguna empresa registrada en el Sistema! ¡Por favor, verifique! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="32"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="51"/>
         <source>A empresa do arquivo selecionado não é a mesma selecionada na tela! Por favor, verifique! </source>
         <translation>¡La empresa del archivo seleccionado no es la misma seleccionada en la pantalla! ¡Por favor, verifique! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="35"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="54"/>
         <source>Boleto não configurado, Banco: %1! Por favor, verifique! </source>
         <translation>¡Boleto no configurado, Banco: %1! ¡Por favor, verifique! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="242"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="303"/>
         <source>Erro de conversão na linha %1, posições %2 a %3 (%4): &quot;%5&quot; não é %6.</source>
         <translation>Error de conversión en la línea %1, posiciones %2 a %3 (%4): &quot;%5&quot; no es %6.</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="269"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="337"/>
         <source>Não foi possível abrir o arquivo &quot;%1&quot;: %2</source>
         <translation>No fue posible abrir el archivo &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="919"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="1181"/>
         <source>Erro de conversão na linha %1: o valor de pagamento do código de barras não pode ser lido sem a configuração do boleto do banco %2.</source>
         <translation>Error de conversión en la línea %1: el valor de pago del código de barras no puede ser leído sin la configuración del boleto del banco %2.</translation>
     </message>
@@ -164,35 +196,35 @@
         <translation type="vanished">! ¡Por favor, verifique! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="36"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="55"/>
         <source>Importação do Arquivo Concluída.</source>
         <translation>Importación del Archivo Concluida.</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="37"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="56"/>
         <source>Lendo arquivo</source>
         <translation>Leyendo archivo</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="38"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="57"/>
         <source>Gravando boletos</source>
         <translation>Grabando boletos</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="214"/>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="945"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="275"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="1206"/>
         <source>um número válido</source>
         <translation>un número válido</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="227"/>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="872"/>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="934"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="288"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="1135"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="1196"/>
         <source>um valor válido</source>
         <translation>un valor válido</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="235"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="296"/>
         <source>uma data válida</source>
         <translation>una fecha válida</translation>
     </message>
@@ -243,47 +275,47 @@
 <context>
     <name>TF_Consult_Form5</name>
     <message>
-        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="289"/>
+        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="291"/>
         <source>Fechar a janela</source>
         <translation>Cierra la ventana</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="290"/>
+        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="292"/>
         <source>&amp;Localizar</source>
         <translation>En&amp;contrar</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="291"/>
+        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="293"/>
         <source>Localiza um registro</source>
         <translation>Encuentra un registro</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="292"/>
+        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="294"/>
         <source>&amp;Detalhes</source>
         <translation>&amp;Detalles</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="293"/>
+        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="295"/>
         <source>Exibir detalhes do item selecionado</source>
         <translation>Exhibir detalles del ítem seleccionado</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="294"/>
+        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="296"/>
         <source>&amp;Imprime</source>
         <translation>&amp;Imprime</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="295"/>
+        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="297"/>
         <source>Imprimir os dados da consulta</source>
         <translation>Imprimir los datos de la consulta</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="296"/>
+        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="298"/>
         <source>&amp;Gráfico</source>
         <translation>&amp;Gráfico</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="297"/>
+        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="299"/>
         <source>Exibir o gráfico da consulta</source>
         <translation>Exhibir el gráfico de la consulta</translation>
     </message>
@@ -291,83 +323,83 @@
 <context>
     <name>TF_EntryGrid5</name>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="64"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="65"/>
         <source>&amp;Novo</source>
         <translation>&amp;Nuevo</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="65"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="66"/>
         <source>Cria um novo registro</source>
         <translation>Crea un nuevo registro</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="66"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="67"/>
         <source>&amp;Altera</source>
         <translation>&amp;Edita</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="67"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="68"/>
         <source>Altera o registro corrente</source>
         <translation>Edita el registro actual</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="68"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="69"/>
         <source>&amp;Exclui</source>
         <translation>&amp;Borra</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="69"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="70"/>
         <source>Exclui o registro corrente</source>
         <translation>Borra el registro actual</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="70"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="71"/>
         <source>&amp;Localiza</source>
         <translation>En&amp;contra</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="71"/>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="73"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="72"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="74"/>
         <source>Localiza um registro</source>
         <translation>Encuentra un registro</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="72"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="73"/>
         <source>&amp;Pesquisa</source>
         <translation>B&amp;usca</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="74"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="75"/>
         <source>&amp;Filtro</source>
         <translation>&amp;Filtro</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="75"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="76"/>
         <source>Filtra os dados</source>
         <translation>Filtra los datos</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="76"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="77"/>
         <source>&amp;Imprime</source>
         <translation>&amp;Imprime</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="77"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="78"/>
         <source>Imprime relatório de conferência</source>
         <translation>Imprime el informe de verificación</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="78"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="79"/>
         <source>&amp;Sair</source>
         <translation>&amp;Salir</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="79"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="80"/>
         <source>Fechar a janela</source>
         <translation>Cierra la ventana</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="216"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="217"/>
         <source>Listagem </source>
         <translation>Listado </translation>
     </message>
@@ -375,311 +407,311 @@
 <context>
     <name>TF_IntegracaoDDA</name>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="368"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="371"/>
         <source>Integração DDA - </source>
         <translation>Integración DDA - </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="143"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="146"/>
         <source>Falha ao processar a Ocorrência para o Título (Chave: </source>
         <translation>Falla al procesar la Ocurrencia para el Título (Clave: </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="144"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="147"/>
         <source>). Todo o processo será abortado!</source>
         <translation>). ¡Todo el proceso será abortado!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="145"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="148"/>
         <source>Erro: </source>
         <translation>Error: </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="131"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="134"/>
         <source>Não é possível alterar o título porque já foi atualizado! Por favor, desmarque a opção Atualizar e repita a operação!</source>
         <translation>¡No es posible editar el título porque ya fue actualizado! ¡Por favor, desmarque la opción Actualizar y repita la operación!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="662"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="685"/>
         <source>Não existe título referente ao DDA selecionado para ser gerado o PAGFOR! Por favor, verifique!</source>
         <translation>¡No existe título referente al DDA seleccionado para generar el PAGFOR! ¡Por favor, verifique!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="677"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="700"/>
         <source>Usuário não possui permissão para vincular títulos similares ao Documento DDA. Por favor, verifique  a parametrização nos Parametros Pagamento Eletrônico!</source>
         <translation>El usuario no tiene permiso para vincular títulos similares al Documento DDA. ¡Por favor, verifique la parametrización en los Parámetros Pago Electrónico!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="697"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="720"/>
         <source>Só é permitido Marcar Todos se tiver listado até 1000 registros. Por favor, verifique os filtros! </source>
         <translation>Solo se permite Marcar Todos si se listaron hasta 1000 registros. ¡Por favor, verifique los filtros! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="706"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="729"/>
         <source>Só é permitido Desmarcar Todos se tiver listado até 1000 registros. Por favor, verifique os filtros! </source>
         <translation>Solo se permite Desmarcar Todos si se listaron hasta 1000 registros. ¡Por favor, verifique los filtros! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="715"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="738"/>
         <source>Só é permitido Inverter Seleção se tiver listado até 1000 registros. Por favor, verifique os filtros! </source>
         <translation>Solo se permite Invertir Selección si se listaron hasta 1000 registros. ¡Por favor, verifique los filtros! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="137"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="140"/>
         <source>Título do Fornecedor </source>
         <translation>Título del Proveedor </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="138"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="141"/>
         <source> não encontrado !</source>
         <translation> no encontrado!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="370"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="373"/>
         <source>A sessão não tem empresa atual. Selecione uma empresa.</source>
         <translation>La sesión no tiene empresa actual. Seleccione una empresa.</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="374"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="377"/>
         <source>A empresa atual da sessão (%1) não está entre as empresas permitidas. Selecione uma empresa.</source>
         <translation>La empresa actual de la sesión (%1) no está entre las empresas permitidas. Seleccione una empresa.</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="503"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="504"/>
         <source>Selecione uma empresa! Por favor, verifique!</source>
         <translation>¡Seleccione una empresa! ¡Por favor, verifique!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="891"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1020"/>
         <source>Deseja vincular os registros pendentes? </source>
         <translation>¿Desea vincular los registros pendientes? </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="933"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1058"/>
         <source>Títulos Vinculados com Sucesso!</source>
         <translation>¡Títulos Vinculados con Éxito!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="935"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1060"/>
         <source>Para os registros pendentes de vínculo não foram encontrado títulos para a Empresa Local, Fornecedor, Data Vencimento e Valor Documento!</source>
         <translation>¡Para los registros pendientes de vínculo no se encontraron títulos para la Empresa Local, Proveedor, Fecha Vencimiento y Valor Documento!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="949"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1074"/>
         <source>Título não identificado! Por favor, verifique!</source>
         <translation>¡Título no identificado! ¡Por favor, verifique!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="966"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1091"/>
         <source>Layout Não Disponivel para o Bradesco! Por favor, verifique!</source>
         <translation>¡Layout No Disponible para Bradesco! ¡Por favor, verifique!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="971"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1096"/>
         <source>Layout Não Disponivel para o Banco Santander! Por favor, verifique!</source>
         <translation>¡Layout No Disponible para el Banco Santander! ¡Por favor, verifique!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="974"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1099"/>
         <source>Layout Não Disponivel para este Banco Financeiro! Por favor, verifique!</source>
         <translation>¡Layout No Disponible para este Banco Financiero! ¡Por favor, verifique!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="983"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1108"/>
         <source>É necessário informar um arquivo para ser importado !</source>
         <translation>¡Es necesario informar un archivo para importar!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="987"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1112"/>
         <source>Arquivo Inexistente !</source>
         <translation>¡Archivo Inexistente!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="17"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="20"/>
         <source>CNPJ Fornecedor</source>
         <translation>CNPJ Proveedor</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="18"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="21"/>
         <source>Nome Fornecedor</source>
         <translation>Nombre Proveedor</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="19"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="22"/>
         <source>Banco</source>
         <translation>Banco</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="20"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="23"/>
         <source>Agência</source>
         <translation>Agencia</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="21"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="24"/>
         <source>Conta</source>
         <translation>Cuenta</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="22"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="25"/>
         <source>Número Pagamento</source>
         <translation>Número Pago</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="23"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="26"/>
         <source>Nosso Número</source>
         <translation>Nuestro Número</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="24"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="27"/>
         <source>Seu Número</source>
         <translation>Su Número</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="25"/>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="40"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="28"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="43"/>
         <source>Vencimento</source>
         <translation>Vencimiento</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="26"/>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="39"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="29"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="42"/>
         <source>Emissão</source>
         <translation>Emisión</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="27"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="30"/>
         <source>Valor Documento</source>
         <translation>Valor Documento</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="28"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="31"/>
         <source>Desconto</source>
         <translation>Descuento</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="29"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="32"/>
         <source>Acréscimo</source>
         <translation>Recargo</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="30"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="33"/>
         <source>Valor Pagamento</source>
         <translation>Valor Pago</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="31"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="34"/>
         <source>Modalidade Pagamento</source>
         <translation>Modalidad Pago</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="32"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="35"/>
         <source>Data Efetivação</source>
         <translation>Fecha Efectivación</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="33"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="36"/>
         <source>Moeda</source>
         <translation>Moneda</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="34"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="37"/>
         <source>Situação Agendamento</source>
         <translation>Estado Programación</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="37"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="40"/>
         <source>Chave</source>
         <translation>Clave</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="38"/>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="48"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="41"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="51"/>
         <source>Número</source>
         <translation>Número</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="41"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="44"/>
         <source>Fornecedor</source>
         <translation>Proveedor</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="42"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="45"/>
         <source>Razão Social</source>
         <translation>Razón Social</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="43"/>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="51"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="46"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="54"/>
         <source>Valor</source>
         <translation>Valor</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="44"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="47"/>
         <source>Valor Aberto</source>
         <translation>Valor Pendiente</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="45"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="48"/>
         <source>Mod.</source>
         <translation>Mod.</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="46"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="49"/>
         <source>Esp.</source>
         <translation>Esp.</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="47"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="50"/>
         <source>Série</source>
         <translation>Serie</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="49"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="52"/>
         <source>Valor Total</source>
         <translation>Valor Total</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="50"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="53"/>
         <source>Modalidade</source>
         <translation>Modalidad</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="52"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="55"/>
         <source>Remessa</source>
         <translation>Remesa</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="53"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="56"/>
         <source>Data</source>
         <translation>Fecha</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="54"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="57"/>
         <source>Retorno</source>
         <translation>Retorno</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="55"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="58"/>
         <source>Data Pagamento</source>
         <translation>Fecha Pago</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="63"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="66"/>
         <source>Dados DDA</source>
         <translation>Datos DDA</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="64"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="67"/>
         <source>Dados Título a Pagar</source>
         <translation>Datos Título por Pagar</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="65"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="68"/>
         <source>Dados Nota Entrada</source>
         <translation>Datos Nota de Entrada</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="66"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="69"/>
         <source>Dados PAGFOR</source>
         <translation>Datos PAGFOR</translation>
     </message>
@@ -707,7 +739,7 @@
     </message>
     <message>
         <location filename="../src/dda/U_IntegracaoDDA.cpp" line="182"/>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="289"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="323"/>
         <source>Importar Arquivo DDA</source>
         <translation>Importar archivo DDA</translation>
     </message>
@@ -768,7 +800,7 @@
         <translation>En&amp;contrar</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="281"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="315"/>
         <source>Selecione o arquivo a ser importado</source>
         <translation>Seleccione el archivo a importar</translation>
     </message>
@@ -904,87 +936,87 @@
 <context>
     <name>TF_PesquisaTitulosComSimilaridade</name>
     <message>
-        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="34"/>
+        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="33"/>
         <source>Iniciado</source>
         <translation>Iniciado</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="35"/>
+        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="34"/>
         <source>Finalizado</source>
         <translation>Finalizado</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="36"/>
+        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="35"/>
         <source>Contendo</source>
         <translation>Conteniendo</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="40"/>
+        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="39"/>
         <source>Chave Título</source>
         <translation>Clave Título</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="41"/>
+        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="40"/>
         <source>N° Titulo</source>
         <translation>N° Título</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="42"/>
+        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="41"/>
         <source>Valor</source>
         <translation>Valor</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="43"/>
+        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="42"/>
         <source>Valor Aberto</source>
         <translation>Valor Pendiente</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="44"/>
+        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="43"/>
         <source>Razão Social Fornecedor</source>
         <translation>Razón Social Proveedor</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="45"/>
+        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="44"/>
         <source>Nome Fantasia Fornecedor</source>
         <translation>Nombre Fantasía Proveedor</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="159"/>
+        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="158"/>
         <source>Pesquisa</source>
         <translation>Búsqueda</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="160"/>
+        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="159"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="161"/>
+        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="160"/>
         <source>&amp;Cancela</source>
         <translation>&amp;Cancela</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="162"/>
+        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="161"/>
         <source>&amp;Localizar</source>
         <translation>&amp;Encontrar</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="163"/>
+        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="162"/>
         <source>&amp;Maiúsculas</source>
         <translation>&amp;Mayúsculas</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="164"/>
+        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="163"/>
         <source>Mi&amp;núsculas</source>
         <translation>Mi&amp;núsculas</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="165"/>
+        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="164"/>
         <source> Correspondentes </source>
         <translation> Correspondientes </translation>
     </message>
     <message>
-        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="166"/>
+        <location filename="../src/dda/U_PesquisaTitulosComSimilaridade.cpp" line="165"/>
         <source> Similares </source>
         <translation> Similares </translation>
     </message>
@@ -1203,17 +1235,17 @@
 <context>
     <name>TF_Single_Form</name>
     <message>
-        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="322"/>
+        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="324"/>
         <source>&amp;Sair</source>
         <translation>&amp;Salir</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="323"/>
+        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="325"/>
         <source>Cerra la pantalla</source>
         <translation>Cerra la pantalla</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="324"/>
+        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="326"/>
         <source>&amp;Salir</source>
         <translation>&amp;Salir</translation>
     </message>
@@ -1221,13 +1253,13 @@
 <context>
     <name>TF_Single_Form5</name>
     <message>
-        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="266"/>
         <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="268"/>
+        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="270"/>
         <source>&amp;Sair</source>
         <translation>&amp;Salir</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="267"/>
+        <location filename="../src/framework/janelas/C_Global_Form5.cpp" line="269"/>
         <source>Fechar a tela</source>
         <translation>Cierra la pantalla</translation>
     </message>
@@ -1235,192 +1267,255 @@
 <context>
     <name>kalve-dda</name>
     <message>
-        <location filename="../cli/Comandos.cpp" line="52"/>
+        <location filename="../cli/Comandos.cpp" line="100"/>
         <source>Sim</source>
         <translation>Sí</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="52"/>
+        <location filename="../cli/Comandos.cpp" line="100"/>
         <source>Não</source>
         <translation>No</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="75"/>
+        <location filename="../cli/Comandos.cpp" line="123"/>
         <source>O banco não está criado (use init ou seed-demo).</source>
         <translation>La base no está creada (use init o seed-demo).</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="81"/>
+        <location filename="../cli/Comandos.cpp" line="177"/>
         <source>Banco de dados: %1</source>
         <translation>Base de datos: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="85"/>
+        <location filename="../cli/Comandos.cpp" line="178"/>
         <source>Empresas (%1):</source>
         <translation>Empresas (%1):</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="91"/>
+        <location filename="../cli/Comandos.cpp" line="184"/>
         <source>Fornecedores: %1</source>
         <translation>Proveedores: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="98"/>
+        <location filename="../cli/Comandos.cpp" line="185"/>
         <source>Títulos a pagar em aberto: %1 (R$ %2 em aberto hoje)</source>
         <translation>Títulos a pagar abiertos: %1 (R$ %2 abiertos hoy)</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="101"/>
+        <location filename="../cli/Comandos.cpp" line="188"/>
         <source>Títulos a pagar liquidados: %1</source>
         <translation>Títulos a pagar liquidados: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="107"/>
+        <location filename="../cli/Comandos.cpp" line="190"/>
         <source>Parâmetros DDA:</source>
         <translation>Parámetros DDA:</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="109"/>
+        <location filename="../cli/Comandos.cpp" line="192"/>
         <source>nenhum</source>
         <translation>ninguno</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="112"/>
+        <location filename="../cli/Comandos.cpp" line="195"/>
         <source>Banco: %1</source>
         <translation>Banco: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="114"/>
+        <location filename="../cli/Comandos.cpp" line="197"/>
         <source>Layout: %1</source>
         <translation>Layout: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="115"/>
+        <location filename="../cli/Comandos.cpp" line="198"/>
         <source>Similaridade: %1, margem %2 %</source>
         <translation>Similaridad: %1, margen %2 %</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="116"/>
+        <location filename="../cli/Comandos.cpp" line="199"/>
         <source>sim</source>
         <translation>sí</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="116"/>
+        <location filename="../cli/Comandos.cpp" line="199"/>
         <source>não</source>
         <translation>no</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="119"/>
+        <location filename="../cli/Comandos.cpp" line="202"/>
         <source>Ocorrências: desconto %1, acréscimo %2</source>
         <translation>Ocurrencias: descuento %1, recargo %2</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="125"/>
+        <location filename="../cli/Comandos.cpp" line="208"/>
         <source>Importações DDA: %1 arquivo(s), %2 boleto(s)</source>
         <translation>Importaciones DDA: %1 archivo(s), %2 boleto(s)</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="150"/>
+        <location filename="../cli/Comandos.cpp" line="239"/>
         <source>Importação %1: %2 boleto(s) gravado(s), %3 vinculado(s) a títulos.</source>
         <translation>Importación %1: %2 boleto(s) grabado(s), %3 vinculado(s) a títulos.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="229"/>
+        <location filename="../cli/Comandos.cpp" line="320"/>
         <source>Total (%1)</source>
         <translation>Total (%1)</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="344"/>
+        <location filename="../cli/Comandos.cpp" line="479"/>
         <source>%1 boleto(s) vinculado(s); %2 continuam pendentes.</source>
         <translation>%1 boleto(s) vinculado(s); %2 siguen pendientes.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="358"/>
+        <location filename="../cli/Comandos.cpp" line="524"/>
+        <source>%1 confirmação(ões) desfeita(s)</source>
+        <translation>%1 confirmación(es) deshecha(s)</translation>
+    </message>
+    <message>
+        <location filename="../cli/Comandos.cpp" line="525"/>
+        <source>%1 boleto(s) confirmado(s)</source>
+        <translation>%1 boleto(s) confirmado(s)</translation>
+    </message>
+    <message>
+        <location filename="../cli/Comandos.cpp" line="526"/>
+        <source>%1; dos %2 vinculado(s), %3 confirmado(s) e %4 sem confirmação.</source>
+        <translation>%1; de los %2 vinculado(s), %3 confirmado(s) y %4 sin confirmación.</translation>
+    </message>
+    <message>
+        <location filename="../cli/Comandos.cpp" line="541"/>
         <source>O banco já tem dados; a demonstração só é carregada num banco vazio.</source>
         <translation>La base ya tiene datos; la demostración solo se carga en una base vacía.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="363"/>
+        <location filename="../cli/Comandos.cpp" line="546"/>
         <source>ERP de demonstração carregado.</source>
         <translation>ERP de demostración cargado.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="368"/>
+        <location filename="../cli/Comandos.cpp" line="551"/>
         <source>Arquivo de retorno de exemplo (empresa 1): %1</source>
         <translation>Archivo de retorno de ejemplo (empresa 1): %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="380"/>
+        <location filename="../cli/Comandos.cpp" line="563"/>
         <source>O banco já está criado.</source>
         <translation>La base ya está creada.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="384"/>
+        <location filename="../cli/Comandos.cpp" line="567"/>
         <source>Banco criado.</source>
         <translation>Base creada.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="29"/>
+        <location filename="../cli/main.cpp" line="30"/>
         <source>cria os esquemas e as rotinas do servidor num banco vazio</source>
         <translation>crea los esquemas y las rutinas del servidor en una base vacía</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="31"/>
+        <location filename="../cli/main.cpp" line="32"/>
         <source>carrega o ERP de demonstração (cria o banco se preciso) e grava na pasta de dados um arquivo de retorno de exemplo</source>
         <translation>carga el ERP de demostración (crea la base si hace falta) y graba en la carpeta de datos un archivo de retorno de ejemplo</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="33"/>
+        <location filename="../cli/main.cpp" line="35"/>
         <source>mostra um resumo do banco</source>
         <translation>muestra un resumen de la base</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="35"/>
+        <location filename="../cli/main.cpp" line="36"/>
+        <source>Com --json, um objeto: {&quot;banco&quot;: &quot;SQLite&quot;, &quot;empresas&quot;: [{&quot;CODIGO_EMPRESA&quot;: 1, &quot;CNPJ&quot;: &quot;...&quot;, &quot;RAZAO_SOCIAL&quot;: &quot;...&quot;}],
+&quot;fornecedores&quot;: 40, &quot;titulos_abertos&quot;: 25, &quot;valor_aberto_hoje&quot;: &quot;81234.56&quot;, &quot;titulos_liquidados&quot;: 5,
+&quot;parametros_dda&quot;: {&quot;TIPO_BANCO&quot;: &quot;BR&quot;, &quot;LAYOUT&quot;: &quot;CNAB240&quot;, &quot;UTILIZA_SIMILARIDADE&quot;: 1, &quot;MARGEM_VALOR&quot;: &quot;5&quot;, ...} (null sem parâmetros),
+&quot;importacoes&quot;: 1, &quot;boletos&quot;: 12}. Valores em texto decimal com ponto.</source>
+        <translation>Con --json, un objeto: {&quot;banco&quot;: &quot;SQLite&quot;, &quot;empresas&quot;: [{&quot;CODIGO_EMPRESA&quot;: 1, &quot;CNPJ&quot;: &quot;...&quot;, &quot;RAZAO_SOCIAL&quot;: &quot;...&quot;}],
+&quot;fornecedores&quot;: 40, &quot;titulos_abertos&quot;: 25, &quot;valor_aberto_hoje&quot;: &quot;81234.56&quot;, &quot;titulos_liquidados&quot;: 5,
+&quot;parametros_dda&quot;: {&quot;TIPO_BANCO&quot;: &quot;BR&quot;, &quot;LAYOUT&quot;: &quot;CNAB240&quot;, &quot;UTILIZA_SIMILARIDADE&quot;: 1, &quot;MARGEM_VALOR&quot;: &quot;5&quot;, ...} (null sin parámetros),
+&quot;importacoes&quot;: 1, &quot;boletos&quot;: 12}. Valores en texto decimal con punto.</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="43"/>
         <source>importa um arquivo de retorno DDA (saída 0: gravado; 1: recusado; 2: erro)</source>
         <translation>importa un archivo de retorno DDA (salida 0: grabado; 1: rechazado; 2: error)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="37"/>
+        <location filename="../cli/main.cpp" line="44"/>
+        <source>Com --json, uma linha: {&quot;importacao&quot;: 7, &quot;gravados&quot;: 12, &quot;vinculados&quot;: 10}.</source>
+        <translation>Con --json, una línea: {&quot;importacao&quot;: 7, &quot;gravados&quot;: 12, &quot;vinculados&quot;: 10}.</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="46"/>
         <source>lista os boletos importados no período, como a janela DDA</source>
         <translation>lista los boletos importados en el período, como la ventana DDA</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="39"/>
+        <location filename="../cli/main.cpp" line="47"/>
+        <source>Com --json, um objeto: {&quot;empresa&quot;: 1, &quot;de&quot;: &quot;2026-10-18&quot;, &quot;ate&quot;: &quot;2026-10-19&quot;,
+&quot;colunas&quot;: [{&quot;campo&quot;: &quot;VALOR_DOC&quot;, &quot;legenda&quot;: &quot;Valor Documento&quot;, &quot;banda&quot;: &quot;Dados DDA&quot;, &quot;tipo&quot;: &quot;valor&quot;}, ...],
+&quot;linhas&quot;: [{&quot;VALOR_DOC&quot;: &quot;3238.41&quot;, &quot;DATA_VENCIMENTO&quot;: &quot;2026-10-19&quot;, &quot;CHAVE_TIT&quot;: 812, &quot;ATUALIZADO&quot;: true, ...}, ...],
+&quot;totais&quot;: {&quot;VALOR_DOC&quot;: &quot;3238.41&quot;, ...}}.
+Tipos das colunas: valor e decimal: texto decimal exato com ponto (&quot;3238.41&quot;); inteiro: número (chaves e códigos numéricos);
+data: &quot;2026-10-19&quot;; datahora: &quot;2026-10-19T14:03:00&quot;; booleano: true ou false (ATUALIZADO); texto: o texto guardado
+(CNPJ, agência, conta e modalidade continuam texto, com os zeros à esquerda). Célula vazia: null.</source>
+        <translation>Con --json, un objeto: {&quot;empresa&quot;: 1, &quot;de&quot;: &quot;2026-10-18&quot;, &quot;ate&quot;: &quot;2026-10-19&quot;,
+&quot;colunas&quot;: [{&quot;campo&quot;: &quot;VALOR_DOC&quot;, &quot;legenda&quot;: &quot;Valor Documento&quot;, &quot;banda&quot;: &quot;Dados DDA&quot;, &quot;tipo&quot;: &quot;valor&quot;}, ...],
+&quot;linhas&quot;: [{&quot;VALOR_DOC&quot;: &quot;3238.41&quot;, &quot;DATA_VENCIMENTO&quot;: &quot;2026-10-19&quot;, &quot;CHAVE_TIT&quot;: 812, &quot;ATUALIZADO&quot;: true, ...}, ...],
+&quot;totais&quot;: {&quot;VALOR_DOC&quot;: &quot;3238.41&quot;, ...}}.
+Tipos de las columnas: valor y decimal: texto decimal exacto con punto (&quot;3238.41&quot;); inteiro: número (claves y códigos numéricos);
+data: &quot;2026-10-19&quot;; datahora: &quot;2026-10-19T14:03:00&quot;; booleano: true o false (ATUALIZADO); texto: el texto guardado
+(CNPJ, agencia, cuenta y modalidad siguen siendo texto, con los ceros a la izquierda). Celda vacía: null.</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="59"/>
         <source>vincula aos títulos os boletos pendentes do período (&quot;Vincular Títulos&quot;)</source>
         <translation>vincula a los títulos los boletos pendientes del período (&quot;Vincular Títulos&quot;)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="40"/>
+        <location filename="../cli/main.cpp" line="60"/>
+        <source>Com --json, uma linha: {&quot;vinculados&quot;: 3, &quot;pendentes&quot;: 2}.</source>
+        <translation>Con --json, una línea: {&quot;vinculados&quot;: 3, &quot;pendentes&quot;: 2}.</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="62"/>
+        <source>confirma (marca ATUALIZADO) os boletos do período vinculados a títulos, como &quot;Marcar todas&quot;; com --desfaz, desmarca (saída 0: feito; 1: recusado; 2: erro)</source>
+        <translation>confirma (marca ATUALIZADO) los boletos del período vinculados a títulos, como &quot;Marcar todas&quot;; con --desfaz, desmarca (salida 0: hecho; 1: rechazado; 2: error)</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="64"/>
+        <source>Com --json, uma linha: {&quot;desfaz&quot;: false, &quot;alterados&quot;: 10, &quot;vinculados&quot;: 10, &quot;confirmados&quot;: 10, &quot;nao_confirmados&quot;: 0}.</source>
+        <translation>Con --json, una línea: {&quot;desfaz&quot;: false, &quot;alterados&quot;: 10, &quot;vinculados&quot;: 10, &quot;confirmados&quot;: 10, &quot;nao_confirmados&quot;: 0}.</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="66"/>
         <source>lê linhas TIPO&lt;TAB&gt;TEXTO e escreve valid ou invalid para cada uma; tipos: cpf, cnpj, boleto_barcode, boleto_line, arrecadacao_barcode, arrecadacao_line</source>
         <translation>lee líneas TIPO&lt;TAB&gt;TEXTO y escribe valid o invalid para cada una; tipos: cpf, cnpj, boleto_barcode, boleto_line, arrecadacao_barcode, arrecadacao_line</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="101"/>
+        <location filename="../cli/main.cpp" line="128"/>
         <source>Integração DDA sem janela.</source>
         <translation>Integración DDA sin ventana.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="101"/>
+        <location filename="../cli/main.cpp" line="128"/>
         <source>Comandos:</source>
         <translation>Comandos:</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="106"/>
+        <location filename="../cli/main.cpp" line="133"/>
         <source>Ajuda de um comando: kalve-dda COMANDO --help</source>
         <translation>Ayuda de un comando: kalve-dda COMANDO --help</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="127"/>
+        <location filename="../cli/main.cpp" line="156"/>
         <source>idioma das mensagens: pt (padrão), es ou en</source>
         <translation>idioma de los mensajes: pt (predeterminado), es o en</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="144"/>
+        <location filename="../cli/main.cpp" line="174"/>
         <source>sqlite:PASTA (padrão: a pasta de dados embutida, %1) ou postgres:CONNINFO</source>
         <translation>sqlite:CARPETA (predeterminado: la carpeta de datos incorporada, %1) o postgres:CONNINFO</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="145"/>
+        <location filename="../cli/main.cpp" line="175"/>
         <source>banco</source>
         <translation>base</translation>
     </message>
@@ -1429,93 +1524,103 @@
         <translation type="vanished">no hace nada cuando la base ya tiene datos</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="147"/>
+        <location filename="../cli/main.cpp" line="177"/>
         <source>com o banco já carregado, só grava de novo o arquivo de exemplo</source>
         <translation>con la base ya cargada, solo graba de nuevo el archivo de ejemplo</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="149"/>
+        <location filename="../cli/main.cpp" line="179"/>
         <source>empresa escolhida (0: todas)</source>
         <translation>empresa elegida (0: todas)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="151"/>
+        <location filename="../cli/main.cpp" line="181"/>
         <source>responde Sim quando o arquivo já foi importado (padrão: Não)</source>
         <translation>responde Sí cuando el archivo ya fue importado (predeterminado: No)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="153"/>
+        <location filename="../cli/main.cpp" line="183"/>
         <source>arquivo</source>
         <translation>archivo</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="153"/>
+        <location filename="../cli/main.cpp" line="183"/>
         <source>o arquivo de retorno</source>
         <translation>el archivo de retorno</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="157"/>
+        <location filename="../cli/main.cpp" line="187"/>
         <source>comando</source>
         <translation>comando</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="160"/>
+        <location filename="../cli/main.cpp" line="190"/>
         <source>data inicial dos arquivos (DD/MM/AAAA)</source>
         <translation>fecha inicial de los archivos (DD/MM/AAAA)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="160"/>
-        <location filename="../cli/main.cpp" line="161"/>
+        <location filename="../cli/main.cpp" line="190"/>
+        <location filename="../cli/main.cpp" line="191"/>
         <source>data</source>
         <translation>fecha</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="161"/>
+        <location filename="../cli/main.cpp" line="191"/>
         <source>data final dos arquivos (DD/MM/AAAA)</source>
         <translation>fecha final de los archivos (DD/MM/AAAA)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="164"/>
+        <location filename="../cli/main.cpp" line="194"/>
+        <source>desmarca em vez de marcar</source>
+        <translation>desmarca en lugar de marcar</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="196"/>
         <source>escreve as linhas em JSON</source>
         <translation>escribe las líneas en JSON</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="169"/>
+        <location filename="../cli/main.cpp" line="198"/>
+        <source>escreve o resultado em JSON</source>
+        <translation>escribe el resultado en JSON</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="208"/>
         <source>Comando desconhecido: %1</source>
         <translation>Comando desconocido: %1</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="175"/>
+        <location filename="../cli/main.cpp" line="214"/>
         <source>Argumento a mais: %1</source>
         <translation>Argumento de más: %1</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="183"/>
+        <location filename="../cli/main.cpp" line="222"/>
         <source>%1 linha(s) sem tipo conhecido (escritas como invalid).</source>
         <translation>%1 línea(s) sin tipo conocido (escritas como invalid).</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="197"/>
+        <location filename="../cli/main.cpp" line="237"/>
         <source>Informe o arquivo: kalve-dda import ARQUIVO --empresa N</source>
         <translation>Informe el archivo: kalve-dda import ARCHIVO --empresa N</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="206"/>
+        <location filename="../cli/main.cpp" line="246"/>
         <source>Empresa inválida: %1</source>
         <translation>Empresa inválida: %1</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="210"/>
+        <location filename="../cli/main.cpp" line="250"/>
         <source>Informe a empresa: --empresa N (0: todas).</source>
         <translation>Informe la empresa: --empresa N (0: todas).</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="219"/>
+        <location filename="../cli/main.cpp" line="259"/>
         <source>Data inválida em --%1: &quot;%2&quot; (use DD/MM/AAAA).</source>
         <translation>Fecha inválida en --%1: &quot;%2&quot; (use DD/MM/AAAA).</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="228"/>
+        <location filename="../cli/main.cpp" line="268"/>
         <source>Erro: %1</source>
         <translation>Error: %1</translation>
     </message>

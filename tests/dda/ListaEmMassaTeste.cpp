@@ -3,6 +3,7 @@
 // own local company, runs the item-by-item reference on the first copy and the batch on the
 // second, and compares the stored items, hand-overs and occurrences.
 #include "ListaApoio.h"
+#include "server/KalveServer.h"
 
 #include <QScopedValueRollback>
 
@@ -227,6 +228,41 @@ TEST_P(ListaEmMassa, VincularDeUmaVezGravaOMesmoQueItemAItem)
         executa(QStringLiteral("DELETE FROM KALVE_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR BETWEEN 9001 AND 9200"));
         mensagens.mostradas.clear();
     }
+}
+
+// More suppliers and more distinct values than one title statement takes: each item still finds
+// the title of its own group, not the earlier one of the next supplier with the same value.
+TEST_P(ListaEmMassa, VincularMuitosGruposEValoresEmVariasLeituras)
+{
+    const int n = 600;
+    cabecalho(811, 1, 237, dia(0));
+    conn().StartTransaction();
+    for (int k = 0; k < n; ++k) {
+        executa(QStringLiteral("INSERT INTO KALVE_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, CGC, TIPO_PESSOA) "
+                               "VALUES (?, ?, ?, 'J')"),
+                {5000 + k, QStringLiteral("GRUPO %1").arg(k), server::cnpjComDigitos(30000000 + k, 1)});
+        const QString valor = QStringLiteral("%1.25").arg(100 + k);
+        titulo(20000 + k, valor, 1, 5000 + k, dia(5), dia(9));
+        titulo(30000 + k, valor, 1, 5000 + (k + 1) % n, dia(5), dia(7));
+        ItemDDA i;
+        i.id = 1 + k;
+        i.importacao = 811;
+        i.valorDoc = valor;
+        i.vencimento = dia(5);
+        i.fornecedor = QVariant();
+        i.cnpj = server::cnpjComDigitos(30000000 + k, 2);   // a branch of the group
+        ListaDDABase::item(i);
+    }
+    conn().Commit();
+    parametros(QStringLiteral("BR"), QStringLiteral("CNAB240"), 0);
+    busca(1);
+    mensagens.responde(Resposta::Sim);
+    lista->btnVincularClick();
+    QStringList errados;
+    for (int k = 0; k < n; ++k)
+        if (estado(1 + k).titulo.toLongLong() != 20000 + k)
+            errados << QStringLiteral("%1 -> %2").arg(1 + k).arg(estado(1 + k).titulo.toString());
+    EXPECT_TRUE(errados.isEmpty()) << errados.join(QStringLiteral(", ")).toStdString();
 }
 
 // An item whose hand-over cannot be undone fails as it always did: the items before it stay
