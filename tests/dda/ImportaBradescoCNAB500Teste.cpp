@@ -28,6 +28,8 @@ TEST_P(ImportaCNAB500, GravaCabecalhoEItensColunaAColuna)
     BoletoRetorno sem = boleto();
     // A root holding a LIKE wildcard is just text: no supplier begins with it.
     sem.cnpj = QStringLiteral("1122233%000181");
+    // ISO 8859-1 no-break spaces around a field trim as blanks do.
+    sem.nome = QStringLiteral("\u00A0AÇÚCAR D'AVILA & CIA\u00A0");
     CabecalhoRetorno c;
     c.numeroRetorno = 321;
     const QString p = arquivo(linhasRetorno(L, c, {boleto(), sem}), QStringLiteral("\n"));

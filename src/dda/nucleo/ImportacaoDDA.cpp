@@ -2,6 +2,7 @@
 
 #include "db/InsercaoEmLote.h"
 #include "db/Query.h"
+#include "server/KalveServer.h"
 #include "shared/RotinasServidor.h"
 
 #include <QCoreApplication>
@@ -10,6 +11,9 @@
 #include <QSet>
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <cstring>
+#include <map>
 #include <utility>
 
 namespace kalve::dda {
@@ -57,8 +61,9 @@ const QStringList SqlFornecedores{
     QStringLiteral("ORDER BY G.ORDEM, G.CODIGO_FORNECEDOR"),
 };
 
-// Open titles (of company `empresa` when not 0), in the columns tituloLido() reads.
-QStringList sqlTitulosAbertos(bool comEmpresa)
+// Open titles (of the chosen company when comEmpresa, its parameter written as marcaEmpresa: a name
+// for Query, "?" for the bulk reader), in the columns tituloLido() reads.
+QStringList sqlTitulosAbertos(bool comEmpresa, const QString &marcaEmpresa = QStringLiteral(":CODIGO_EMPRESA"))
 {
     QStringList sql{
         QStringLiteral("SELECT T.SEQUENCIAL_TITULO_PAGAR, T.CODIGO_FORNECEDOR, T.DATA_VENCIMENTO, T.VALOR,"),
@@ -67,7 +72,7 @@ QStringList sqlTitulosAbertos(bool comEmpresa)
         QStringLiteral(" WHERE T.DATA_BAIXA IS NULL"),
     };
     if (comEmpresa)
-        sql << QStringLiteral("   AND T.CODIGO_EMPRESA_LOCAL = :CODIGO_EMPRESA");
+        sql << QStringLiteral("   AND T.CODIGO_EMPRESA_LOCAL = ") + marcaEmpresa;
     return sql;
 }
 
@@ -119,62 +124,81 @@ std::unique_ptr<db::InsercaoEmLote> insercaoDeItens(db::Connection &conn)
 
 // ---------------------------------------------------------------- reading fields
 
+// Return files are ISO 8859-1 text: one byte per character, whose code is the byte. The fields are
+// read from the bytes as they are; a text becomes a QString only for a message.
+using Texto = QByteArrayView;
+
+QString paraTexto(Texto v) { return QString::fromLatin1(v); }
+
+// QChar::isSpace() within ISO 8859-1, so that a field trims as the same text in a QString would.
+constexpr bool espaco(unsigned char c) { return c == 0x20 || (c >= 0x09 && c <= 0x0D) || c == 0x85 || c == 0xA0; }
+
+Texto apara(Texto v)
+{
+    qsizetype inicio = 0, fim = v.size();
+    while (inicio < fim && espaco(static_cast<unsigned char>(v[inicio])))
+        ++inicio;
+    while (fim > inicio && espaco(static_cast<unsigned char>(v[fim - 1])))
+        --fim;
+    return v.sliced(inicio, fim - inicio);
+}
+
 // Characters de..ate (1-based, both included) of a line whose length is already checked.
-QStringView posicoes(QStringView linha, int de, int ate) { return linha.mid(de - 1, ate - de + 1); }
+Texto posicoes(Texto linha, int de, int ate) { return linha.sliced(de - 1, ate - de + 1); }
 
 // A part of a barcode by a configured position and length, forgiving as the ERP's string copy is:
 // a start before the first character counts from the first, a length past the end is cut.
-QStringView copia(QStringView s, qint64 posicao, qint64 tamanho)
+Texto copia(Texto s, qint64 posicao, qint64 tamanho)
 {
     qint64 inicio = posicao < 1 ? 0 : std::min<qint64>(posicao - 1, s.size());
     tamanho = std::clamp<qint64>(tamanho, 0, s.size() - inicio);
-    return s.mid(inicio, tamanho);
+    return s.sliced(inicio, tamanho);
 }
 
-bool soDigitos(QStringView v)
+bool soDigitos(Texto v)
 {
-    for (QChar c : v)
-        if (c < u'0' || c > u'9')
+    for (char c : v)
+        if (c < '0' || c > '9')
             return false;
     return true;
 }
 
-std::optional<qint64> paraInteiro(QStringView v)
+std::optional<qint64> paraInteiro(Texto v)
 {
-    v = v.trimmed();
+    v = apara(v);
     bool negativo = false;
-    if (!v.isEmpty() && (v.front() == u'-' || v.front() == u'+')) {
-        negativo = v.front() == u'-';
-        v = v.mid(1);
+    if (!v.isEmpty() && (v.front() == '-' || v.front() == '+')) {
+        negativo = v.front() == '-';
+        v = v.sliced(1);
     }
     if (v.isEmpty() || v.size() > 18 || !soDigitos(v))
         return std::nullopt;
     qint64 n = 0;
-    for (QChar c : v)
-        n = n * 10 + (c.unicode() - u'0');
+    for (char c : v)
+        n = n * 10 + (c - '0');
     return negativo ? -n : n;
 }
 
 // "i+d" amount: integer digits and decimal digits, each trimmed, as Decimal::deInteiroEDecimais
 // reads them, without building strings for every field of every line.
-std::optional<Decimal> paraValor(QStringView inteiro, QStringView decimais)
+std::optional<Decimal> paraValor(Texto inteiro, Texto decimais)
 {
-    inteiro = inteiro.trimmed();
-    decimais = decimais.trimmed();
+    inteiro = apara(inteiro);
+    decimais = apara(decimais);
     if ((inteiro.isEmpty() && decimais.isEmpty()) || !soDigitos(inteiro) || !soDigitos(decimais) ||
         decimais.size() > Decimal::Casas)
         return std::nullopt;
     Decimal::Unidades parteInteira = 0;
-    for (QChar c : inteiro) {
-        parteInteira = parteInteira * 10 + (c.unicode() - u'0');
+    for (char c : inteiro) {
+        parteInteira = parteInteira * 10 + (c - '0');
         if (parteInteira >= Decimal::Limite / Decimal::Escala)
             return std::nullopt;
     }
     qint64 fracao = 0;
     qint64 escala = Decimal::Escala;
-    for (QChar c : decimais) {
+    for (char c : decimais) {
         escala /= 10;
-        fracao += (c.unicode() - u'0') * escala;
+        fracao += (c - '0') * escala;
     }
     return Decimal::deUnidades(parteInteira * Decimal::Escala + fracao);
 }
@@ -189,37 +213,37 @@ bool cabeNaColuna(Decimal v)
 
 enum class OrdemData { AnoMesDia, DiaMesAno };
 
-int digitos(QStringView v)
+int digitos(Texto v)
 {
     int n = 0;
-    for (QChar c : v)
-        n = n * 10 + (c.unicode() - u'0');
+    for (char c : v)
+        n = n * 10 + (c - '0');
     return n;
 }
 
 // Eight digits; an invalid QDate for "00000000", for blanks or other characters among them, and for
 // a day the calendar does not have.
-QDate paraData(QStringView v, OrdemData ordem)
+QDate paraData(Texto v, OrdemData ordem)
 {
     if (v.size() != 8 || !soDigitos(v))
         return {};
     if (ordem == OrdemData::AnoMesDia)
-        return QDate(digitos(v.mid(0, 4)), digitos(v.mid(4, 2)), digitos(v.mid(6, 2)));
-    return QDate(digitos(v.mid(4, 4)), digitos(v.mid(2, 2)), digitos(v.mid(0, 2)));
+        return QDate(digitos(v.sliced(0, 4)), digitos(v.sliced(4, 2)), digitos(v.sliced(6, 2)));
+    return QDate(digitos(v.sliced(4, 4)), digitos(v.sliced(2, 2)), digitos(v.sliced(0, 2)));
 }
 
 // A field as the message shows it: control characters of the file as \xNN, so that nothing from
 // the file acts on the terminal or the message box.
-QString visivel(QStringView v)
+QString visivel(Texto v)
 {
     QString r;
     r.reserve(v.size());
-    for (QChar c : v) {
-        const char16_t u = c.unicode();
+    for (char ch : v) {
+        const auto u = static_cast<unsigned char>(ch);
         if (u < 0x20 || (u >= 0x7F && u < 0xA0))
             r += QStringLiteral("\\x") + QString::number(int(u), 16).rightJustified(2, QLatin1Char('0')).toUpper();
         else
-            r += c;
+            r += QChar(u);
     }
     return r;
 }
@@ -227,12 +251,12 @@ QString visivel(QStringView v)
 // One line of the file with its number, for messages that say where a field failed.
 class Leitor {
 public:
-    Leitor(QStringView linha, qint64 numero) : m_linha(linha), m_numero(numero) {}
+    Leitor(Texto linha, qint64 numero) : m_linha(linha), m_numero(numero) {}
 
-    QStringView campo(int de, int ate) const { return posicoes(m_linha, de, ate); }
-    QChar caractere(int p) const { return m_linha.at(p - 1); }
-    bool embranco(int de, int ate) const { return campo(de, ate).trimmed().isEmpty(); }
-    QString texto(int de, int ate) const { return campo(de, ate).trimmed().toString(); }
+    Texto campo(int de, int ate) const { return posicoes(m_linha, de, ate); }
+    char caractere(int p) const { return m_linha.at(p - 1); }
+    bool embranco(int de, int ate) const { return apara(campo(de, ate)).isEmpty(); }
+    Texto texto(int de, int ate) const { return apara(campo(de, ate)); }
 
     qint64 numero(int de, int ate, const char *coluna) const
     {
@@ -263,7 +287,7 @@ public:
         return d;
     }
 
-    [[noreturn]] void falha(int de, int ate, const char *coluna, QStringView valor, const char *oQue) const
+    [[noreturn]] void falha(int de, int ate, const char *coluna, Texto valor, const char *oQue) const
     {
         throw ErroConversaoDDA(
             QCoreApplication::translate("ImportacaoDDA",
@@ -277,15 +301,17 @@ public:
     qint64 numeroLinha() const { return m_numero; }
 
 private:
-    QStringView m_linha;
+    Texto m_linha;
     qint64 m_numero;
 };
 
 // ---------------------------------------------------------------- the file
 
+// The file's bytes, read once and kept as they are until the import ends: the lines are views into
+// them, and the stored text is made from them.
 struct Arquivo {
-    QString texto;
-    std::vector<QStringView> linhas;   // into texto, without their line ends
+    QByteArray bytes;
+    std::vector<Texto> linhas;   // into bytes, without their line ends
 };
 
 // More than any bank sends in one return file (about 1.7 million boletos of CNAB 240).
@@ -309,27 +335,64 @@ std::optional<Arquivo> leArquivo(const QString &caminho, qsizetype tamanhoLinha,
         mensagens.erro(primeira.contains('\0') ? tr(MsgCaractereNulo).arg(1) : tr(MsgEstrutura));
         return std::nullopt;
     }
-    const QByteArray bytes = f.read(MaximoBytes + 1);
-    if (bytes.size() > MaximoBytes) {
+    Arquivo a;
+    a.bytes = f.read(MaximoBytes + 1);
+    if (a.bytes.size() > MaximoBytes) {
         mensagens.erro(tr(MsgGrandeDemais).arg(MaximoBytes / (1024 * 1024)));
         return std::nullopt;
     }
-    Arquivo a;
-    a.texto = QString::fromLatin1(bytes);
-    const QStringView t(a.texto);
-    a.linhas.reserve(size_t(t.count(u'\n') + 1));
+    const char *const p = a.bytes.constData();
+    const qsizetype n = a.bytes.size();
+    a.linhas.reserve(size_t(a.bytes.size() / (tamanhoLinha + 1) + 1));
     qsizetype inicio = 0;
-    while (inicio < t.size()) {
-        qsizetype fim = t.indexOf(u'\n', inicio);
-        if (fim < 0)
-            fim = t.size();
-        QStringView linha = t.mid(inicio, fim - inicio);
-        if (linha.endsWith(u'\r'))
+    while (inicio < n) {
+        const auto *fimDaLinha = static_cast<const char *>(std::memchr(p + inicio, '\n', size_t(n - inicio)));
+        const qsizetype fim = fimDaLinha ? fimDaLinha - p : n;
+        Texto linha(p + inicio, fim - inicio);
+        if (linha.endsWith('\r'))
             linha.chop(1);
         a.linhas.push_back(linha);
         inicio = fim + 1;
     }
     return a;
+}
+
+// The file's text as the header stores it: its lines, each ended by CR LF, in UTF-8. A file that
+// already is that text (ASCII, CR LF everywhere) is the text itself, not a copy of it.
+QByteArray textoGravado(const Arquivo &a)
+{
+    qsizetype tamanho = 0, alemDoAscii = 0;
+    for (Texto linha : a.linhas) {
+        tamanho += linha.size() + 2;
+        for (char c : linha)
+            alemDoAscii += static_cast<unsigned char>(c) >= 0x80;   // two bytes in UTF-8
+    }
+    tamanho += alemDoAscii;
+    // The lines lie one after the other in the bytes: each followed by CR LF, they are the text.
+    bool igual = alemDoAscii == 0 && tamanho == a.bytes.size();
+    const char *const fimDosBytes = a.bytes.constData() + a.bytes.size();
+    for (size_t i = 0; igual && i < a.linhas.size(); ++i) {
+        const char *fim = a.linhas[i].data() + a.linhas[i].size();
+        igual = fim + 2 <= fimDosBytes && fim[0] == '\r' && fim[1] == '\n';
+    }
+    if (igual)
+        return a.bytes;
+    QByteArray texto(tamanho, Qt::Uninitialized);
+    char *d = texto.data();
+    for (Texto linha : a.linhas) {
+        for (char c : linha) {
+            const auto u = static_cast<unsigned char>(c);
+            if (u < 0x80) {
+                *d++ = c;
+            } else {
+                *d++ = char(0xC0 | (u >> 6));
+                *d++ = char(0x80 | (u & 0x3F));
+            }
+        }
+        *d++ = '\r';
+        *d++ = '\n';
+    }
+    return texto;
 }
 
 class Progresso {
@@ -394,6 +457,14 @@ void poeData(db::Parametro *p, const QDate &d)
 }
 
 // The item's columns, as the parameters of the query path would store them: an empty text is Null.
+void poeTexto(db::InsercaoEmLote &l, int i, Texto v)
+{
+    if (v.isEmpty())
+        l.nulo(i);
+    else
+        l.latin1(i, v);
+}
+
 void poeTexto(db::InsercaoEmLote &l, int i, const QString &v)
 {
     if (v.isEmpty())
@@ -420,13 +491,15 @@ void poeValor(db::InsercaoEmLote &l, int i, std::optional<Decimal> v)
 
 // ---------------------------------------------------------------- the item
 
+// The texts are the trimmed fields of the file's lines (which stay in memory for the whole import),
+// or literals.
 struct Item {
-    QString raiz;   // CNPJ root of the supplier search
+    Texto raiz;   // the field of the CNPJ root, as the file has it
     std::optional<qint64> titulo, tipoInscricao, fornecedor, bancoFornecedor, numeroConta, numeroNota, tipoMovimento,
         finalidade, tipoConta, reconhecimento, motivo, digitoCodBarra, idTipoCodbar;
-    QString cnpj, nome, cnpjFilial, agencia, digitoAgencia, digitoConta, numeroPagamento, carteira, nossoNumero,
-        seuNumero, tipoDocumento, serieNota, modalidade, moeda, situacao, codigoMovimento, campoLivre, codigoBarra,
-        fatorVencimento;
+    Texto cnpj, nome, cnpjFilial, agencia, digitoAgencia, digitoConta, numeroPagamento, carteira, nossoNumero, seuNumero,
+        tipoDocumento, serieNota, modalidade, moeda, situacao, codigoMovimento, campoLivre, codigoBarra, fatorVencimento;
+    std::optional<qint64> moedaNumerica;   // in place of moeda: the currency read as a number, stored as its digits
     QDate vencimento, emissao, efetivacao;
     std::optional<Decimal> valorDoc, valorPagamento, valorDesconto, valorAcrescimo;
 };
@@ -447,12 +520,84 @@ struct TituloAberto {
     qint64 fornecedor;
 };
 
-// The suppliers of one CNPJ root and their open titles, indexed the way the title search asks.
+// A title of the search, with what the link compares.
+struct TituloLido {
+    TituloAberto titulo;
+    qint64 centavos;                  // VALOR rounded to cents
+    std::optional<qint64> original;   // DATA_VENCIMENTO_ORIGINAL as a Julian day
+};
+
+// The suppliers of one CNPJ root; its open titles are a range of each list of IndiceTitulos.
 struct Grupo {
     std::optional<qint64> primeiroFornecedor;
-    std::vector<TituloAberto> titulos;                          // in the search's order
-    QHash<std::pair<qint64, qint64>, int> porValorEVencimento;   // (amount in cents, Julian day) -> first title
-    QHash<qint64, int> porValor;                                 // for items without a due date
+    size_t inicioVV = 0, fimVV = 0;   // in porValorEVencimento
+    size_t inicioV = 0, fimV = 0;     // in porValor
+};
+
+// The open titles of every group, indexed the way the title search asks: per group, by (amount in
+// cents, original due date) and by amount, the first title in the search's order winning. Sorted
+// lists rather than a hash table per group: a large file has a group for each of thousands of roots.
+class IndiceTitulos {
+public:
+    // A title read; its index is its place in the search's order, in every group it belongs to.
+    int acrescenta(const TituloLido &t)
+    {
+        m_titulos.push_back(t);
+        return int(m_titulos.size() - 1);
+    }
+    // The group's titles, by their indices in the search's order.
+    void indexa(Grupo &g, const std::vector<int> &titulos)
+    {
+        g.inicioVV = m_porValorEVencimento.size();
+        g.inicioV = m_porValor.size();
+        for (int i : titulos) {
+            const TituloLido &t = m_titulos[size_t(i)];
+            m_porValor.push_back({t.centavos, i});
+            if (t.original)
+                m_porValorEVencimento.push_back({t.centavos, *t.original, i});
+        }
+        g.fimVV = m_porValorEVencimento.size();
+        g.fimV = m_porValor.size();
+        std::sort(m_porValorEVencimento.begin() + qsizetype(g.inicioVV), m_porValorEVencimento.end());
+        std::sort(m_porValor.begin() + qsizetype(g.inicioV), m_porValor.end());
+    }
+    // The group's first title of the amount and, when valid, the original due date.
+    const TituloAberto *busca(const Grupo &g, qint64 centavos, const QDate &vencimento) const
+    {
+        if (vencimento.isValid()) {
+            const PorValorEVencimento chave{centavos, vencimento.toJulianDay(), -1};
+            const auto fim = m_porValorEVencimento.begin() + qsizetype(g.fimVV);
+            const auto it = std::lower_bound(m_porValorEVencimento.begin() + qsizetype(g.inicioVV), fim, chave);
+            if (it == fim || it->centavos != centavos || it->dia != chave.dia)
+                return nullptr;
+            return &m_titulos[size_t(it->titulo)].titulo;
+        }
+        const PorValor chave{centavos, -1};
+        const auto fim = m_porValor.begin() + qsizetype(g.fimV);
+        const auto it = std::lower_bound(m_porValor.begin() + qsizetype(g.inicioV), fim, chave);
+        if (it == fim || it->centavos != centavos)
+            return nullptr;
+        return &m_titulos[size_t(it->titulo)].titulo;
+    }
+
+private:
+    struct PorValorEVencimento {
+        qint64 centavos;
+        qint64 dia;
+        int titulo;
+        bool operator<(const PorValorEVencimento &o) const
+        {
+            return std::tie(centavos, dia, titulo) < std::tie(o.centavos, o.dia, o.titulo);
+        }
+    };
+    struct PorValor {
+        qint64 centavos;
+        int titulo;
+        bool operator<(const PorValor &o) const { return std::tie(centavos, titulo) < std::tie(o.centavos, o.titulo); }
+    };
+    std::vector<TituloLido> m_titulos;
+    std::vector<PorValorEVencimento> m_porValorEVencimento;
+    std::vector<PorValor> m_porValor;
 };
 
 struct Faixa {
@@ -511,8 +656,8 @@ private:
     };
 
     void leLinhas();
-    bool naoERetorno(QStringView cabecalho) const;
-    Cabecalho leCabecalho(QStringView linha) const;
+    bool naoERetorno(Texto cabecalho) const;
+    Cabecalho leCabecalho(Texto linha) const;
     std::optional<qint64> importacaoAnterior(const Cabecalho &c);
     qint64 empresaDoArquivo(const Cabecalho &c);
     void desfazImportacao(qint64 id);
@@ -527,7 +672,8 @@ private:
     void aplicaDesconto(Item &it, const Leitor &l, int posCodigo, int de, int ate, bool segmentoG) const;
     void camposCodigoBarras(Item &it, const Leitor &l);
     const ConfigCodigoBarras &configuracao(qint64 banco);
-    const Grupo &grupo(const QString &raiz);
+    const Grupo &grupo(Texto campoRaiz);
+    const Grupo &grupoDaRaiz(const QString &raiz);
     void leGruposDoArquivo();
     void vinculaTitulo(Item &it);
     void insereItem(const Item &it);
@@ -546,14 +692,16 @@ private:
     db::Query m_qTitulos;
     db::Query m_qConfig;
     std::unique_ptr<db::InsercaoEmLote> m_itens;
-    QHash<QString, Grupo> m_grupos;
+    IndiceTitulos m_indice;
+    std::map<QString, Grupo> m_grupos;                 // by CNPJ root; its elements never move
+    QHash<Texto, const Grupo *> m_grupoDoCampo;   // by the root's field as the file has it
     QHash<qint64, ConfigCodigoBarras> m_configs;
 };
 
 ResultadoImportacaoDDA Importador::executa()
 {
     leLinhas();
-    const QStringView cabecalho = m_arquivo.linhas.front();
+    const Texto cabecalho = m_arquivo.linhas.front();
 
     if (naoERetorno(cabecalho)) {
         m_ctx.mensagens.aviso(tr(MsgNaoRetorno));
@@ -614,6 +762,7 @@ ResultadoImportacaoDDA Importador::executa()
             break;
         } catch (...) {
             // A transaction the caller had open goes too: the import holds it from here to the end.
+            m_itens.reset();   // an open COPY ends first
             try {
                 m_conn.Rollback();
             } catch (...) {
@@ -638,9 +787,9 @@ void Importador::leLinhas()
     const qint64 total = qint64(linhas.size());
     Progresso progresso(m_ctx.progresso, EtapaLeitura, total);
     for (qint64 i = 0; i < total; ++i) {
-        const QStringView l = linhas[size_t(i)];
+        const Texto l = linhas[size_t(i)];
         // A return file never holds one; PostgreSQL's text would end at it.
-        if (l.contains(QChar(u'\0'))) {
+        if (std::memchr(l.data(), 0, size_t(l.size()))) {
             m_ctx.mensagens.erro(tr(MsgCaractereNulo).arg(i + 1));
             Abort();
         }
@@ -648,10 +797,10 @@ void Importador::leLinhas()
             m_ctx.mensagens.erro(tr(MsgEstrutura));
             Abort();
         }
-        if (m_cnab240 && l.at(7) == u'3') {
-            if (l.at(13) == u'G') {
+        if (m_cnab240 && l.at(7) == '3') {
+            if (l.at(13) == 'G') {
                 m_entradas.push_back({i, false, false});
-            } else if (l.at(13) == u'H') {
+            } else if (l.at(13) == 'H') {
                 // The segment H completes the boleto of the entry before it; with none, there is
                 // no boleto to complete.
                 if (m_entradas.empty()) {
@@ -667,23 +816,23 @@ void Importador::leLinhas()
     progresso.fim();
 }
 
-bool Importador::naoERetorno(QStringView cabecalho) const
+bool Importador::naoERetorno(Texto cabecalho) const
 {
-    return m_cnab240 ? cabecalho.at(142) == u'1' : cabecalho.at(105) == u'0';
+    return m_cnab240 ? cabecalho.at(142) == '1' : cabecalho.at(105) == '0';
 }
 
-Cabecalho Importador::leCabecalho(QStringView linha) const
+Cabecalho Importador::leCabecalho(Texto linha) const
 {
     const Leitor l(linha, 1);
     Cabecalho c;
     if (!m_cnab240) {
         c.codigoComunicacao = l.numero(2, 9, "CODIGO_COMUNICACAO");
-        c.cnpj = l.campo(11, 25).toString();
+        c.cnpj = paraTexto(l.campo(11, 25));
         c.numeroRetorno = l.numero(74, 78, "NUMERO_RETORNO_BANCO");
         c.dataArquivo = l.data(79, OrdemData::AnoMesDia);
     } else {
-        c.cnpj = l.campo(19, 32).toString();
-        c.convenio = l.texto(33, 52);
+        c.cnpj = paraTexto(l.campo(19, 32));
+        c.convenio = paraTexto(l.texto(33, 52));
         c.dataArquivo = l.data(144, OrdemData::DiaMesAno);
         c.numeroRetorno = l.numero(158, 163, "NUMERO_RETORNO_BANCO");
         if (m_leiaute == Leiaute::Bradesco240)
@@ -752,7 +901,8 @@ void Importador::desfazImportacao(qint64 id)
 }
 
 // The file's text goes with the header: the items refer to it, and the whole import is one
-// transaction, so nobody sees the header without its text.
+// transaction, so nobody sees the header without its text. The text is the file's bytes when they
+// already are it, or a copy made for this statement only.
 void Importador::insereCabecalho(const Cabecalho &c)
 {
     db::InsercaoEmLote l(m_conn, QStringLiteral("KALVE_FIN.IMPORTACAO_DDA"),
@@ -770,18 +920,8 @@ void Importador::insereCabecalho(const Cabecalho &c)
     l.inteiro(4, c.numeroRetorno);
     l.data(5, c.dataArquivo);
     poeTexto(l, 6, c.convenio);
-    // Lines end in CR LF, whatever the file had.
-    QByteArray texto;
-    qsizetype tamanho = 0;
-    for (QStringView linha : m_arquivo.linhas)
-        tamanho += linha.size() + 2;
-    texto.reserve(tamanho);
-    for (QStringView linha : m_arquivo.linhas) {
-        texto += linha.toUtf8();
-        texto += "\r\n";
-    }
-    l.utf8(7, texto);
-    texto = QByteArray();
+    const QByteArray texto = textoGravado(m_arquivo);
+    l.textoLongo(7, texto);
     l.fimDaLinha();
     l.descarrega();
 }
@@ -799,11 +939,24 @@ void Importador::gravaItens()
         QStringLiteral("   AND TIPO = 0"),
         QStringLiteral("   AND NOME_CAMPO IN ('VALOR_DOCUMENTO', 'FATOR_VENCIMENTO', 'CAMPO_LIVRE', 'DIGITO_CODIGO_BARRA')"),
         QStringLiteral(" ORDER BY ORDEM NULLS LAST, SEQUENCIAL_CONFIG_BOLETO")};
-    m_itens = insercaoDeItens(m_conn);
     leGruposDoArquivo();
 
     const qint64 total = m_cnab240 ? qint64(m_entradas.size()) : std::max<qint64>(0, qint64(m_arquivo.linhas.size()) - 2);
-    Progresso progresso(m_ctx.progresso, EtapaGravacao, total);
+    // The items stream to the server while the next ones are read; whatever else runs on the
+    // connection meanwhile (a search of a new root or bank, the progress, which may let other
+    // windows work) waits for the rows sent so far.
+    m_itens = insercaoDeItens(m_conn);
+    m_itens->reserva(m_cnab240 ? qint64(std::count_if(m_entradas.begin(), m_entradas.end(),
+                                                      [](const Entrada &e) { return !e.segmentoH; }))
+                               : total);
+    m_itens->modoContinuo();
+    ProgressoImportacao informa;
+    if (m_ctx.progresso)
+        informa = [this](qint64 feito, qint64 de, const QString &etapa) {
+            m_itens->descarrega();
+            m_ctx.progresso(feito, de, etapa);
+        };
+    Progresso progresso(informa, EtapaGravacao, total);
     if (m_cnab240)
         gravaItensCNAB240(progresso);
     else
@@ -852,7 +1005,7 @@ Item Importador::leItemCNAB500(const Leitor &l) const
     Item it;
     it.tipoInscricao = l.numero(2, 2, "TIPO_INSCRICAO_FORNECEDOR");
     it.cnpj = l.texto(4, 17);
-    it.raiz = l.texto(4, 11).toUpper();
+    it.raiz = l.campo(4, 11);
     it.cnpjFilial = l.texto(12, 15);
     it.nome = l.texto(18, 47);
     it.bancoFornecedor = l.numero(96, 98, "CODIGO_BANCO_FORNECEDOR");
@@ -879,20 +1032,20 @@ Item Importador::leItemCNAB500(const Leitor &l) const
     it.situacao = l.texto(277, 278);
     it.tipoMovimento = l.numero(289, 289, "TIPO_MOVIMENTO");
     it.codigoMovimento = l.texto(290, 291);
-    if (l.caractere(479) != u'0' && !l.embranco(479, 479))
+    if (l.caractere(479) != '0' && !l.embranco(479, 479))
         it.tipoConta = l.numero(479, 479, "TIPO_CONTA");
 
-    if (it.modalidade == u"30" && l.campo(96, 98).trimmed() != u"237") {
+    if (it.modalidade == "30" && apara(l.campo(96, 98)) != "237") {
         // A boleto of another bank: the barcode's parts are in the file.
         it.campoLivre = l.texto(374, 398);
         it.digitoCodBarra = l.numeroOuVazio(399, 399, "DIGITO_CODIGO_BARRA");
-        const auto moeda = l.numeroOuVazio(400, 400, "MOEDA");
-        it.moeda = moeda ? QString::number(*moeda) : QString();
+        it.moeda = {};
+        it.moedaNumerica = l.numeroOuVazio(400, 400, "MOEDA");
         it.reconhecimento = l.numeroOuVazio(401, 402, "RECONHECIMENTO_DIVIDA");
         it.motivo = l.numeroOuVazio(403, 406, "CODIGO_MOTIVO_ALEGACAO");
     } else {
-        const QStringView finalidade = l.campo(381, 382).trimmed();
-        if (!finalidade.isEmpty() && finalidade != u"00")
+        const Texto finalidade = l.texto(381, 382);
+        if (!finalidade.isEmpty() && finalidade != "00")
             it.finalidade = l.numero(381, 382, "FINALIDADE_DOC");
     }
     return it;
@@ -901,21 +1054,20 @@ Item Importador::leItemCNAB500(const Leitor &l) const
 Item Importador::leSegmentoG(const Leitor &l) const
 {
     Item it;
-    it.codigoBarra = l.campo(18, 61).toString();
+    it.codigoBarra = l.campo(18, 61);
     it.tipoInscricao = l.numero(62, 62, "TIPO_INSCRICAO_FORNECEDOR");
     it.cnpj = l.texto(64, 77);
-    it.raiz = l.texto(64, 71).toUpper();
+    it.raiz = l.campo(64, 71);
     it.nome = l.texto(78, 107);
-    const QStringView vencimento = l.campo(108, 115).trimmed();
-    if (vencimento == u"11111111")
+    const Texto vencimento = l.texto(108, 115);
+    if (vencimento == "11111111")
         it.vencimento = l.dataExigida(182, OrdemData::DiaMesAno, "DATA_EMISSAO_DOC");
-    else if (vencimento == u"99999999")
+    else if (vencimento == "99999999")
         it.vencimento = l.dataExigida(232, OrdemData::DiaMesAno, "DATA_VENCIMENTO");
     else
         it.vencimento = l.data(108, OrdemData::DiaMesAno);
     it.valorDoc = l.valor(116, 130, 2, "VALOR_DOC");
-    const auto moeda = l.numeroOuVazio(146, 147, "MOEDA");
-    it.moeda = moeda ? QString::number(*moeda) : QString();
+    it.moedaNumerica = l.numeroOuVazio(146, 147, "MOEDA");
     it.numeroPagamento = l.texto(148, 162);
     it.seuNumero = it.numeroPagamento;
     it.agencia = l.texto(163, 167);
@@ -925,7 +1077,7 @@ Item Importador::leSegmentoG(const Leitor &l) const
     it.bancoFornecedor = l.numero(18, 20, "CODIGO_BANCO_FORNECEDOR");
     it.finalidade = 3;
     it.tipoConta = 1;
-    it.modalidade = *it.bancoFornecedor == m_banco ? QStringLiteral("30") : QStringLiteral("31");
+    it.modalidade = *it.bancoFornecedor == m_banco ? Texto("30") : Texto("31");
     return it;
 }
 
@@ -939,11 +1091,11 @@ void Importador::aplicaSegmentoH(Item &it, const Leitor &l) const
 
 void Importador::aplicaDesconto(Item &it, const Leitor &l, int posCodigo, int de, int ate, bool segmentoG) const
 {
-    const QStringView codigo = l.campo(posCodigo, posCodigo).trimmed();
-    const char16_t c = codigo.isEmpty() ? u' ' : codigo.front().unicode();
-    if (c == u'1' || c == u'3' || c == u'4') {
+    const Texto codigo = l.texto(posCodigo, posCodigo);
+    const char c = codigo.isEmpty() ? ' ' : codigo.front();
+    if (c == '1' || c == '3' || c == '4') {
         it.valorDesconto = l.valor(de, ate, 2, "VALOR_DESCONTO");
-    } else if (c == u'2' || c == u'5' || c == u'6') {
+    } else if (c == '2' || c == '5' || c == '6') {
         const Decimal percentual = l.valor(de, ate, 2, "VALOR_DESCONTO");
         // Both have two decimals, so the product over 100 is exact; only its cents are rounded.
         // A result past any amount's range is a field that does not convert.
@@ -966,6 +1118,8 @@ const ConfigCodigoBarras &Importador::configuracao(qint64 banco)
     if (existente != m_configs.constEnd())
         return *existente;
     ConfigCodigoBarras c;
+    if (m_itens)
+        m_itens->descarrega();
     m_qConfig.Close();
     m_qConfig.ParamByName(QStringLiteral("CODIGO_BANCO")).setAsInteger(banco);
     m_qConfig.Open();
@@ -996,9 +1150,9 @@ const ConfigCodigoBarras &Importador::configuracao(qint64 banco)
 void Importador::camposCodigoBarras(Item &it, const Leitor &l)
 {
     const ConfigCodigoBarras &c = configuracao(*it.bancoFornecedor);
-    const QStringView barra(it.codigoBarra);
+    const Texto barra = it.codigoBarra;
     if (!c.valor) {
-        m_ctx.mensagens.aviso(tr(MsgBoletoNaoConfigurado).arg(l.campo(18, 20).trimmed()));
+        m_ctx.mensagens.aviso(tr(MsgBoletoNaoConfigurado).arg(paraTexto(l.texto(18, 20))));
         throw ErroConversaoDDA(
             QCoreApplication::translate("ImportacaoDDA",
                                         "Erro de conversão na linha %1: o valor de pagamento do código de barras "
@@ -1008,7 +1162,7 @@ void Importador::camposCodigoBarras(Item &it, const Leitor &l)
     }
     it.idTipoCodbar = c.idTipoCodbar;
     // The amount's last two digits are its cents.
-    const QStringView valor = copia(barra, c.valor->posicao, c.valor->tamanho).trimmed();
+    const Texto valor = apara(copia(barra, c.valor->posicao, c.valor->tamanho));
     std::optional<Decimal> pagamento;
     if (!valor.isEmpty() && soDigitos(valor)) {
         if (const auto centavos = paraInteiro(valor); centavos && cabeNaColuna(Decimal::deCentavos(*centavos)))
@@ -1017,13 +1171,12 @@ void Importador::camposCodigoBarras(Item &it, const Leitor &l)
     if (!pagamento)
         l.falha(18, 61, "VALOR_PAGAMENTO", valor, QT_TRANSLATE_NOOP("ImportacaoDDA", "um valor válido"));
     it.valorPagamento = pagamento;
-    it.fatorVencimento = c.fator ? copia(barra, c.fator->posicao, c.fator->tamanho).trimmed().toString() : QString();
-    it.campoLivre =
-        c.campoLivre ? copia(barra, c.campoLivre->posicao, c.campoLivre->tamanho).trimmed().toString() : QString();
+    it.fatorVencimento = c.fator ? apara(copia(barra, c.fator->posicao, c.fator->tamanho)) : Texto();
+    it.campoLivre = c.campoLivre ? apara(copia(barra, c.campoLivre->posicao, c.campoLivre->tamanho)) : Texto();
     it.digitoCodBarra.reset();
     if (c.digito) {
-        const QStringView digito = copia(barra, c.digito->posicao, c.digito->tamanho);
-        if (!digito.trimmed().isEmpty()) {
+        const Texto digito = copia(barra, c.digito->posicao, c.digito->tamanho);
+        if (!apara(digito).isEmpty()) {
             const auto n = paraInteiro(digito);
             if (!n)
                 l.falha(18, 61, "DIGITO_CODIGO_BARRA", digito, QT_TRANSLATE_NOOP("ImportacaoDDA", "um número válido"));
@@ -1033,13 +1186,6 @@ void Importador::camposCodigoBarras(Item &it, const Leitor &l)
 }
 
 namespace {
-
-// A title of the search, in the search's order, with what the link compares.
-struct TituloLido {
-    TituloAberto titulo;
-    qint64 centavos;                  // VALOR rounded to cents
-    std::optional<qint64> original;   // DATA_VENCIMENTO_ORIGINAL as a Julian day
-};
 
 std::optional<qint64> diaJuliano(const QVariant &v)
 {
@@ -1071,20 +1217,6 @@ std::vector<TituloLido> leTitulos(db::Query &q)
     return titulos;
 }
 
-// The first title of each (value, due date) and of each value wins.
-void acrescenta(Grupo &g, const TituloLido &t)
-{
-    const int indice = int(g.titulos.size());
-    g.titulos.push_back(t.titulo);
-    if (!g.porValor.contains(t.centavos))
-        g.porValor.insert(t.centavos, indice);
-    if (t.original) {
-        const std::pair<qint64, qint64> chave{t.centavos, *t.original};
-        if (!g.porValorEVencimento.contains(chave))
-            g.porValorEVencimento.insert(chave, indice);
-    }
-}
-
 // Suppliers whose digits begin with the root, lowest code first.
 std::vector<qint64> comRaiz(const std::vector<std::pair<QString, qint64>> &ordenados, const QString &raiz)
 {
@@ -1099,22 +1231,36 @@ std::vector<qint64> comRaiz(const std::vector<std::pair<QString, qint64>> &orden
 
 } // namespace
 
-const Grupo &Importador::grupo(const QString &raiz)
+// The root is the field trimmed and in upper case; the same field always gives the same group.
+const Grupo &Importador::grupo(Texto campoRaiz)
 {
-    auto existente = m_grupos.constFind(raiz);
-    if (existente != m_grupos.constEnd())
-        return *existente;
+    if (const Grupo *g = m_grupoDoCampo.value(campoRaiz))
+        return *g;
+    const Grupo &g = grupoDaRaiz(paraTexto(apara(campoRaiz)).toUpper());
+    m_grupoDoCampo.insert(campoRaiz, &g);
+    return g;
+}
+
+const Grupo &Importador::grupoDaRaiz(const QString &raiz)
+{
+    auto existente = m_grupos.find(raiz);
+    if (existente != m_grupos.end())
+        return existente->second;
     // The group of a root, and its open titles, cannot change during the import; the list and the
     // title search run once per root, and the items of the same root reuse their result.
+    if (m_itens)
+        m_itens->descarrega();
     Grupo g;
     const std::vector<qint64> codigos = leFornecedores(m_qFornecedores, raiz);
     preencheLista(m_conn, 0, codigos);
     if (!codigos.empty()) {
         g.primeiroFornecedor = codigos.front();
+        std::vector<int> titulos;
         for (const TituloLido &t : leTitulos(m_qTitulos))
-            acrescenta(g, t);
+            titulos.push_back(m_indice.acrescenta(t));
+        m_indice.indexa(g, titulos);
     }
-    return *m_grupos.insert(raiz, std::move(g));
+    return m_grupos.emplace(raiz, std::move(g)).first->second;
 }
 
 // The groups of every root of the file at once, when a search per root would cost more than
@@ -1122,56 +1268,74 @@ const Grupo &Importador::grupo(const QString &raiz)
 // (CGC) before rank 2 (CGC_MATRIZ), lowest code first within a rank, titles in the search's order.
 void Importador::leGruposDoArquivo()
 {
-    std::vector<QString> raizes;
-    QSet<QString> vistas;
-    const auto junta = [&](qint64 linha, int de, int ate) {
-        QString r = posicoes(m_arquivo.linhas[size_t(linha)], de, ate).trimmed().toString().toUpper();
-        if (!vistas.contains(r)) {
-            vistas.insert(r);
-            raizes.push_back(std::move(r));
+    // Each distinct field once, then each distinct root once, in the file's order.
+    std::vector<Texto> campos;
+    {
+        QSet<Texto> vistos;
+        const auto junta = [&](qint64 linha, int de, int ate) {
+            const Texto campo = posicoes(m_arquivo.linhas[size_t(linha)], de, ate);
+            if (!vistos.contains(campo)) {
+                vistos.insert(campo);
+                campos.push_back(campo);
+            }
+        };
+        if (m_cnab240) {
+            for (const Entrada &e : m_entradas)
+                if (!e.segmentoH)
+                    junta(e.linha, 64, 71);
+        } else {
+            for (qint64 i = 1; i + 1 < qint64(m_arquivo.linhas.size()); ++i)
+                junta(i, 4, 11);
         }
-    };
-    if (m_cnab240) {
-        for (const Entrada &e : m_entradas)
-            if (!e.segmentoH)
-                junta(e.linha, 64, 71);
-    } else {
-        for (qint64 i = 1; i + 1 < qint64(m_arquivo.linhas.size()); ++i)
-            junta(i, 4, 11);
+    }
+    std::vector<QString> raizes;
+    std::vector<size_t> raizDoCampo;   // index into raizes
+    raizDoCampo.reserve(campos.size());
+    {
+        QHash<QString, size_t> indices;
+        for (Texto campo : campos) {
+            const QString r = paraTexto(apara(campo)).toUpper();
+            auto it = indices.constFind(r);
+            if (it == indices.constEnd()) {
+                it = indices.insert(r, raizes.size());
+                raizes.push_back(r);
+            }
+            raizDoCampo.push_back(*it);
+        }
     }
     if (qint64(raizes.size()) < m_ctx.raizesParaLeituraUnica)
         return;
 
     std::vector<std::pair<QString, qint64>> porCgc, porMatriz;
     {
-        db::Query q(m_conn);
-        q.SQL = QStringList{QStringLiteral("SELECT CODIGO_FORNECEDOR, RAIZ_CNPJ(CGC) CGC, RAIZ_CNPJ(CGC_MATRIZ) MATRIZ"),
-                            QStringLiteral("  FROM KALVE_MAT.FORNECEDOR")};
-        q.Open();
-        for (q.First(); !q.Eof(); q.Next()) {
-            const qint64 codigo = q.Fields(0).AsInteger();
-            if (!q.Fields(1).IsNull())
-                porCgc.emplace_back(q.Fields(1).AsString(), codigo);
-            if (!q.Fields(2).IsNull())
-                porMatriz.emplace_back(q.Fields(2).AsString(), codigo);
+        // RAIZ_CNPJ computed here, as the servers compute it, rather than by the server for every supplier.
+        db::LeituraEmLote l(m_conn, QStringLiteral("SELECT CODIGO_FORNECEDOR, CGC, CGC_MATRIZ FROM KALVE_MAT.FORNECEDOR"));
+        while (l.proxima()) {
+            const qint64 codigo = l.inteiro(0);
+            if (!l.nulo(1))
+                porCgc.emplace_back(server::RaizCnpj(QString::fromUtf8(l.texto(1))), codigo);
+            if (!l.nulo(2))
+                porMatriz.emplace_back(server::RaizCnpj(QString::fromUtf8(l.texto(2))), codigo);
         }
     }
     std::sort(porCgc.begin(), porCgc.end());
     std::sort(porMatriz.begin(), porMatriz.end());
 
-    QHash<QString, std::vector<qint64>> codigosDaRaiz;
+    std::vector<std::vector<qint64>> codigosDaRaiz(raizes.size());
     std::vector<qint64> emUso;
-    for (const QString &raiz : raizes) {
-        std::vector<qint64> codigos;
-        if (!raiz.isEmpty()) {
-            codigos = comRaiz(porCgc, raiz);
-            for (qint64 c : comRaiz(porMatriz, raiz))
-                if (std::find(codigos.begin(), codigos.end(), c) == codigos.end())
-                    codigos.push_back(c);   // rank 2 after rank 1, a supplier of both stays in rank 1
-        }
+    for (size_t r = 0; r < raizes.size(); ++r) {
+        const QString &raiz = raizes[r];
+        if (raiz.isEmpty())
+            continue;
+        std::vector<qint64> &codigos = codigosDaRaiz[r];
+        codigos = comRaiz(porCgc, raiz);
+        for (qint64 c : comRaiz(porMatriz, raiz))
+            if (std::find(codigos.begin(), codigos.end(), c) == codigos.end())
+                codigos.push_back(c);   // rank 2 after rank 1, a supplier of both stays in rank 1
         emUso.insert(emUso.end(), codigos.begin(), codigos.end());
-        codigosDaRaiz.insert(raiz, std::move(codigos));
     }
+    porCgc = {};
+    porMatriz = {};
     std::sort(emUso.begin(), emUso.end());
     emUso.erase(std::unique(emUso.begin(), emUso.end()), emUso.end());
 
@@ -1184,16 +1348,20 @@ void Importador::leGruposDoArquivo()
     };
     std::vector<Lido> lidos;
     if (!emUso.empty()) {
-        db::Query q(m_conn);
-        q.SQL = sqlTitulosAbertos(m_ctx.empresa != 0);
+        std::vector<qint64> parametros;
         if (m_ctx.empresa != 0)
-            q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).setAsInteger(m_ctx.empresa);
-        q.Percorre([&](const QVariantList &v) {
-            if (v[1].isNull() || !std::binary_search(emUso.begin(), emUso.end(), v[1].toLongLong()))
-                return;
-            if (auto t = tituloLido(v))
-                lidos.push_back({*t, diaJuliano(v[2])});
-        });
+            parametros.push_back(m_ctx.empresa);
+        db::LeituraEmLote l(m_conn, sqlTitulosAbertos(m_ctx.empresa != 0, QStringLiteral("?")).join(QLatin1Char(' ')),
+                            parametros);
+        const auto dia = [&l](int coluna) {
+            return l.nulo(coluna) ? std::optional<qint64>() : std::optional<qint64>(l.data(coluna).toJulianDay());
+        };
+        while (l.proxima()) {
+            // a title without a supplier in use, or without a value, never matches
+            if (l.nulo(1) || l.nulo(3) || !std::binary_search(emUso.begin(), emUso.end(), l.inteiro(1)))
+                continue;
+            lidos.push_back({{{l.inteiro(0), l.inteiro(1)}, l.decimal(3).centavos(), dia(4)}, dia(2)});
+        }
         std::sort(lidos.begin(), lidos.end(), [](const Lido &a, const Lido &b) {
             if (a.vencimento.has_value() != b.vencimento.has_value())
                 return a.vencimento.has_value();
@@ -1202,32 +1370,34 @@ void Importador::leGruposDoArquivo()
             return a.t.titulo.sequencial < b.t.titulo.sequencial;
         });
     }
-    std::vector<TituloLido> titulos;
-    titulos.reserve(lidos.size());
+    std::vector<std::pair<qint64, int>> porFornecedor;   // (supplier, title), titles in order
+    porFornecedor.reserve(lidos.size());
     for (const Lido &l : lidos)
-        titulos.push_back(l.t);
+        porFornecedor.emplace_back(l.t.titulo.fornecedor, m_indice.acrescenta(l.t));
     lidos = {};
-    QHash<qint64, std::vector<int>> porFornecedor;   // indices into titulos, in order
-    for (int i = 0; i < int(titulos.size()); ++i)
-        porFornecedor[titulos[size_t(i)].titulo.fornecedor].push_back(i);
+    std::sort(porFornecedor.begin(), porFornecedor.end());
 
-    for (const QString &raiz : raizes) {
-        const std::vector<qint64> &codigos = codigosDaRaiz[raiz];
+    std::vector<const Grupo *> grupos(raizes.size());
+    std::vector<int> titulos;
+    for (size_t r = 0; r < raizes.size(); ++r) {
+        const std::vector<qint64> &codigos = codigosDaRaiz[r];
         Grupo g;
         if (!codigos.empty()) {
             g.primeiroFornecedor = codigos.front();
-            std::vector<int> indices;
+            titulos.clear();
             for (qint64 c : codigos) {
-                const auto it = porFornecedor.constFind(c);
-                if (it != porFornecedor.constEnd())
-                    indices.insert(indices.end(), it->begin(), it->end());
+                auto it = std::lower_bound(porFornecedor.begin(), porFornecedor.end(), std::pair<qint64, int>{c, -1});
+                for (; it != porFornecedor.end() && it->first == c; ++it)
+                    titulos.push_back(it->second);
             }
-            std::sort(indices.begin(), indices.end());
-            for (int i : indices)
-                acrescenta(g, titulos[size_t(i)]);
+            std::sort(titulos.begin(), titulos.end());
+            m_indice.indexa(g, titulos);
         }
-        m_grupos.insert(raiz, std::move(g));
+        grupos[r] = &m_grupos.emplace(raizes[r], g).first->second;
     }
+    m_grupoDoCampo.reserve(qsizetype(campos.size()));
+    for (size_t i = 0; i < campos.size(); ++i)
+        m_grupoDoCampo.insert(campos[i], grupos[raizDoCampo[i]]);
 }
 
 void Importador::vinculaTitulo(Item &it)
@@ -1235,17 +1405,12 @@ void Importador::vinculaTitulo(Item &it)
     const Grupo &g = grupo(it.raiz);
     it.fornecedor = g.primeiroFornecedor;
     it.titulo.reset();
-    if (g.titulos.empty() || !it.valorDoc)
+    if (!it.valorDoc)
         return;
-    const qint64 centavos = it.valorDoc->centavos();
-    const int indice = it.vencimento.isValid()
-                           ? g.porValorEVencimento.value({centavos, it.vencimento.toJulianDay()}, -1)
-                           : g.porValor.value(centavos, -1);
-    if (indice < 0)
-        return;
-    const TituloAberto &t = g.titulos[size_t(indice)];
-    it.titulo = t.sequencial;
-    it.fornecedor = t.fornecedor;
+    if (const TituloAberto *t = m_indice.busca(g, it.valorDoc->centavos(), it.vencimento)) {
+        it.titulo = t->sequencial;
+        it.fornecedor = t->fornecedor;
+    }
 }
 
 void Importador::insereItem(const Item &it)
@@ -1278,7 +1443,13 @@ void Importador::insereItem(const Item &it)
     poeTexto(l, cSerieNota, it.serieNota);
     poeTexto(l, cModalidade, it.modalidade);
     l.data(cEfetivacao, it.efetivacao);
-    poeTexto(l, cMoeda, it.moeda);
+    if (it.moedaNumerica) {
+        char digitos[24];
+        const char *fim = std::to_chars(digitos, digitos + sizeof digitos, *it.moedaNumerica).ptr;
+        l.utf8(cMoeda, QByteArrayView(digitos, fim - digitos));
+    } else {
+        poeTexto(l, cMoeda, it.moeda);
+    }
     poeTexto(l, cSituacao, it.situacao);
     poeInteiro(l, cTipoMovimento, it.tipoMovimento);
     poeTexto(l, cCodigoMovimento, it.codigoMovimento);
