@@ -56,6 +56,11 @@ sqlite3 *exigeSQLite(Connection &c)
     const char *estado = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
     if (estado && qstrcmp(estado, "55P03") == 0)
         throw EBancoOcupado();
+    // A COPY names the row and quotes its raw data in its context line: the file's text has no
+    // place in a message, and the INSERT it replaces had none.
+    QStringList linhas = texto.split(QLatin1Char('\n'));
+    linhas.removeIf([](const QString &l) { return l.startsWith(QLatin1String("CONTEXT:  COPY ")); });
+    texto = linhas.join(QLatin1Char('\n'));
     if (estado)
         texto += QStringLiteral("(%1)").arg(QString::fromLatin1(estado));
     throw EDatabaseError(texto.trimmed());
@@ -415,7 +420,8 @@ void InsercaoEmLote::sorteia(Sequencia &s, qint64 quantidade)
     PGconn *pg = exigePostgreSQL(m_conn);
     const QByteArray n = QByteArray::number(quantidade);
     const char *valores[] = {s.nome.constData(), n.constData()};
-    PGresult *r = PQexecParams(pg, "SELECT nextval(CAST($1 AS regclass)) FROM generate_series(1, CAST($2 AS BIGINT))",
+    // a missing sequence gives Nulls here and the routine's own message below
+    PGresult *r = PQexecParams(pg, "SELECT nextval(to_regclass($1)) FROM generate_series(1, CAST($2 AS BIGINT))",
                                2, nullptr, valores, nullptr, nullptr, 0);
     struct Libera {
         PGresult *r;
@@ -423,8 +429,11 @@ void InsercaoEmLote::sorteia(Sequencia &s, qint64 quantidade)
     } libera{r};
     if (PQresultStatus(r) != PGRES_TUPLES_OK)
         lancaErroPostgreSQL(pg, r);
-    for (int i = 0, linhas = PQntuples(r); i < linhas; ++i)
+    for (int i = 0, linhas = PQntuples(r); i < linhas; ++i) {
+        if (PQgetisnull(r, i, 0))
+            throw EDatabaseError(QStringLiteral("KALVE-20010: Sequence %1 não existe!").arg(QString::fromUtf8(s.nome)));
         s.chaves.push_back(std::strtoll(PQgetvalue(r, i, 0), nullptr, 10));
+    }
 }
 
 QByteArray InsercaoEmLote::textoInsert(int linhas) const
@@ -798,18 +807,22 @@ LeituraEmLote::LeituraEmLote(Connection &conn, const QString &sql, const std::ve
     m_pg = std::make_unique<PostgreSQL>();
     m_pg->pg = exigePostgreSQL(conn);
     // COPY takes no parameters: the integers go into the text as numbers.
-    QByteArray texto = "COPY (";
+    QString instrucao = QStringLiteral("COPY (");
     size_t p = 0;
+    bool literal = false;   // a '?' inside a quoted text is the text's own
     for (const QChar c : sql) {
-        if (c == u'?') {
+        if (c == u'\'')
+            literal = !literal;
+        if (c == u'?' && !literal) {
             if (p >= parametros.size())
                 throw Exception(QStringLiteral("Leitura em lote: parâmetro %1 sem valor.").arg(p + 1));
-            texto += QByteArray::number(parametros[p++]);
+            instrucao += QString::number(parametros[p++]);
         } else {
-            texto += QString(c).toUtf8();
+            instrucao += c;
         }
     }
-    texto += ") TO STDOUT";
+    instrucao += QStringLiteral(") TO STDOUT");
+    const QByteArray texto = instrucao.toUtf8();
     PGresult *r = PQexec(m_pg->pg, texto.constData());
     struct Libera {
         PGresult *r;

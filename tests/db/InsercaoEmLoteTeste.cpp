@@ -190,6 +190,8 @@ TEST_P(InsercaoEmLoteBanco, blocoRecusadoNaoGravaNada)
         FAIL() << "a linha recusada passou";
     } catch (const EDatabaseError &e) {
         EXPECT_FALSE(QString::fromUtf8(e.what()).trimmed().isEmpty());
+        // reported as an INSERT reports it, without the COPY's context line quoting the raw row
+        EXPECT_FALSE(QString::fromUtf8(e.what()).contains(QStringLiteral("CONTEXT"))) << e.what();
     }
     conn().Rollback();
     EXPECT_TRUE(linhas().isEmpty());
