@@ -58,6 +58,15 @@ QJsonValue valorJson(const db::Campo &c)
     }
 }
 
+// The current row, keyed by column.
+QJsonObject linhaJson(db::Query &q)
+{
+    QJsonObject r;
+    for (int i = 0; i < q.FieldCount(); ++i)
+        r.insert(q.Fields(i).FieldName.toUpper(), valorJson(q.Fields(i)));
+    return r;
+}
+
 // Columns the list's statement already turns into display text; the value they stand for.
 struct TextoTipado {
     const char *campo;
@@ -147,19 +156,10 @@ int resumo(db::Connection &c, const Opcoes &op)
 
     if (op.json) {
         QJsonArray empresas;
-        for (emp.First(); !emp.Eof(); emp.Next()) {
-            QJsonObject e;
-            for (int i = 0; i < emp.FieldCount(); ++i)
-                e.insert(emp.Fields(i).FieldName.toUpper(), valorJson(emp.Fields(i)));
-            empresas.append(e);
-        }
-        QJsonValue parametros = QJsonValue::Null;
-        if (!par.IsEmpty()) {
-            QJsonObject p;
-            for (int i = 0; i < par.FieldCount(); ++i)
-                p.insert(par.Fields(i).FieldName.toUpper(), valorJson(par.Fields(i)));
-            parametros = p;
-        }
+        for (emp.First(); !emp.Eof(); emp.Next())
+            empresas.append(linhaJson(emp));
+        par.First();
+        const QJsonValue parametros = par.IsEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(linhaJson(par));
         escreveJson(QJsonObject{{QStringLiteral("banco"), db::nomeBackend(c.backend())},
                                 {QStringLiteral("empresas"), empresas},
                                 {QStringLiteral("fornecedores"), fornecedores},

@@ -1,4 +1,5 @@
 #include "ImportacaoDDA.h"
+#include "VinculoDDA.h"
 
 #include "db/InsercaoEmLote.h"
 #include "db/Query.h"
@@ -1363,11 +1364,7 @@ void Importador::leGruposDoArquivo()
             lidos.push_back({{{l.inteiro(0), l.inteiro(1)}, l.decimal(3).centavos(), dia(4)}, dia(2)});
         }
         std::sort(lidos.begin(), lidos.end(), [](const Lido &a, const Lido &b) {
-            if (a.vencimento.has_value() != b.vencimento.has_value())
-                return a.vencimento.has_value();
-            if (a.vencimento != b.vencimento)
-                return *a.vencimento < *b.vencimento;
-            return a.t.titulo.sequencial < b.t.titulo.sequencial;
+            return VemAntesNaBusca(a.vencimento, a.t.titulo.sequencial, b.vencimento, b.t.titulo.sequencial);
         });
     }
     std::vector<std::pair<qint64, int>> porFornecedor;   // (supplier, title), titles in order

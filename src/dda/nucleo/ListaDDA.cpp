@@ -70,6 +70,7 @@ const char *const BandasListaDDA[4] = {QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Da
 
 const QString FormatoValorListaDDA = QStringLiteral("##,###,##0.00");
 
+bool chaveVazia(const QVariant &chave) { return chave.isNull() || chave.toLongLong() == 0; }
 bool chaveVazia(const db::Campo &c) { return c.IsNull() || c.AsInteger() == 0; }
 
 namespace {
@@ -516,8 +517,6 @@ void ListaIntegracaoDDA::listaFornecedoresDaLinha()
 
 // ---------------------------------------------------------------- server calls
 
-// The server's blocks end with their own commit: whatever the session had pending is committed
-// with them, and they never take part in the apply transaction that follows.
 // Each statement prepared once for the list's life: a batch runs the same calls for every row.
 db::Query &ListaIntegracaoDDA::instrucao(const QStringList &sql)
 {
@@ -529,6 +528,9 @@ db::Query &ListaIntegracaoDDA::instrucao(const QStringList &sql)
     return *q;
 }
 
+// The server's blocks end with their own commit: whatever the session had pending is committed
+// with them, and they never take part in the apply transaction that follows (a batch commits
+// them all at its end).
 void ListaIntegracaoDDA::chamadaConfirmada(const QStringList &sql, const QList<QPair<QString, QVariant>> &valores)
 {
     db::Query &q = instrucao(sql);
@@ -752,8 +754,7 @@ int ListaIntegracaoDDA::confirmaVinculados(bool desfaz)
     const int alvo = desfaz ? 0 : 1;
     QList<qint64> itens;   // in the list's order, an item listed once per modality record once
     for (int linha = 0; linha < q.RecordCount(); ++linha) {
-        const QVariant chave = q.valorNaLinha(linha, campoChave);
-        if (chave.isNull() || chave.toLongLong() == 0 || (q.valorNaLinha(linha, campoAtualizado).toInt() == 1) == !desfaz)
+        if (chaveVazia(q.valorNaLinha(linha, campoChave)) || (q.valorNaLinha(linha, campoAtualizado).toInt() == 1) == !desfaz)
             continue;
         const qint64 item = q.valorNaLinha(linha, campoItem).toLongLong();
         if (itens.isEmpty() || itens.last() != item)
@@ -1028,8 +1029,7 @@ bool ListaIntegracaoDDA::btnVincularClick(const std::function<bool()> &pesquisa)
         const int cVencimento = q.FieldByName(QStringLiteral("DATA_VENCIMENTO")).Index();
         QList<PendenteVinculo> pendentes;
         for (int linha = 0; linha < q.RecordCount(); ++linha) {
-            const QVariant chave = q.valorNaLinha(linha, cChave);
-            if (!chave.isNull() && chave.toLongLong() != 0)
+            if (!chaveVazia(q.valorNaLinha(linha, cChave)))
                 continue;
             PendenteVinculo p;
             p.item = q.valorNaLinha(linha, cItem).toLongLong();

@@ -71,6 +71,7 @@ extern const QString FormatoValorListaDDA;   // "##,###,##0.00"
 
 // A row not linked to a title: CHAVE_TIT empty or 0.
 bool chaveVazia(const db::Campo &chave);
+bool chaveVazia(const QVariant &chave);
 
 enum class ImportadorDDA { Nenhum, BradescoCNAB500, BradescoCNAB240, SantanderCNAB240 };
 

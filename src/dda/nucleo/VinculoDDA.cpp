@@ -24,11 +24,7 @@ struct Candidato {
 
 bool antes(const Candidato &a, const Candidato &b)
 {
-    if (a.vencimento.has_value() != b.vencimento.has_value())
-        return a.vencimento.has_value();
-    if (a.vencimento != b.vencimento)
-        return *a.vencimento < *b.vencimento;
-    return a.sequencial < b.sequencial;
+    return VemAntesNaBusca(a.vencimento, a.sequencial, b.vencimento, b.sequencial);
 }
 
 std::optional<qint64> diaJuliano(const QVariant &v)
@@ -42,6 +38,15 @@ std::optional<qint64> diaJuliano(const QVariant &v)
 }
 
 } // namespace
+
+bool VemAntesNaBusca(std::optional<qint64> vencimentoA, qint64 chaveA, std::optional<qint64> vencimentoB, qint64 chaveB)
+{
+    if (vencimentoA.has_value() != vencimentoB.has_value())
+        return vencimentoA.has_value();
+    if (vencimentoA != vencimentoB)
+        return *vencimentoA < *vencimentoB;
+    return chaveA < chaveB;
+}
 
 QString RaizCnpjDaLista(const QString &cnpj)
 {
@@ -73,13 +78,20 @@ QHash<qint64, qint64> TitulosParaVincular(db::Connection &conn, const QList<Pend
                 }
         });
     }
-    std::vector<qint64> emUso;
-    for (const PendenteVinculo &p : pendentes) {
+    // the item's own supplier, then those of its root
+    const auto grupoDe = [&grupos](const PendenteVinculo &p) {
+        std::vector<qint64> grupo;
         if (p.fornecedor != 0)
-            emUso.push_back(p.fornecedor);
+            grupo.push_back(p.fornecedor);
         const auto g = grupos.constFind(RaizCnpjDaLista(p.cnpj));
         if (g != grupos.constEnd())
-            emUso.insert(emUso.end(), g->begin(), g->end());
+            grupo.insert(grupo.end(), g->begin(), g->end());
+        return grupo;
+    };
+    std::vector<qint64> emUso;
+    for (const PendenteVinculo &p : pendentes) {
+        const std::vector<qint64> grupo = grupoDe(p);
+        emUso.insert(emUso.end(), grupo.begin(), grupo.end());
     }
     std::sort(emUso.begin(), emUso.end());
     emUso.erase(std::unique(emUso.begin(), emUso.end()), emUso.end());
@@ -136,18 +148,12 @@ QHash<qint64, qint64> TitulosParaVincular(db::Connection &conn, const QList<Pend
         }
     }
     for (const PendenteVinculo &p : pendentes) {
-        std::vector<qint64> grupo;
-        if (p.fornecedor != 0)
-            grupo.push_back(p.fornecedor);
-        const auto g = grupos.constFind(RaizCnpjDaLista(p.cnpj));
-        if (g != grupos.constEnd())
-            grupo.insert(grupo.end(), g->begin(), g->end());
         const qint64 centavos = p.valorDoc.centavos();
         std::optional<qint64> vencimento;
         if (p.vencimento.isValid())
             vencimento = p.vencimento.toJulianDay();
         const Candidato *melhor = nullptr;
-        for (qint64 fornecedor : grupo) {
+        for (qint64 fornecedor : grupoDe(p)) {
             const auto t = porFornecedorEValor.constFind({fornecedor, centavos});
             if (t == porFornecedorEValor.constEnd())
                 continue;

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <optional>
 
 namespace kalve {
 
@@ -26,6 +27,10 @@ struct PendenteVinculo {
 // one, the local company (any when 0), open titles only; the earliest current due date wins,
 // undated titles last, then the lowest key. Titles that other items link to stay candidates.
 QHash<qint64, qint64> TitulosParaVincular(db::Connection &conn, const QList<PendenteVinculo> &pendentes, qint64 empresa);
+
+// The order of the title search, the importer's and the link's: the earliest current due date (a
+// Julian day) first, undated titles last, then the lowest key.
+bool VemAntesNaBusca(std::optional<qint64> vencimentoA, qint64 chaveA, std::optional<qint64> vencimentoB, qint64 chaveB);
 
 // The CNPJ root by which the list groups suppliers.
 QString RaizCnpjDaLista(const QString &cnpj);
