@@ -1,6 +1,7 @@
 #include "Connection.h"
 #include "Erros.h"
 #include "Query.h"
+#include "Transacao.h"
 
 #include <algorithm>
 
@@ -143,6 +144,13 @@ void Connection::StartTransaction()
         lancaErro(m_db.lastError(), m_backend);
     }
     m_emTransacao = true;
+    ++m_numeroTransacao;
+}
+
+void Connection::exigeSemTransacao(const QString &rotina) const
+{
+    if (m_emTransacao)
+        throw ETransacaoEmAndamento(rotina);
 }
 
 void Connection::Commit()

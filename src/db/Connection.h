@@ -48,11 +48,19 @@ public:
     QString connectionName() const { return m_db.connectionName(); }
     sqlite3 *sqliteHandle() const;
 
-    // Starts only when none runs; a nested call is an error in the caller's logic.
+    // Starts only when none runs; a nested call is an error in the caller's logic. Code that may
+    // run inside someone else's transaction takes a Transacao guard instead (Transacao.h).
     void StartTransaction();
     void Commit();
     void Rollback();
     bool InTransaction() const { return m_emTransacao; }
+    // Tells one transaction from the next on this session (0 while none runs): a guard ends only
+    // the transaction it started, never a later one that reuses the session.
+    quint64 transacaoAtual() const { return m_emTransacao ? m_numeroTransacao : 0; }
+
+    // Before a server routine that ends with its own commit: such a routine would commit, half
+    // done, the work of whoever holds the open transaction. Throws ETransacaoEmAndamento then.
+    void exigeSemTransacao(const QString &rotina) const;
 
     // Runs one statement without parameters (scripts, pragmas); throws EDatabaseError.
     void executa(const QString &sql);
@@ -67,6 +75,7 @@ private:
     Backend m_backend;
     bool m_proprietaria = true;
     bool m_emTransacao = false;
+    quint64 m_numeroTransacao = 0;
     std::vector<Query *> m_queries;
     std::vector<std::function<void()>> m_aoFechar;
 };

@@ -2,6 +2,7 @@
 
 #include "VinculoDDA.h"
 #include "db/Erros.h"
+#include "db/Transacao.h"
 #include "shared/Mensagens.h"
 #include "shared/Rotinas.h"
 
@@ -528,17 +529,17 @@ db::Query &ListaIntegracaoDDA::instrucao(const QStringList &sql)
     return *q;
 }
 
-// The server's blocks end with their own commit: whatever the session had pending is committed
-// with them, and they never take part in the apply transaction that follows (a batch commits
-// them all at its end).
+// The server's blocks end with their own commit, so they never run inside a transaction someone
+// still holds, and never take part in the apply transaction that follows. A batch is the one
+// exception: it holds its own transaction and commits them all at its end.
 void ListaIntegracaoDDA::chamadaConfirmada(const QStringList &sql, const QList<QPair<QString, QVariant>> &valores)
 {
+    if (!m_emLote)
+        m_conn->exigeSemTransacao(sql.join(QLatin1Char(' ')).simplified());
     db::Query &q = instrucao(sql);
     for (const auto &[nome, valor] : valores)
         q.ParamByName(nome).setValue(valor);
     q.ExecSQL();
-    if (!m_emLote && m_conn->InTransaction())
-        m_conn->Commit();
 }
 
 std::optional<Decimal> ListaIntegracaoDDA::valorAbertoTitulo(qint64 chave)
@@ -655,19 +656,15 @@ void ListaIntegracaoDDA::Q_IntegracaoDDAAfterPost(db::Query &DataSet)
 
 void ListaIntegracaoDDA::aplicaCache()
 {
-    if (m_emLote) {
-        Q_IntegracaoDDA.ApplyUpdates();
-        Q_IntegracaoDDA.CommitUpdates();
-        return;
-    }
-    if (!m_conn->InTransaction())
-        m_conn->StartTransaction();
+    // Inside a batch the guard takes part in the batch's transaction, which commits or rolls back
+    // at the batch's end; otherwise it is the row's own.
     try {
+        db::Transacao transacao(*m_conn);
         Q_IntegracaoDDA.ApplyUpdates();
-        m_conn->Commit();
+        transacao.confirma();
     } catch (...) {
-        m_conn->Rollback();
-        Q_IntegracaoDDA.Edit();
+        if (!m_emLote)
+            Q_IntegracaoDDA.Edit();
         throw;
     }
     Q_IntegracaoDDA.CommitUpdates();
