@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlRecord>
@@ -649,10 +650,35 @@ QVariant Query::valorNaLinha(int linha, int campo) const
 
 // ---------------------------------------------------------------- record lifecycle
 
+void Query::UpdateRecord()
+{
+    exigeEdicao();
+    if (m_atualizando)
+        return;
+    const QScopedValueRollback<bool> atualizando(m_atualizando, true);
+    const auto atualizadores = m_atualizadores;   // a control's write may bind or unbind others
+    for (const auto &a : atualizadores)
+        a.second();
+}
+
+void Query::adicionaAtualizador(const void *dono, std::function<void()> grava)
+{
+    removeAtualizador(dono);
+    m_atualizadores.emplace_back(dono, std::move(grava));
+}
+
+void Query::removeAtualizador(const void *dono)
+{
+    m_atualizadores.erase(std::remove_if(m_atualizadores.begin(), m_atualizadores.end(),
+                                         [dono](const auto &a) { return a.first == dono; }),
+                          m_atualizadores.end());
+}
+
 void Query::CheckBrowseMode()
 {
     if (m_estado != EstadoDataset::Editando && m_estado != EstadoDataset::Inserindo)
         return;
+    UpdateRecord();
     // Moving away from a record that was only put into edit must not run the post handlers.
     if (Modified())
         Post();
@@ -745,6 +771,8 @@ void Query::Append()
 void Query::Post()
 {
     exigeEdicao();
+    UpdateRecord();
+    exigeEdicao();   // a control's write handler may have ended the edit
     dispara(BeforePost);
     if (m_estado == EstadoDataset::Editando) {
         Linha &l = m_linhas[size_t(m_ordemVisivel[size_t(m_atual)])];

@@ -123,6 +123,13 @@ public:
     void Delete();
     // Posts a pending edit or insert that changed something; one that changed nothing is cancelled.
     void CheckBrowseMode();
+    // What bound controls hold and have not yet written goes into the record being edited (the
+    // original's UpdateRecord); Post and CheckBrowseMode run it first. A control whose text is no
+    // value of its field throws, and the record stays as it is.
+    void UpdateRecord();
+    // Each source of bound controls registers once, under its own address.
+    void adicionaAtualizador(const void *dono, std::function<void()> grava);
+    void removeAtualizador(const void *dono);
     // Whether the record being edited or inserted differs from the record as it stands.
     bool Modified() const;
 
@@ -213,6 +220,8 @@ private:
     int m_posicaoInsercao = -1;
     int m_controlesDesativados = 0;
     bool m_avisoPendente = false;
+    std::vector<std::pair<const void *, std::function<void()>>> m_atualizadores;
+    bool m_atualizando = false;
 };
 
 QString nomeEstado(EstadoDataset e);
