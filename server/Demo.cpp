@@ -476,7 +476,7 @@ void titulos(db::Connection &conn, const QList<Fornecedor> &lista, const QDate &
 
         // Late charges on some titles, discounts on others.
         const bool encargos = i % 3 == 0;
-        const qint64 multa = encargos ? valor * 2 / 100 : 0;
+        const qint64 multa = encargos ? (valor * 2 + 50) / 100 : 0;   // 2 % in cents, rounded as the title window rounds it
         const qint64 mora = encargos ? (valor * 33 + 50000) / 100000 : 0;   // 0.033 % a day
         const bool comDesconto = i % 8 == 2;
         const bool percentual = i % 16 == 2;
@@ -525,6 +525,114 @@ void titulos(db::Connection &conn, const QList<Fornecedor> &lista, const QDate &
     ajustaSequencia(conn, QStringLiteral("KALVE_FIN.SQ_PAGAMENTO_TITULO"), idPagamento);
 }
 
+// Runs one statement with '?' values.
+void executa(db::Connection &conn, const QString &sql, const QVariantList &valores = {})
+{
+    QSqlQuery q(conn.database());
+    if (!q.prepare(sql))
+        throw EDatabaseError(db::textoErro(q.lastError()));
+    for (const QVariant &v : valores)
+        q.addBindValue(v);
+    if (!q.exec())
+        throw EDatabaseError(db::textoErro(q.lastError()));
+    q.finish();
+}
+
+// The academic module: two courses of company 1 and one of company 2, their series, students and
+// enrolments (1001 to 1003 of company 1, 2001 of company 2).
+void academico(db::Connection &conn, const QDate &hoje)
+{
+    Insercao curso(conn, QStringLiteral("KALVE_ACAD.CURSO"),
+                   {QStringLiteral("ID_CURSO"), QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("DESCRICAO")});
+    curso({1, 1, QStringLiteral("ENGENHARIA AGRONÔMICA")});
+    curso({2, 1, QStringLiteral("TÉCNICO EM AGROPECUÁRIA")});
+    curso({3, 2, QStringLiteral("TECNÓLOGO EM LOGÍSTICA")});
+    Insercao serie(conn, QStringLiteral("KALVE_ACAD.SERIE"),
+                   {QStringLiteral("ID_SERIE"), QStringLiteral("ID_CURSO"), QStringLiteral("DESCRICAO")});
+    serie({11, 1, QStringLiteral("1º ANO")});
+    serie({12, 1, QStringLiteral("2º ANO")});
+    serie({21, 2, QStringLiteral("MÓDULO I")});
+    serie({31, 3, QStringLiteral("1º SEMESTRE")});
+    Insercao aluno(conn, QStringLiteral("KALVE_ACAD.ALUNO"),
+                   {QStringLiteral("CODIGO_ALUNO"), QStringLiteral("NOME"), QStringLiteral("CPF")});
+    aluno({501, QStringLiteral("ANA BEATRIZ MOREIRA"), cpfComDigitos(314159265)});
+    aluno({502, QStringLiteral("BRUNO HENRIQUE LIMA"), cpfComDigitos(271828182)});
+    aluno({503, QStringLiteral("CARLA FERNANDES ROCHA"), cpfComDigitos(161803398)});
+    aluno({504, QStringLiteral("DIEGO SOUZA MARTINS"), cpfComDigitos(141421356)});
+    Insercao matricula(conn, QStringLiteral("KALVE_ACAD.MATRICULA"),
+                       {QStringLiteral("ID_MATRICULA"), QStringLiteral("ID_SERIE"), QStringLiteral("CODIGO_ALUNO"),
+                        QStringLiteral("ANO"), QStringLiteral("SITUACAO")});
+    const int ano = hoje.year();
+    matricula({1001, 12, 501, ano, QStringLiteral("ATIVA")});
+    matricula({1002, 11, 502, ano, QStringLiteral("ATIVA")});
+    matricula({1003, 21, 503, ano - 1, QStringLiteral("CONCLUÍDA")});
+    matricula({2001, 31, 504, ano, QStringLiteral("ATIVA")});
+}
+
+// Titles that each show one state of the title window. Most are among the twelve open titles of
+// company 1 that the demo return file takes (the first by key whose supplier has a CNPJ: 4, 7,
+// 10, 16, 19, 22, 28, 31, 34, 37, 40, 43), so that their boletos link to them; only the columns
+// the link does not compare change, so the same boletos still link. Title 1 is settled and 48
+// awaits the bank's return of an electronic payment: those two are opened by their key. 48 is of
+// company 3, so that companies 1 and 2 keep no payment modality of the demo's own.
+void titulosDeCadaEstado(db::Connection &conn, const QDate &hoje)
+{
+    const QString titulo = QStringLiteral("UPDATE KALVE_FIN.TITULO_PAGAR SET %1 WHERE SEQUENCIAL_TITULO_PAGAR = ?");
+    // settled, paid from the Bradesco account of company 1
+    executa(conn, QStringLiteral("INSERT INTO KALVE_FIN.MOVIMENTO_BANCARIO (ID_MOVIMENTO_BANCARIO, SEQUENCIAL_CONTA_CORRENTE, DATA, "
+                                 "ESPECIE, DOCUMENTO, VALOR, SITUACAO, CODIGO_INDICE, USUARIO, DATA_CRIACAO) "
+                                 "SELECT 1, 1, P.DATA, 'TED', '000001', P.VALOR_LIQUIDO, 'C', 1, P.USUARIO, P.DATA_CRIACAO "
+                                 "FROM KALVE_FIN.PAGAMENTO_TITULO P WHERE P.SEQUENCIAL_TITULO_PAGAR = 1"));
+    executa(conn, QStringLiteral("UPDATE KALVE_FIN.PAGAMENTO_TITULO SET ID_MOVIMENTO_BANCARIO = 1 WHERE SEQUENCIAL_TITULO_PAGAR = 1"));
+    // a cheque already requested
+    executa(conn, titulo.arg(QStringLiteral("PEDIDO_CHEQUE = 1")), {10});
+    // in euros, neither the national nor the first foreign currency: "Cotação Dia" shows
+    executa(conn, titulo.arg(QStringLiteral("CODIGO_INDICE = 3, VALOR_FECHAMENTO_CAMBIO = ?, DATA_FECHAMENTO_CAMBIO = ?")),
+            {QStringLiteral("5.450000"), dia(hoje.addDays(-10)), 16});
+    // a contract: a species closed to the demo user, so the title window does not find it
+    executa(conn, titulo.arg(QStringLiteral("SEQUENCIAL_ESPECIE_TITULO = 5")), {22});
+    // a supplier advance
+    executa(conn, titulo.arg(QStringLiteral("ORIGEM = 'A'")), {28});
+    // paid to a favoured party: another branch of the same group, through an account of the
+    // supplier's entity for it
+    executa(conn, QStringLiteral("INSERT INTO KALVE_FIN.CONTA_CORRENTE_ENTIDADE (ID_CONTA_CORRENTE_ENTIDADE, ID_ENTIDADE, "
+                                 "ID_ENTIDADE_PROPRIETARIO, CODIGO_BANCO, AGENCIA, DIGITO_AGENCIA, CONTA, DIGITO_CONTA, "
+                                 "TIPO_PESSOA, ATIVA) VALUES (100, 5102, 5101, 237, 3390, '5', 778899, '1', 'J', 1)"));
+    executa(conn, titulo.arg(QStringLiteral("CODIGO_FAVORECIDO = 102, ID_CONTA_CORRENTE_ENTIDADE = 100, "
+                                            "RAZAO_SOCIAL_FAVORECIDO = (SELECT F.RAZAO_SOCIAL FROM KALVE_MAT.FORNECEDOR F "
+                                            "WHERE F.CODIGO_FORNECEDOR = 102), TIPO_PESSOA_FAVORECIDO = 'J', "
+                                            "CNPJ_CPF_FAVORECIDO = (SELECT SO_NUMERO(F.CGC) FROM KALVE_MAT.FORNECEDOR F "
+                                            "WHERE F.CODIGO_FORNECEDOR = 102)")),
+            {31});
+    // from the entry taxation: locked in the window
+    executa(conn, titulo.arg(QStringLiteral("SEQUENCIAL_TRIBUTACAO_ENTRADA = 34001")), {34});
+    // academic: the enrolment of the course of company 1
+    executa(conn, titulo.arg(QStringLiteral("ORIGEM = 'C', DOCUMENTO = '1001'")), {40});
+    // seen and approved
+    executa(conn, titulo.arg(QStringLiteral("SITUACAO_APROVACAO = 'A'")), {43});
+    Insercao aprovacao(conn, QStringLiteral("KALVE_FIN.TITULO_PAGAR_APROVACAO"),
+                       {QStringLiteral("ID_TITULO_PAGAR_APROVACAO"), QStringLiteral("SEQUENCIAL_TITULO_PAGAR"),
+                        QStringLiteral("TIPO"), QStringLiteral("USUARIO"), QStringLiteral("DATA")});
+    aprovacao({1, 43, QStringLiteral("V"), kUsuario, QStringLiteral("%1 09:30:00").arg(dia(hoje.addDays(-3)).toString())});
+    aprovacao({2, 43, QStringLiteral("A"), QStringLiteral("DIRETORIA"), QStringLiteral("%1 14:15:20").arg(dia(hoje.addDays(-2)).toString())});
+    // in an electronic payment batch the bank has not answered yet
+    executa(conn, QStringLiteral("INSERT INTO KALVE_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, "
+                                 "VALOR, CODIGO_INDICE, CODIGO_BANCO_MODALIDADE, CODIGO_BANCO, CODIGO_EMPRESA_LOCAL, "
+                                 "MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE) "
+                                 "SELECT 460, T.SEQUENCIAL_TITULO_PAGAR, T.VALOR, T.CODIGO_INDICE, 1, 1, T.CODIGO_EMPRESA_LOCAL, "
+                                 "'31', 'Pagamento de Títulos de Outros Bancos' FROM KALVE_FIN.TITULO_PAGAR T "
+                                 "WHERE T.SEQUENCIAL_TITULO_PAGAR = 48"));
+    executa(conn, QStringLiteral("INSERT INTO KALVE_FIN.PAGAMENTO_ELETRONICO (SEQUENCIAL_PAGAMENTO, CODIGO_EMPRESA, CODIGO_BANCO, "
+                                 "DATA, DATA_PAGAMENTO, USUARIO) VALUES (460, 3, 1, ?, ?, ?)"),
+            {momento(hoje, 9), dia(hoje.addDays(1)), kUsuario});
+    executa(conn, QStringLiteral("INSERT INTO KALVE_FIN.ITEM_PAGAMENTO_ELETRONICO (ID_ITEM_PAGAMENTO_ELETRONICO, SEQUENCIAL_PAGAMENTO, "
+                                 "SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE, VALOR) "
+                                 "SELECT 460, 460, T.SEQUENCIAL_TITULO_PAGAR, 460, T.VALOR FROM KALVE_FIN.TITULO_PAGAR T "
+                                 "WHERE T.SEQUENCIAL_TITULO_PAGAR = 48"));
+    // the DDA hand-over draws its modality keys after this one
+    ajustaSequencia(conn, QStringLiteral("KALVE_FIN.SQ_TITULO_PAGAR_MODALIDADE"), 460);
+}
+
 } // namespace
 
 void carregaDemo(db::Connection &conn)
@@ -540,6 +648,8 @@ void carregaDemo(db::Connection &conn)
         const QList<Fornecedor> lista = fornecedores();
         cadastraFornecedores(conn, lista);
         titulos(conn, lista, hoje);
+        academico(conn, hoje);
+        titulosDeCadaEstado(conn, hoje);
         if (propria)
             conn.Commit();
     } catch (...) {

@@ -14,6 +14,7 @@
 #include <libpq-fe.h>
 #include <sqlite3.h>
 
+#include <iterator>
 #include <optional>
 
 // The scripts are compiled into this static library; nothing else references them, so they are
@@ -27,8 +28,11 @@ namespace kalve::server {
 
 namespace {
 
-// The ERP schemas; on SQLite each is a file of the data folder attached under its name.
-const char *const kEsquemas[] = {"KALVE", "KALVE_FIN", "KALVE_MAT", "KALVE_FIS", "KALVE_GER", "KALVE_RH", "KALVE_VEN"};
+// The ERP schemas; on SQLite each is a file of the data folder attached under its name. SQLite
+// attaches at most SQLITE_MAX_ATTACHED files (10 in the stock build) besides the main one: eight
+// are taken, so a ninth and tenth schema are all that remain.
+const char *const kEsquemas[] = {"KALVE",     "KALVE_FIN", "KALVE_MAT", "KALVE_FIS",
+                                 "KALVE_GER", "KALVE_RH",  "KALVE_VEN", "KALVE_ACAD"};
 
 QString script(const QString &nome)
 {
@@ -112,6 +116,12 @@ std::unique_ptr<db::Connection> abreSQLite(const QString &dir, const QString &no
         throw EDatabaseError(QStringLiteral("O driver SQLite não expôs a conexão."));
 
     conn->aoFechar(sqlite::registraRotinas(conn->sqliteHandle(), opcoes.usuario));
+    // A SQLite built with a lower limit would refuse one ATTACH halfway; say why at once instead.
+    const int limite = sqlite3_limit(conn->sqliteHandle(), SQLITE_LIMIT_ATTACHED, -1);
+    if (limite < int(std::size(kEsquemas)))
+        throw EDatabaseError(QStringLiteral("O SQLite desta instalação anexa no máximo %1 arquivos; o banco precisa de %2.")
+                                 .arg(limite)
+                                 .arg(std::size(kEsquemas)));
     // journal_mode=DELETE on every file: a commit over several attached files is atomic only so.
     QString pragmas = QStringLiteral("PRAGMA busy_timeout = 30000; PRAGMA trusted_schema = ON; "
                                      "PRAGMA journal_mode = DELETE; ");

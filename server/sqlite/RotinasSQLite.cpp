@@ -430,6 +430,80 @@ void mensagemErro(sqlite3_context *ctx, int, sqlite3_value **argv)
     resultado(ctx, QStringLiteral("Erro no banco de dados."));
 }
 
+// Same rule as kalve.numero_complemento: an optional sign, digits and one decimal separator;
+// with a comma, points group the thousands ("1.234,56"). Whole cents, rounded half away from zero
+// as PostgreSQL's round does; nothing for a text that is no such number or no amount at all.
+std::optional<qint64> centavosDoComplemento(QStringView t)
+{
+    const auto branco = [](QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; };
+    while (!t.isEmpty() && branco(t.front()))
+        t = t.mid(1);
+    while (!t.isEmpty() && branco(t.back()))
+        t.chop(1);
+    const auto soDigitos = [](QStringView p) {
+        for (const QChar c : p)
+            if (c < u'0' || c > u'9')
+                return false;
+        return true;
+    };
+    bool negativo = false;
+    if (!t.isEmpty() && (t.front() == u'+' || t.front() == u'-')) {
+        negativo = t.front() == u'-';
+        t = t.mid(1);
+    }
+    QString inteiro;
+    QStringView fracao;
+    const qsizetype virgula = t.indexOf(u',');
+    if (virgula >= 0) {
+        const QStringView antes = t.left(virgula);
+        fracao = t.mid(virgula + 1);
+        if (!soDigitos(fracao))
+            return std::nullopt;
+        if (antes.contains(u'.')) {
+            const QList<QStringView> grupos = antes.split(u'.');
+            for (qsizetype i = 0; i < grupos.size(); ++i) {
+                const qsizetype n = grupos[i].size();
+                if (!soDigitos(grupos[i]) || (i == 0 ? n < 1 || n > 3 : n != 3))
+                    return std::nullopt;
+                inteiro += grupos[i];
+            }
+        } else if (soDigitos(antes)) {
+            inteiro = antes.toString();
+        } else {
+            return std::nullopt;
+        }
+    } else {
+        const qsizetype ponto = t.indexOf(u'.');
+        const QStringView antes = ponto < 0 ? t : t.left(ponto);
+        fracao = ponto < 0 ? QStringView() : t.mid(ponto + 1);
+        if (!soDigitos(antes) || !soDigitos(fracao))
+            return std::nullopt;
+        inteiro = antes.toString();
+    }
+    if (inteiro.isEmpty() && fracao.isEmpty())
+        return std::nullopt;
+    while (inteiro.startsWith(u'0'))
+        inteiro.remove(0, 1);
+    if (inteiro.size() > 13)
+        return std::nullopt;
+    const auto digito = [&](qsizetype i) { return i < fracao.size() ? fracao[i].unicode() - u'0' : 0; };
+    qint64 centavos = (inteiro.isEmpty() ? 0 : inteiro.toLongLong()) * 100 + digito(0) * 10 + digito(1);
+    if (digito(2) >= 5)
+        ++centavos;
+    if (centavos >= 1000000000000000LL)
+        return std::nullopt;
+    return negativo ? -centavos : centavos;
+}
+
+void numeroComplemento(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    const std::optional<qint64> c = nulo(argv[0]) ? std::nullopt : centavosDoComplemento(texto(argv[0]));
+    if (c)
+        resultadoCentavos(ctx, *c);
+    else
+        sqlite3_result_null(ctx);
+}
+
 // ------------------------------------------------------------------ finance
 
 void valorIndice(sqlite3_context *ctx, int, sqlite3_value **argv)
@@ -845,6 +919,7 @@ const Rotina kRotinas[] = {
     {"RAIZ_CNPJ", 1, true, raizCnpj},
     {"FORMATA_CNPJ", 1, true, formataCnpj},
     {"FORMATA_CPF", 1, true, formataCpf},
+    {"NUMERO_COMPLEMENTO", 1, true, numeroComplemento},
     {"VALOR_INDICE", 2, false, valorIndice},
     {"LIBERACAOVENCIMENTOPAGAR", 5, false, liberacaoVencimentoPagar},
     {"VALOR_LIQUIDADO", 2, false, valorTitulo<Valor::Liquidado>},

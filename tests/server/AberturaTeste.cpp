@@ -6,7 +6,10 @@
 #include "server/KalveServer.h"
 
 #include <QDir>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
+#include <sqlite3.h>
 
 namespace kalve::test {
 namespace {
@@ -78,6 +81,35 @@ TEST_P(Abertura, sessaoQueFalhaAoSerPreparadaNaoFicaEmUso)
     EXPECT_FALSE(QSqlDatabase::contains(QStringLiteral("kalve_falha")));
     EXPECT_NO_THROW(outraSessao(conn(), QStringLiteral("kalve_falha")));
     EXPECT_EQ(AvisosDoQt::textos().join(QLatin1Char('\n')).toStdString(), "");
+}
+
+// Every ERP schema is there on both servers; on SQLite each is an attached file, within the
+// number of files this SQLite attaches.
+TEST_P(Abertura, TodosOsEsquemasDoERPAbrem)
+{
+    const char *const tabelas[] = {"KALVE.CONFIG_KALVE",        "KALVE_FIN.TITULO_PAGAR", "KALVE_MAT.FORNECEDOR",
+                                   "KALVE_FIS.EMPRESA",         "KALVE_GER.OBJETO_CUSTO", "KALVE_RH.FUNCIONARIO",
+                                   "KALVE_VEN.ENTIDADE",        "KALVE_ACAD.MATRICULA",   "KALVE_ACAD.SERIE",
+                                   "KALVE_ACAD.CURSO",          "KALVE_ACAD.ALUNO"};
+    for (const char *t : tabelas) {
+        QSqlQuery q(conn().database());
+        EXPECT_TRUE(q.exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(t)))) << t << ": " << q.lastError().text().toStdString();
+        q.finish();
+    }
+    if (!conn().isSQLite())
+        return;
+    QSqlQuery q(conn().database());
+    ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA database_list")));
+    QStringList anexados;
+    while (q.next())
+        if (q.value(1).toString() != QLatin1String("main") && q.value(1).toString() != QLatin1String("temp"))
+            anexados << q.value(1).toString().toUpper();
+    q.finish();
+    EXPECT_EQ(anexados.size(), 8) << anexados.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(anexados.contains(QStringLiteral("KALVE_ACAD")));
+    EXPECT_LE(anexados.size(), sqlite3_limit(conn().sqliteHandle(), SQLITE_LIMIT_ATTACHED, -1));
+    // a second session on the same folder opens too
+    EXPECT_NO_THROW(outraSessao(conn(), QStringLiteral("kalve_segunda")));
 }
 
 KALVE_NOS_DOIS_BANCOS(Abertura);

@@ -139,6 +139,60 @@ TEST_P(Demo, ParametrosDaIntegracaoEConfiguracaoDoBoleto)
     EXPECT_EQ(valor(conn(), QStringLiteral("SELECT GET_NO_INSERT() + GET_NO_UPDATE() + GET_NO_DELETE() FROM DUAL")).toInt(), 0);
 }
 
+// The titles that show each state of the title window: what makes each one, and that they are
+// among the open titles of company 1 the demo return file links (the first twelve by key whose
+// supplier has a CNPJ), except the settled one and the one in a payment batch.
+TEST_P(Demo, TitulosQueMostramCadaEstadoDaJanela)
+{
+    const QString primeiros = QStringLiteral(
+        "SELECT T.SEQUENCIAL_TITULO_PAGAR FROM KALVE_FIN.TITULO_PAGAR T JOIN KALVE_MAT.FORNECEDOR F "
+        "ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR WHERE T.DATA_BAIXA IS NULL AND T.CODIGO_EMPRESA_LOCAL = 1 "
+        "AND LENGTH(F.CGC) >= 14 ORDER BY T.SEQUENCIAL_TITULO_PAGAR LIMIT 12");
+    QList<qint64> doArquivo;
+    QSqlQuery q = executa(conn(), primeiros);
+    while (q.next())
+        doArquivo << q.value(0).toLongLong();
+    q.finish();
+    EXPECT_EQ(doArquivo, (QList<qint64>{4, 7, 10, 16, 19, 22, 28, 31, 34, 37, 40, 43}));
+
+    const struct {
+        qint64 chave;
+        const char *condicao;
+    } casos[] = {
+        {1, "DATA_BAIXA IS NOT NULL"},
+        {4, "DATA_BAIXA IS NULL AND DATA_VENCIMENTO < DATA_SERVIDOR()"},
+        {10, "PEDIDO_CHEQUE = 1"},
+        {16, "CODIGO_INDICE = 3 AND CODIGO_INDICE NOT IN (SELECT MOEDA_NACIONAL FROM KALVE.CONFIG_KALVE) "
+             "AND CODIGO_INDICE NOT IN (SELECT MOEDA_ESTRANGEIRA1 FROM KALVE.CONFIG_KALVE)"},
+        {22, "SEQUENCIAL_ESPECIE_TITULO NOT IN (SELECT U.SEQUENCIAL_ESPECIE_TITULO FROM KALVE_FIN.ESPECIE_TITULO_USUARIO U "
+             "WHERE U.USUARIO = USUARIO())"},
+        {28, "ORIGEM = 'A'"},
+        {31, "CODIGO_FAVORECIDO = 102 AND ID_CONTA_CORRENTE_ENTIDADE = 100"},
+        {34, "SEQUENCIAL_TRIBUTACAO_ENTRADA IS NOT NULL"},
+        {40, "ORIGEM = 'C' AND CAST(DOCUMENTO AS BIGINT) IN (SELECT M.ID_MATRICULA FROM KALVE_ACAD.MATRICULA M "
+             "JOIN KALVE_ACAD.SERIE S ON S.ID_SERIE = M.ID_SERIE JOIN KALVE_ACAD.CURSO C ON C.ID_CURSO = S.ID_CURSO "
+             "WHERE C.CODIGO_EMPRESA = TITULO_PAGAR.CODIGO_EMPRESA)"},
+        {43, "SITUACAO_APROVACAO = 'A' AND 2 = (SELECT COUNT(*) FROM KALVE_FIN.TITULO_PAGAR_APROVACAO A "
+             "WHERE A.SEQUENCIAL_TITULO_PAGAR = TITULO_PAGAR.SEQUENCIAL_TITULO_PAGAR)"},
+        {48, "DATA_BAIXA IS NULL AND EXISTS (SELECT 1 FROM KALVE_FIN.ITEM_PAGAMENTO_ELETRONICO I "
+             "WHERE I.SEQUENCIAL_TITULO_PAGAR = TITULO_PAGAR.SEQUENCIAL_TITULO_PAGAR AND I.RETORNO IS NULL)"},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(valor(conn(), QStringLiteral("SELECT COUNT(*) FROM KALVE_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = ? AND ")
+                                    + QLatin1String(c.condicao),
+                        {c.chave})
+                      .toInt(),
+                  1)
+            << c.chave << ": " << c.condicao;
+    // an enrolment of company 2 exists too, for the check that it belongs to another company
+    EXPECT_EQ(valor(conn(), QStringLiteral("SELECT C.CODIGO_EMPRESA FROM KALVE_ACAD.MATRICULA M JOIN KALVE_ACAD.SERIE S "
+                                           "ON S.ID_SERIE = M.ID_SERIE JOIN KALVE_ACAD.CURSO C ON C.ID_CURSO = S.ID_CURSO "
+                                           "WHERE M.ID_MATRICULA = 2001")).toInt(), 2);
+    // the DDA hand-over draws modality keys after the demo's own
+    EXPECT_GT(valor(conn(), QStringLiteral("SELECT PROXIMO_VALOR('KALVE_FIN.SQ_TITULO_PAGAR_MODALIDADE') FROM DUAL")).toLongLong(),
+              valor(conn(), QStringLiteral("SELECT MAX(ID_TITULO_PAGAR_MODALIDADE) FROM KALVE_FIN.TITULO_PAGAR_MODALIDADE")).toLongLong());
+}
+
 KALVE_NOS_DOIS_BANCOS(Demo);
 
 } // namespace

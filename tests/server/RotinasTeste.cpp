@@ -513,6 +513,63 @@ TEST_P(Rotinas, ConsultasDasJanelasDoTitulo)
     }
 }
 
+// An occurrence's complement as the DDA confirmation writes it ("20,00") or as a user types it:
+// the same number, or the same NULL, from both servers, and never an error.
+TEST_P(Rotinas, NumeroComplementoLeOsDoisSeparadoresENuncaFalha)
+{
+    struct Caso {
+        QVariant texto;
+        QVariant centavos;   // null: not a number
+    };
+    const Caso casos[] = {
+        {QStringLiteral("20,00"), 2000},
+        {QStringLiteral(" 20,00 "), 2000},
+        {QStringLiteral("\t12,3\r\n"), 1230},
+        {QStringLiteral("1.234,56"), 123456},
+        {QStringLiteral("1.234.567,8"), 123456780},
+        {QStringLiteral("-3.5"), -350},
+        {QStringLiteral("+7"), 700},
+        {QStringLiteral("1.234"), 123},   // without a comma the point is the decimal separator
+        {QStringLiteral("0,125"), 13},    // half away from zero
+        {QStringLiteral("0,1249999"), 12},
+        {QStringLiteral("-0,005"), -1},
+        {QStringLiteral("-0,004"), 0},
+        {QStringLiteral(",5"), 50},
+        {QStringLiteral("5,"), 500},
+        {QStringLiteral(".5"), 50},
+        {QStringLiteral("0001,50"), 150},
+        {QStringLiteral("9999999999999,99"), Q_INT64_C(999999999999999)},
+        {QVariant(), QVariant()},
+        {QStringLiteral(""), QVariant()},
+        {QStringLiteral("   "), QVariant()},
+        {QStringLiteral("-"), QVariant()},
+        {QStringLiteral(","), QVariant()},
+        {QStringLiteral("1.2,5"), QVariant()},
+        {QStringLiteral("12.34,5"), QVariant()},
+        {QStringLiteral(".234,5"), QVariant()},
+        {QStringLiteral("1.234,5.6"), QVariant()},
+        {QStringLiteral("1,2,3"), QVariant()},
+        {QStringLiteral("1.2.3"), QVariant()},
+        {QStringLiteral("R$ 5,00"), QVariant()},
+        {QStringLiteral("1 234,56"), QVariant()},
+        {QStringLiteral("1e5"), QVariant()},
+        {QStringLiteral("--5"), QVariant()},
+        {QStringLiteral("5-"), QVariant()},
+        {QStringLiteral("٣"), QVariant()},   // a digit, but not one an amount is written with
+        {QStringLiteral("99999999999999"), QVariant()},
+        {QStringLiteral("9999999999999,995"), QVariant()},
+        {QStringLiteral("123456789012345678901234567890"), QVariant()},
+    };
+    for (const Caso &c : casos) {
+        const QVariant r = valor(conn(), QStringLiteral("SELECT NUMERO_COMPLEMENTO(CAST(? AS VARCHAR(100))) FROM DUAL"), {c.texto});
+        EXPECT_EQ(r.isNull(), c.centavos.isNull()) << s(c.texto.toString()) << " -> " << s(r.toString());
+        if (!r.isNull() && !c.centavos.isNull())
+            EXPECT_EQ(centavos(r), c.centavos.toLongLong()) << s(c.texto.toString());
+    }
+    // a complement that is not a number lets the rest of a statement run
+    EXPECT_EQ(valor(conn(), QStringLiteral("SELECT COUNT(*) FROM DUAL WHERE NUMERO_COMPLEMENTO('abc') IS NULL")).toInt(), 1);
+}
+
 KALVE_NOS_DOIS_BANCOS(Rotinas);
 
 } // namespace
