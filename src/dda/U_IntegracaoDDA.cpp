@@ -9,6 +9,7 @@
 #include "framework/grade/Grade.h"
 #include "framework/pesquisa/C_PesquisaGlobal5.h"
 #include "framework/pesquisa/Pesquisas.h"
+#include "payables/U_Titulo_Pagar_Detalhe.h"
 #include "shared/Mensagens.h"
 #include "shared/Sessao.h"
 
@@ -272,8 +273,8 @@ QList<qint64> TF_IntegracaoDDA::itensNaOrdem() const
 
 void TF_IntegracaoDDA::b_detalheClick()
 {
-    // The title window that opens the linked title comes with the title consultation.
-    m_lista->tituloDaLinha();
+    if (const std::optional<TituloDaLinha> t = m_lista->tituloDaLinha())
+        abreTituloParaConsulta(this, t->empresa, t->chave);
 }
 
 namespace {

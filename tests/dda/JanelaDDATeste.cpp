@@ -8,12 +8,14 @@
 #include "framework/Guarda.h"
 #include "framework/grade/Grade.h"
 #include "framework/grade/ModeloGrade.h"
+#include "payables/U_Titulo_Pagar_Detalhe.h"
 #include "shared/Sessao.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScreen>
 #include <QTableView>
 #include <QTest>
@@ -106,6 +108,39 @@ TEST_P(JanelaDDA, EmpresaDaSessaoForaDaListaNaoViraTodas)
     janela->B_Localiza->click();
     EXPECT_EQ(itensListados(), QList<qint64>{1});
     EXPECT_EQ(janela->lista().empresaEscolhida(), 1);
+}
+
+// "&Título", by the button and by the grid's menu: the linked row's title opens for consultation;
+// a pending row gives the message and opens nothing.
+TEST_P(JanelaDDA, TituloAbreOVinculadoParaConsultaEOPendenteDaAMensagem)
+{
+    cabecalho(801, 1, 237, dia(0));
+    item({.id = 1, .importacao = 801, .titulo = 9001});
+    item({.id = 2, .importacao = 801});
+    titulo(9001, QStringLiteral("1000.00"));
+    executa(QStringLiteral("UPDATE KALVE_FIN.TITULO_PAGAR SET SEQUENCIAL_ESPECIE_TITULO = (SELECT MIN(SEQUENCIAL_ESPECIE_TITULO) "
+                           "FROM KALVE_FIN.ESPECIE_TITULO_USUARIO WHERE USUARIO = USUARIO()) WHERE SEQUENCIAL_TITULO_PAGAR = 9001"));
+    abre();
+    QStringList abertos;
+    instalaGanchoModal([&](QDialog *d) {
+        if (auto *t = qobject_cast<TF_Titulo_Pagar_Detalhe *>(d)) {
+            abertos << t->edtChave->text();
+            EXPECT_TRUE(t->edtValor->isReadOnly());
+            EXPECT_FALSE(t->B_Grava->isEnabled());
+            EXPECT_TRUE(t->B_Sair->isEnabled());
+        }
+        return int(QDialog::Rejected);
+    });
+    vaiParaLinha(linhaDoItem(1));
+    janela->b_detalhe->click();
+    janela->PopupMenu4->findChild<QAction *>(QStringLiteral("Titulo1"))->trigger();
+    EXPECT_EQ(abertos, QStringList({QStringLiteral("9001"), QStringLiteral("9001")}));
+    EXPECT_TRUE(mensagens.textos().isEmpty());
+
+    vaiParaLinha(linhaDoItem(2));
+    janela->b_detalhe->click();
+    EXPECT_EQ(abertos.size(), 2);
+    EXPECT_EQ(mensagens.textos(), QStringList{U("Título não identificado! Por favor, verifique!")});
 }
 
 TEST_P(JanelaDDA, VincularRefazAPesquisaComOPeriodoQueATelaMostra)

@@ -1,0 +1,238 @@
+// The title detail window opened for consultation, as the DDA window opens it: which controls the
+// title's state leaves usable, the closing question and its three answers, a save the server
+// refuses, and a title the session may not see.
+#include "payables/U_Titulo_Pagar_Detalhe.h"
+#include "payables/nucleo/U_Titulo_Pagar.h"
+
+#include "db/Query.h"
+#include "framework/EditData.h"
+#include "framework/Guarda.h"
+#include "shared/Mensagens.h"
+#include "shared/Sessao.h"
+#include "support/BancoTeste.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <functional>
+
+namespace kalve::test {
+namespace {
+
+QString U(const char *s) { return QString::fromUtf8(s); }
+const QString kNaoIdentificado = U("Título não identificado! Por favor, verifique!");
+const QString kDadosAlterados = U("Dados alterados. Deseja gravar o registro?");
+
+class TituloDetalhe : public BancoDemoTeste {
+protected:
+    void SetUp() override
+    {
+        BancoDemoTeste::SetUp();
+        if (HasFatalFailure())
+            return;
+        defineData_Base(&conn());
+        executa(QStringLiteral("SELECT SET_EMPRESA(1) FROM DUAL"));
+        chave = valor(QStringLiteral(
+                          "SELECT MIN(T.SEQUENCIAL_TITULO_PAGAR) FROM KALVE_FIN.TITULO_PAGAR T\n"
+                          " WHERE T.CODIGO_EMPRESA = 1 AND T.DATA_BAIXA IS NULL AND T.ORIGEM = 'D'\n"
+                          "   AND T.CODIGO_INDICE = 1 AND T.PEDIDO_CHEQUE = 0\n"
+                          "   AND T.SEQUENCIAL_TRIBUTACAO_ENTRADA IS NULL\n"
+                          "   AND T.SEQUENCIAL_ESPECIE_TITULO IN (SELECT SEQUENCIAL_ESPECIE_TITULO\n"
+                          "         FROM KALVE_FIN.ESPECIE_TITULO_USUARIO WHERE USUARIO = USUARIO())"))
+                    .toLongLong();
+        ASSERT_GT(chave, 0) << "the demo has no open national title of company 1";
+    }
+    void TearDown() override
+    {
+        instalaGanchoModal({});
+        defineData_Base(nullptr);
+        BancoDemoTeste::TearDown();
+    }
+
+    QVariant valor(const QString &sql, const QVariantList &args = {})
+    {
+        db::Query q(conn());
+        q.setText(sql);
+        for (int i = 0; i < args.size(); ++i)
+            q.Params()[i].setValue(args[i]);
+        q.Open();
+        const QVariant r = q.IsEmpty() ? QVariant() : q.Fields(0).Value();
+        q.Close();
+        return r;
+    }
+    void executa(const QString &sql, const QVariantList &args = {})
+    {
+        db::Query q(conn());
+        q.setText(sql);
+        for (int i = 0; i < args.size(); ++i)
+            q.Params()[i].setValue(args[i]);
+        if (sql.startsWith(QLatin1String("SELECT")))
+            q.Open(), q.Close();
+        else
+            q.ExecSQL();
+    }
+    QDate vencimentoNoServidor()
+    {
+        return valor(QStringLiteral("SELECT DATA_VENCIMENTO FROM KALVE_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :C"),
+                     {chave})
+            .toDate();
+    }
+
+    // Opens the title as "&Título" does and runs acao inside the window, which acao must close.
+    // False when no window opened.
+    bool consulta(const std::function<void(TF_Titulo_Pagar_Detalhe &)> &acao, qint64 empresa = 1)
+    {
+        bool abriu = false;
+        instalaGanchoModal([&](QDialog *d) {
+            auto *janela = qobject_cast<TF_Titulo_Pagar_Detalhe *>(d);
+            if (!janela)
+                return int(QDialog::Rejected);
+            abriu = true;
+            d->show();
+            QApplication::setActiveWindow(d);
+            acao(*janela);
+            EXPECT_FALSE(d->isVisible()) << "a janela ficou aberta";
+            d->hide();
+            return d->result();
+        });
+        abreTituloParaConsulta(nullptr, empresa, chave);
+        instalaGanchoModal({});
+        return abriu;
+    }
+    static void digitaData(EditData *e, const QDate &d)
+    {
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, d.toString(QStringLiteral("ddMMyyyy")));
+    }
+
+    qint64 chave = 0;
+    MensagensRoteirizadas msgs;
+    MensagensInstaladas instaladas{&msgs};
+};
+
+// What the clerk may touch in the consultation, by the company's ALTERA_TITULO_PAGAR and the
+// title's origin.
+TEST_P(TituloDetalhe, consultaDeixaUsarSoOQueOParametroEAOrigemPermitem)
+{
+    const struct Caso {
+        int altera;
+        const char *origem;
+        bool datasEValor, gerarParcelas;
+    } casos[] = {
+        {1, "D", true, true},
+        {0, "D", false, true},
+        {1, "A", true, false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(QStringLiteral("ALTERA_TITULO_PAGAR %1, origem %2").arg(c.altera).arg(QLatin1String(c.origem)).toStdString());
+        executa(QStringLiteral("UPDATE KALVE_FIN.PARAMETROS SET ALTERA_TITULO_PAGAR = :A WHERE CODIGO_EMPRESA = 1"), {c.altera});
+        executa(QStringLiteral("UPDATE KALVE_FIN.TITULO_PAGAR SET ORIGEM = :O WHERE SEQUENCIAL_TITULO_PAGAR = :C"),
+                {QLatin1String(c.origem), chave});
+        msgs.mostradas.clear();
+        const bool abriu = consulta([&](TF_Titulo_Pagar_Detalhe &j) {
+            EXPECT_EQ(j.edtChave->text(), QString::number(chave));
+            // read-only where the consultation leaves it so
+            EXPECT_TRUE(j.edtNumero->isReadOnly());
+            EXPECT_TRUE(j.edtValor->isReadOnly());
+            EXPECT_TRUE(j.AdrockDBCalcEdit4->isReadOnly());
+            EXPECT_FALSE(j.B_Grava->isEnabled());
+            EXPECT_TRUE(j.B_Sair->isEnabled());
+            EXPECT_FALSE(j.Grava1->isVisible());
+            EXPECT_FALSE(j.PageControl1->isTabEnabled(j.PageControl1->indexOf(j.TabSheet4)));
+            for (QWidget *w : {static_cast<QWidget *>(j.dtVencimento), static_cast<QWidget *>(j.dtVencimentoOriginal),
+                               static_cast<QWidget *>(j.edtValor), static_cast<QWidget *>(j.AdrockDBCalcEdit4),
+                               static_cast<QWidget *>(j.cmbTipoDesconto), static_cast<QWidget *>(j.dtDesconto)})
+                EXPECT_EQ(w->isEnabled(), c.datasEValor) << w->objectName().toStdString();
+            EXPECT_EQ(j.edmObservacao->isReadOnly(), !c.datasEValor);
+            EXPECT_TRUE(j.edmObservacaoPagEletronico->isReadOnly());
+            EXPECT_EQ(j.B_GerarParcelas->isEnabled(), c.gerarParcelas);
+            EXPECT_FALSE(j.dtEmissao->isEnabled());
+            QTest::keyClick(&j, Qt::Key_Escape);
+        });
+        EXPECT_TRUE(abriu);
+        EXPECT_FALSE(msgs.textos().contains(kDadosAlterados)) << msgs.textos().join(QLatin1Char('|')).toStdString();
+    }
+}
+
+// Yes stores the new due date, No leaves the server as it was, Cancel keeps the window open with
+// the typed date (and a second close answered No ends it).
+TEST_P(TituloDetalhe, alterarVencimentoEFecharPerguntaSeGrava)
+{
+    const QDate antes = vencimentoNoServidor();
+    const QDate novo = antes.addDays(3);
+    const struct Caso {
+        const char *nome;
+        std::vector<Resposta> respostas;
+        bool grava;
+    } casos[] = {
+        {"Sim", {Resposta::Sim}, true},
+        {"Nao", {Resposta::Nao}, false},
+        {"Cancelar, depois Nao", {Resposta::Cancelar, Resposta::Nao}, false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        executa(QStringLiteral("UPDATE KALVE_FIN.TITULO_PAGAR SET DATA_VENCIMENTO = :D WHERE SEQUENCIAL_TITULO_PAGAR = :C"),
+                {antes, chave});
+        msgs.mostradas.clear();
+        for (Resposta r : c.respostas)
+            msgs.responde(r);
+        consulta([&](TF_Titulo_Pagar_Detalhe &j) {
+            digitaData(j.dtVencimento, novo);
+            j.B_Sair->setFocus();   // leaving the date writes it and runs its rule
+            QTest::keyClick(&j, Qt::Key_Escape);
+            if (c.respostas.front() == Resposta::Cancelar) {
+                EXPECT_TRUE(j.isVisible());
+                EXPECT_EQ(j.dtVencimento->date(), novo);
+                EXPECT_EQ(vencimentoNoServidor(), antes);
+                j.B_Sair->click();
+            }
+        });
+        EXPECT_EQ(msgs.textos().count(kDadosAlterados), int(c.respostas.size())) << msgs.textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(vencimentoNoServidor(), c.grava ? novo : antes);
+    }
+}
+
+// The server refuses the row (a number that may not be empty): the window stays open in edit with
+// the clerk's date, nothing is stored, and closing without saving ends it.
+TEST_P(TituloDetalhe, gravacaoRecusadaPeloServidorFicaEmEdicao)
+{
+    const QDate antes = vencimentoNoServidor();
+    msgs.responde(Resposta::Sim);
+    msgs.responde(Resposta::Ok);    // the server's error
+    msgs.responde(Resposta::Nao);
+    consulta([&](TF_Titulo_Pagar_Detalhe &j) {
+        digitaData(j.dtVencimento, antes.addDays(5));
+        j.B_Sair->setFocus();
+        j.MainTable->FieldByName(QStringLiteral("NUMERO_TITULO")).Clear();
+        QTest::keyClick(&j, Qt::Key_Escape);
+        EXPECT_TRUE(j.isVisible());
+        EXPECT_EQ(j.MainTable->State(), db::EstadoDataset::Editando);
+        EXPECT_EQ(j.dtVencimento->date(), antes.addDays(5));
+        EXPECT_FALSE(conn().InTransaction());
+        QTest::keyClick(&j, Qt::Key_Escape);
+    });
+    EXPECT_EQ(vencimentoNoServidor(), antes);
+    EXPECT_EQ(msgs.textos().count(kDadosAlterados), 2);
+}
+
+// A title the session may not see, or no title at all: the message and no window.
+TEST_P(TituloDetalhe, tituloEscondidoOuInexistenteNaoAbreJanela)
+{
+    executa(QStringLiteral("DELETE FROM KALVE_FIN.ESPECIE_TITULO_USUARIO WHERE SEQUENCIAL_ESPECIE_TITULO = "
+                           "(SELECT SEQUENCIAL_ESPECIE_TITULO FROM KALVE_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :C)"),
+            {chave});
+    EXPECT_FALSE(consulta([](TF_Titulo_Pagar_Detalhe &) {}));
+    chave = 987654321;
+    EXPECT_FALSE(consulta([](TF_Titulo_Pagar_Detalhe &) {}));
+    EXPECT_EQ(msgs.textos(), QStringList({kNaoIdentificado, kNaoIdentificado}));
+}
+
+KALVE_NOS_DOIS_BANCOS(TituloDetalhe);
+
+} // namespace
+} // namespace kalve::test
