@@ -5,9 +5,11 @@
 #include "dda/nucleo/RetornoDemo.h"
 #include "db/Erros.h"
 #include "db/Query.h"
+#include "payables/nucleo/U_Titulo_Pagar.h"
 #include "server/KalveServer.h"
 #include "shared/FormatoExibicao.h"
 #include "shared/Mensagens.h"
+#include "shared/RotinasServidor.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -532,6 +534,108 @@ int confirma(db::Connection &conn, const Opcoes &o)
     });
 }
 
+// ---------------------------------------------------------------- one title
+
+// The title as the header of the title window shows it, read through the same title holder the
+// DDA window opens: the same permission blocks decide, and nothing is ever posted.
+int titulo(db::Connection &conn, const Opcoes &o)
+{
+    exigeBanco(conn);
+    const QString naoIdentificado =
+        QCoreApplication::translate("TF_IntegracaoDDA", "Título não identificado! Por favor, verifique!");
+    if (o.chave <= 0) {
+        erroPadrao() << naoIdentificado << "\n";
+        return 1;
+    }
+    TF_Titulo_Pagar lista(conn);
+    if (!lista.abre(o.empresa, o.chave)) {
+        erroPadrao() << naoIdentificado << "\n";
+        return 1;
+    }
+    db::Query &t = lista.Q_TituloPagar;
+    const auto campo = [&t](const char *nome) -> db::Campo & { return t.FieldByName(QLatin1String(nome)); };
+    const EstadoTitulo estado = EstadoDoTitulo(t);
+    const bool comCotacao = MostraCotacaoDia(conn, campo("CODIGO_INDICE").Value());
+    const QString origem = campo("ORIGEM").AsString().trimmed();
+
+    if (o.json) {
+        QJsonObject r;
+        for (const char *nome : {"SEQUENCIAL_TITULO_PAGAR", "CODIGO_EMPRESA", "RAZAO_SOCIAL_EMPRESA", "CODIGO_EMPRESA_LOCAL",
+                                 "RAZAO_SOCIAL_LOCAL", "CODIGO_ESPECIE", "DESCRICAO_ESPECIE_TITULO", "CODIGO_FORNECEDOR",
+                                 "RAZAO_SOCIAL_FORNECEDOR", "CGC_FORNECEDOR", "NUMERO_TITULO", "ORIGEM", "DATA_EMISSAO",
+                                 "DATA_VENCIMENTO_ORIGINAL", "DATA_VENCIMENTO", "CODIGO_INDICE", "DESCRICAO_INDICE", "CIFRA",
+                                 "SITUACAO_APROVACAO", "SITUACAO"})
+            r.insert(QLatin1String(nome), valorJson(campo(nome)));
+        // Amounts in cents whatever the column's type: on SQLite the computed ones are binary REALs.
+        for (const char *nome : {"VALOR", "VALOR_ABERTO", "VALOR_ATUALIZADO"}) {
+            const db::Campo &c = campo(nome);
+            r.insert(QLatin1String(nome), c.IsNull() ? QJsonValue(QJsonValue::Null) : QJsonValue(c.AsDecimal().toString(2)));
+        }
+        r.insert(QStringLiteral("DESCRICAO_ORIGEM"), DescricaoOrigem(origem));
+        r.insert(QStringLiteral("COTACAO_DIA"), comCotacao ? QJsonValue(campo("COTACAO_DIA").AsString()) : QJsonValue(QJsonValue::Null));
+        r.insert(QStringLiteral("ESTADO"), estado.codigo());
+        r.insert(QStringLiteral("AGUARDANDO_RETORNO"), estado.aguardandoRetorno);
+        escreveJson(r, QJsonDocument::Indented);
+        return 0;
+    }
+
+    const auto codigoENome = [&](const char *codigo, const char *nome) {
+        const QString n = campo(nome).AsString();
+        return n.isEmpty() ? campo(codigo).AsString() : campo(codigo).AsString() + QStringLiteral(" - ") + n;
+    };
+    const auto data = [&](const char *nome) { return campo(nome).IsNull() ? QString() : campo(nome).AsDate().toString(QStringLiteral("dd/MM/yyyy")); };
+    // The updated value of a foreign-currency title is in the national currency.
+    const QVariant nacional = ValorConfiguracao(conn, QStringLiteral("MOEDA_NACIONAL"));
+    const bool estrangeira = !nacional.isNull() && !campo("CODIGO_INDICE").IsNull() &&
+                             campo("CODIGO_INDICE").AsInteger() != nacional.toLongLong();
+    const QString cifra = campo("CIFRA").AsString();
+    const QString cifraNacional =
+        estrangeira ? BuscaValor(conn, QStringLiteral("KALVE_FIN.INDICE"), QStringLiteral("CIFRA"), QStringLiteral("CODIGO_INDICE"), nacional)
+                          .toString()
+                    : cifra;
+    const auto valor = [&](const char *nome, const QString &simbolo) {
+        const db::Campo &c = campo(nome);
+        if (c.IsNull())
+            return QString();
+        const QString v = formataNumero(c.AsDecimal().arredondado(2), QStringLiteral(",0.00"));
+        return simbolo.isEmpty() ? v : simbolo + QLatin1Char(' ') + v;
+    };
+    QString situacao = estado.texto();
+    if (estado.aguardandoRetorno)
+        situacao += QStringLiteral(" (") + QCoreApplication::translate("kalve-dda", "aguardando o retorno do pagamento eletrônico") +
+                    QLatin1Char(')');
+    QList<QPair<QString, QString>> linhas{
+        {QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Chave"), campo("SEQUENCIAL_TITULO_PAGAR").AsString()},
+        {QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Empresa"), codigoENome("CODIGO_EMPRESA", "RAZAO_SOCIAL_EMPRESA")},
+        {QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Local"), codigoENome("CODIGO_EMPRESA_LOCAL", "RAZAO_SOCIAL_LOCAL")},
+        {QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Espécie"), codigoENome("CODIGO_ESPECIE", "DESCRICAO_ESPECIE_TITULO")},
+        {QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Fornecedor"), codigoENome("CODIGO_FORNECEDOR", "RAZAO_SOCIAL_FORNECEDOR")},
+        {QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "CNPJ"), campo("CGC_FORNECEDOR").AsString()},
+        {QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Número"), campo("NUMERO_TITULO").AsString()},
+        {QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Origem"),
+         DescricaoOrigem(origem).isEmpty() ? origem : origem + QStringLiteral(" - ") + DescricaoOrigem(origem)},
+        {QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Emissão"), data("DATA_EMISSAO")},
+        {QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Vencimento Original"), data("DATA_VENCIMENTO_ORIGINAL")},
+        {QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Vencimento"), data("DATA_VENCIMENTO")},
+        {QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Valor"), valor("VALOR", cifra)},
+        {QCoreApplication::translate("kalve-dda", "Valor Aberto"), valor("VALOR_ABERTO", cifra)},
+        {QCoreApplication::translate("kalve-dda", "Valor Atualizado"), valor("VALOR_ATUALIZADO", cifraNacional)},
+        {QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Moeda"), codigoENome("CODIGO_INDICE", "DESCRICAO_INDICE")},
+    };
+    if (comCotacao)
+        linhas.append({QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Cotação Dia"), campo("COTACAO_DIA").AsString()});
+    linhas.append({QCoreApplication::translate("kalve-dda", "Aprovação"), campo("SITUACAO").AsString()});
+    linhas.append({QCoreApplication::translate("kalve-dda", "Situação"), situacao});
+    qsizetype largura = 0;
+    for (const auto &[rotulo, v] : std::as_const(linhas))
+        largura = std::max(largura, rotulo.size());
+    QTextStream &out = saida();
+    for (const auto &[rotulo, v] : std::as_const(linhas))
+        out << (rotulo + QLatin1Char(':')).leftJustified(largura + 2) << v << "\n";
+    out.flush();
+    return 0;
+}
+
 int semeia(db::Connection &conn, const Opcoes &o)
 {
     if (!server::bancoCriado(conn))
@@ -581,6 +685,8 @@ int executa(const QString &comando, const Opcoes &o)
         return vincula(*conn, o);
     if (comando == QLatin1String("confirm"))
         return confirma(*conn, o);
+    if (comando == QLatin1String("titulo"))
+        return titulo(*conn, o);
     return 2;
 }
 

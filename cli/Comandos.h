@@ -9,7 +9,8 @@ struct Opcoes {
     QString endereco;     // sqlite:DIR or postgres:CONNINFO
     QString pastaDados;   // where seed-demo leaves the sample return file
     QString arquivo;      // import
-    qint64 empresa = 0;   // import, list, link, confirm (0: all)
+    qint64 empresa = 0;   // import, list, link, confirm, titulo (0: all)
+    qint64 chave = 0;     // titulo
     QDate de, ate;        // list, link, confirm
     bool seVazio = false;
     bool sobrepor = false;

@@ -63,6 +63,22 @@ const Comando kComandos[] = {
                                     "\"Marcar todas\"; com --desfaz, desmarca (saída 0: feito; 1: recusado; 2: erro)"),
      QT_TRANSLATE_NOOP("kalve-dda", "Com --json, uma linha: {\"desfaz\": false, \"alterados\": 10, \"vinculados\": 10, "
                                     "\"confirmados\": 10, \"nao_confirmados\": 0}.")},
+    {"titulo", "CHAVE [--empresa N] [--json]",
+     QT_TRANSLATE_NOOP("kalve-dda", "mostra um título a pagar como o cabeçalho da janela do título; só lê, nunca grava "
+                                    "(saída 0: mostrado; 1: não identificado ou oculto ao usuário; 2: erro)"),
+     QT_TRANSLATE_NOOP("kalve-dda",
+                       "Com --json, um objeto com as colunas do título: {\"SEQUENCIAL_TITULO_PAGAR\": 16, "
+                       "\"CODIGO_EMPRESA\": 1, \"RAZAO_SOCIAL_EMPRESA\": \"...\",\n"
+                       "\"CODIGO_EMPRESA_LOCAL\": 1, \"RAZAO_SOCIAL_LOCAL\": \"...\", \"CODIGO_ESPECIE\": \"DP\", "
+                       "\"DESCRICAO_ESPECIE_TITULO\": \"...\",\n\"CODIGO_FORNECEDOR\": 116, \"RAZAO_SOCIAL_FORNECEDOR\": \"...\", "
+                       "\"CGC_FORNECEDOR\": \"...\", \"NUMERO_TITULO\": \"20005-1/3\",\n"
+                       "\"ORIGEM\": \"D\", \"DESCRICAO_ORIGEM\": \"Outras Despesas\", \"DATA_EMISSAO\": \"2026-09-20\", "
+                       "\"DATA_VENCIMENTO_ORIGINAL\": \"2026-10-19\",\n\"DATA_VENCIMENTO\": \"2026-10-19\", "
+                       "\"VALOR\": \"1234.56\", \"VALOR_ABERTO\": \"1234.56\", \"VALOR_ATUALIZADO\": \"6716.98\" (na moeda nacional),\n"
+                       "\"CODIGO_INDICE\": 3, \"DESCRICAO_INDICE\": \"Euro\", \"CIFRA\": \"€\", "
+                       "\"COTACAO_DIA\": \"19/10/2026 - 5,441\" (null quando a janela não a mostra),\n"
+                       "\"SITUACAO_APROVACAO\": \"N\", \"SITUACAO\": \"Pendente\", \"ESTADO\": \"aberto\" (aberto, vencido "
+                       "ou liquidado), \"AGUARDANDO_RETORNO\": false}.\nValores em texto decimal com ponto; datas AAAA-MM-DD.")},
     {"check", "", QT_TRANSLATE_NOOP("kalve-dda", "lê linhas TIPO<TAB>TEXTO e escreve valid ou invalid para cada uma; "
                                                  "tipos: cpf, cnpj, boleto_barcode, boleto_line, arrecadacao_barcode, "
                                                  "arrecadacao_line"),
@@ -169,6 +185,7 @@ int main(int argc, char **argv)
     const bool comPeriodo = nomeCmd == QLatin1String("list") || nomeCmd == QLatin1String("link") ||
                             nomeCmd == QLatin1String("confirm");
     const bool comEmpresa = comPeriodo || nomeCmd == QLatin1String("import");
+    const bool comTitulo = nomeCmd == QLatin1String("titulo");
     if (nomeCmd != QLatin1String("check"))
         opcao({QStringLiteral("database"),
                QCoreApplication::translate("kalve-dda", "sqlite:PASTA (padrão: a pasta de dados embutida, %1) ou postgres:CONNINFO").arg(pastaPadrao()),
@@ -177,14 +194,20 @@ int main(int argc, char **argv)
         opcao({QStringLiteral("se-vazio"), QCoreApplication::translate("kalve-dda", "com o banco já carregado, só grava de novo o arquivo de exemplo")});
     if (comEmpresa)
         opcao({QStringLiteral("empresa"), QCoreApplication::translate("kalve-dda", "empresa escolhida (0: todas)"), QStringLiteral("N")});
+    else if (comTitulo)
+        opcao({QStringLiteral("empresa"), QCoreApplication::translate("kalve-dda", "empresa do título (padrão 0: qualquer empresa permitida)"),
+               QStringLiteral("N")});
     if (nomeCmd == QLatin1String("import")) {
         opcao({QStringLiteral("sobrepor"), QCoreApplication::translate("kalve-dda", "responde Sim quando o arquivo já foi importado (padrão: Não)")});
         p.addPositionalArgument(QStringLiteral("comando"), QStringLiteral("import"));
         p.addPositionalArgument(QCoreApplication::translate("kalve-dda", "arquivo"), QCoreApplication::translate("kalve-dda", "o arquivo de retorno"));
+    } else if (comTitulo) {
+        p.addPositionalArgument(QStringLiteral("comando"), QStringLiteral("titulo"));
+        p.addPositionalArgument(QCoreApplication::translate("kalve-dda", "chave"), QCoreApplication::translate("kalve-dda", "a chave do título"));
     } else if (cmd) {
         p.addPositionalArgument(QStringLiteral("comando"), nomeCmd);
     } else {
-        p.addPositionalArgument(QCoreApplication::translate("kalve-dda", "comando"), QStringLiteral("init | seed-demo | resumo | import | list | link | confirm | check"));
+        p.addPositionalArgument(QCoreApplication::translate("kalve-dda", "comando"), QStringLiteral("init | seed-demo | resumo | import | list | link | confirm | titulo | check"));
     }
     if (comPeriodo) {
         opcao({QStringLiteral("de"), QCoreApplication::translate("kalve-dda", "data inicial dos arquivos (DD/MM/AAAA)"), QCoreApplication::translate("kalve-dda", "data")});
@@ -210,7 +233,7 @@ int main(int argc, char **argv)
         return 2;
     }
     const QStringList posicionais = p.positionalArguments();
-    if (posicionais.size() > (nomeCmd == QLatin1String("import") ? 2 : 1)) {
+    if (posicionais.size() > (nomeCmd == QLatin1String("import") || comTitulo ? 2 : 1)) {
         std::fprintf(stderr, "%s\n", qPrintable(QCoreApplication::translate("kalve-dda", "Argumento a mais: %1").arg(posicionais.last())));
         return 2;
     }
@@ -238,6 +261,18 @@ int main(int argc, char **argv)
             return 2;
         }
         o.arquivo = posicionais.at(1);
+    }
+    if (comTitulo) {
+        if (posicionais.size() < 2) {
+            std::fprintf(stderr, "%s\n", qPrintable(QCoreApplication::translate("kalve-dda", "Informe a chave: kalve-dda titulo CHAVE")));
+            return 2;
+        }
+        bool ok = false;
+        o.chave = posicionais.at(1).trimmed().toLongLong(&ok);
+        if (!ok) {
+            std::fprintf(stderr, "%s\n", qPrintable(QCoreApplication::translate("kalve-dda", "Chave inválida: %1").arg(posicionais.at(1))));
+            return 2;
+        }
     }
     if (marcada("empresa")) {
         bool ok = false;

@@ -598,9 +598,128 @@ TEST(CliOpcoes, empresaEPeriodoRecusadosAntesDoBanco)
     EXPECT_TRUE(desfazNaLista.err.contains(QStringLiteral("desfaz"))) << desfazNaLista.err.toStdString();
 }
 
+// titulo shows the title as the title window's header does, through the same holder and the same
+// permission blocks: typed JSON, the settled title, and a title the user may not see, which ends
+// like the window's "&Título" (its message, nothing on standard output, exit status 1). It only
+// reads: the title rows stay as they were.
+TEST_P(Cli, tituloComoOCabecalhoDaJanela)
+{
+    importaDemo();
+    // the demo's boletos link to the titles that show each state
+    QList<qint64> vinculados;
+    {
+        db::Query q(conn());
+        q.setText(QStringLiteral("SELECT SEQUENCIAL_TITULO_PAGAR FROM KALVE_FIN.IMPORTACAO_DDA_ITEM "
+                                 "WHERE SEQUENCIAL_TITULO_PAGAR IS NOT NULL ORDER BY 1"));
+        q.Open();
+        for (q.First(); !q.Eof(); q.Next())
+            vinculados << q.Fields(0).AsInteger();
+    }
+    for (const qint64 chave : {10, 16, 22, 28, 34, 40, 43})
+        EXPECT_TRUE(vinculados.contains(chave)) << chave;
+
+    const auto titulos = [&] {
+        db::Query q(conn());
+        q.setText(QStringLiteral("SELECT * FROM KALVE_FIN.TITULO_PAGAR ORDER BY SEQUENCIAL_TITULO_PAGAR"));
+        q.Open();
+        QStringList r;
+        for (q.First(); !q.Eof(); q.Next())
+            for (int i = 0; i < q.FieldCount(); ++i)
+                r << q.Fields(i).AsString();
+        return r;
+    };
+    const QStringList antes = titulos();
+    const QStringList titulo = banco() << QStringLiteral("titulo");
+
+    // in euros: every column typed, "Cotação Dia" shown, amounts exact
+    Execucao e = roda(QStringList(titulo) << QStringLiteral("16") << QStringLiteral("--empresa") << QStringLiteral("1")
+                                          << QStringLiteral("--json"));
+    ASSERT_EQ(e.saida, 0) << e.err.toStdString();
+    QJsonObject t = json(e);
+    const QRegularExpression quantia(QStringLiteral("^-?\\d+\\.\\d\\d$"));
+    const QRegularExpression data(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d$"));
+    for (const char *c : {"VALOR", "VALOR_ABERTO", "VALOR_ATUALIZADO"})
+        EXPECT_TRUE(quantia.match(t.value(QLatin1String(c)).toString()).hasMatch()) << c;
+    for (const char *c : {"DATA_EMISSAO", "DATA_VENCIMENTO_ORIGINAL", "DATA_VENCIMENTO"})
+        EXPECT_TRUE(data.match(t.value(QLatin1String(c)).toString()).hasMatch()) << c;
+    for (const char *c : {"SEQUENCIAL_TITULO_PAGAR", "CODIGO_EMPRESA", "CODIGO_EMPRESA_LOCAL", "CODIGO_FORNECEDOR", "CODIGO_INDICE"})
+        EXPECT_TRUE(t.value(QLatin1String(c)).isDouble()) << c;
+    const QString hojeTexto = hoje();
+    const struct {
+        const char *campo;
+        QJsonValue esperado;
+    } casos[] = {
+        {"SEQUENCIAL_TITULO_PAGAR", 16},
+        {"CODIGO_EMPRESA", 1},
+        {"RAZAO_SOCIAL_EMPRESA", QStringLiteral("KALVE ALIMENTOS LTDA")},
+        {"CODIGO_INDICE", 3},
+        {"CIFRA", QStringLiteral("€")},
+        {"VALOR", QStringLiteral("5800.00")},
+        {"VALOR_ABERTO", QStringLiteral("5800.00")},
+        {"ORIGEM", QStringLiteral("D")},
+        {"DESCRICAO_ORIGEM", QStringLiteral("Outras Despesas")},
+        {"SITUACAO", QStringLiteral("Pendente")},
+        {"AGUARDANDO_RETORNO", false},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(t.value(QLatin1String(c.campo)), c.esperado) << c.campo;
+    EXPECT_TRUE(t.value(QStringLiteral("COTACAO_DIA")).toString().startsWith(hojeTexto + QStringLiteral(" - ")))
+        << t.value(QStringLiteral("COTACAO_DIA")).toString().toStdString();
+    db::Query taxa(conn());
+    taxa.setText(QStringLiteral("SELECT VALOR_INDICE(3, DATA_SERVIDOR()) FROM KALVE.DUAL"));
+    taxa.Open();
+    EXPECT_EQ(t.value(QStringLiteral("VALOR_ATUALIZADO")).toString(), (Decimal(5800) * taxa.Fields(0).AsDecimal()).arredondado(2).toString(2));
+
+    // settled; a national currency shows no "Cotação Dia"; awaiting the bank's return
+    e = roda(QStringList(titulo) << QStringLiteral("1") << QStringLiteral("--json"));
+    ASSERT_EQ(e.saida, 0) << e.err.toStdString();
+    t = json(e);
+    EXPECT_EQ(t.value(QStringLiteral("ESTADO")), QJsonValue(QStringLiteral("liquidado")));
+    EXPECT_EQ(t.value(QStringLiteral("VALOR_ABERTO")), QJsonValue(QStringLiteral("0.00")));
+    EXPECT_EQ(t.value(QStringLiteral("COTACAO_DIA")), QJsonValue(QJsonValue::Null));
+    e = roda(QStringList(titulo) << QStringLiteral("48") << QStringLiteral("--json"));
+    EXPECT_EQ(json(e).value(QStringLiteral("ESTADO")), QJsonValue(QStringLiteral("aberto")));
+    EXPECT_EQ(json(e).value(QStringLiteral("AGUARDANDO_RETORNO")), QJsonValue(true));
+    e = roda(QStringList(titulo) << QStringLiteral("4") << QStringLiteral("--json"));
+    EXPECT_EQ(json(e).value(QStringLiteral("ESTADO")), QJsonValue(QStringLiteral("vencido")));
+
+    e = roda(QStringList(titulo) << QStringLiteral("1"));
+    ASSERT_EQ(e.saida, 0) << e.err.toStdString();
+    EXPECT_TRUE(e.out.contains(QRegularExpression(QStringLiteral("^Chave: +1$"), QRegularExpression::MultilineOption))) << e.out.toStdString();
+    EXPECT_TRUE(e.out.contains(QRegularExpression(QStringLiteral("^Situação: +Liquidado$"), QRegularExpression::MultilineOption)))
+        << e.out.toStdString();
+    EXPECT_TRUE(e.out.contains(QRegularExpression(QStringLiteral("^Valor: +R\\$ 200,00$"), QRegularExpression::MultilineOption)))
+        << e.out.toStdString();
+    EXPECT_FALSE(e.out.contains(QStringLiteral("Cotação Dia")));
+    EXPECT_TRUE(e.err.isEmpty()) << e.err.toStdString();
+
+    // hidden by its species, of another company, missing, no key: the window's message; not a key: usage
+    const struct {
+        QStringList args;
+        int saida;
+    } recusas[] = {
+        {{QStringLiteral("22")}, 1},
+        {{QStringLiteral("22"), QStringLiteral("--json")}, 1},
+        {{QStringLiteral("16"), QStringLiteral("--empresa"), QStringLiteral("2")}, 1},
+        {{QStringLiteral("999999")}, 1},
+        {{QStringLiteral("0")}, 1},
+        {{QStringLiteral("abc")}, 2},
+        {{}, 2},
+    };
+    for (const auto &r : recusas) {
+        e = roda(QStringList(titulo) << r.args);
+        EXPECT_EQ(e.saida, r.saida) << r.args.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(e.out.isEmpty()) << e.out.toStdString();
+        if (r.saida == 1)
+            EXPECT_EQ(e.err, QStringLiteral("Título não identificado! Por favor, verifique!\n")) << r.args.join(QLatin1Char(' ')).toStdString();
+        semTextoInterno(e);
+    }
+    EXPECT_EQ(titulos(), antes);
+}
+
 TEST(CliAjuda, cadaComandoTemAjudaEIdioma)
 {
-    for (const char *c : {"init", "seed-demo", "resumo", "import", "list", "link", "confirm", "check"}) {
+    for (const char *c : {"init", "seed-demo", "resumo", "import", "list", "link", "confirm", "titulo", "check"}) {
         const Execucao e = roda({QString::fromLatin1(c), QStringLiteral("--help")});
         EXPECT_EQ(e.saida, 0) << c;
         EXPECT_TRUE(e.out.contains(QStringLiteral("kalve-dda ") + QString::fromLatin1(c))) << c;
