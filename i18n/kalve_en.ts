@@ -46,6 +46,7 @@
     </message>
     <message>
         <location filename="../src/db/Campo.cpp" line="90"/>
+        <location filename="../src/framework/dados/FonteDados.cpp" line="534"/>
         <source>&apos;%1&apos; não é uma data válida.</source>
         <translation>&apos;%1&apos; is not a valid date.</translation>
     </message>
@@ -55,8 +56,8 @@
         <translation>&apos;%1&apos; is not a valid date and time.</translation>
     </message>
     <message>
-        <location filename="../src/db/InsercaoEmLote.cpp" line="100"/>
-        <location filename="../src/db/Query.cpp" line="163"/>
+        <location filename="../src/db/InsercaoEmLote.cpp" line="99"/>
+        <location filename="../src/db/Query.cpp" line="164"/>
         <source>O valor do parâmetro &apos;%1&apos; contém um caractere nulo (código 0), que o banco de dados não aceita.</source>
         <translation>The value of parameter &apos;%1&apos; contains a null character (code 0), which the database does not accept.</translation>
     </message>
@@ -128,62 +129,62 @@
 <context>
     <name>ImportacaoDDA</name>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="36"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="26"/>
         <source>Estrutura do arquivo inválida!</source>
         <translation>Invalid file structure!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="37"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="27"/>
         <source>Estrutura do arquivo inválida! Segmento H sem segmento G antes dele (linha %1).</source>
         <translation>Invalid file structure! Segment H without a segment G before it (line %1).</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="40"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="30"/>
         <source>Estrutura do arquivo inválida! Caractere nulo na linha %1.</source>
         <translation>Invalid file structure! Null character at line %1.</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="41"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="31"/>
         <source>Estrutura do arquivo inválida! O arquivo passa de %1 MB, mais do que um arquivo de retorno tem.</source>
         <translation>Invalid file structure! The file is larger than %1 MB, more than a return file has.</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="43"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="33"/>
         <source>Atenção! Arquivo não pode ser importado porque não é um arquivo de Retorno! Por favor, verifique! </source>
         <translation>Attention! The file cannot be imported because it is not a Return file! Please check! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="46"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="36"/>
         <source>Atenção! Este Arquivo já foi importado anteriormente! Deseja sobrepor as informações? </source>
         <translation>Attention! This File has already been imported! Do you want to overwrite the information? </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="48"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="38"/>
         <source>O CNPJ da empresa do arquivo selecionado não pertence a nenhuma empresa cadastrada no Sistema! Por favor, verifique! </source>
         <translation>The company CNPJ of the selected file does not belong to any company registered in the System! Please check! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="51"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="41"/>
         <source>A empresa do arquivo selecionado não é a mesma selecionada na tela! Por favor, verifique! </source>
         <translation>The company of the selected file is not the one selected on the screen! Please check! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="54"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="44"/>
         <source>Boleto não configurado, Banco: %1! Por favor, verifique! </source>
         <translation>Boleto not configured, Bank: %1! Please check! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="303"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="294"/>
         <source>Erro de conversão na linha %1, posições %2 a %3 (%4): &quot;%5&quot; não é %6.</source>
         <translation>Conversion error at line %1, positions %2 to %3 (%4): &quot;%5&quot; is not %6.</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="337"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="328"/>
         <source>Não foi possível abrir o arquivo &quot;%1&quot;: %2</source>
         <translation>Could not open the file &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="1181"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="1158"/>
         <source>Erro de conversão na linha %1: o valor de pagamento do código de barras não pode ser lido sem a configuração do boleto do banco %2.</source>
         <translation>Conversion error at line %1: the payment amount of the bar code cannot be read without the boleto configuration of bank %2.</translation>
     </message>
@@ -196,35 +197,35 @@
         <translation type="vanished">! Please check! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="55"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="45"/>
         <source>Importação do Arquivo Concluída.</source>
         <translation>File Import Completed.</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="56"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="46"/>
         <source>Lendo arquivo</source>
         <translation>Reading file</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="57"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="47"/>
         <source>Gravando boletos</source>
         <translation>Saving boletos</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="275"/>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="1206"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="266"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="1183"/>
         <source>um número válido</source>
         <translation>a valid number</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="288"/>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="1135"/>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="1196"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="279"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="1110"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="1173"/>
         <source>um valor válido</source>
         <translation>a valid amount</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="296"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="287"/>
         <source>uma data válida</source>
         <translation>a valid date</translation>
     </message>
@@ -321,6 +322,128 @@
     </message>
 </context>
 <context>
+    <name>TF_DetailGrid2</name>
+    <message>
+        <location filename="../src/framework/janelas/C_DetailGrid2.cpp" line="370"/>
+        <location filename="../src/framework/janelas/C_DetailGrid2.cpp" line="376"/>
+        <source>&amp;Novo</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/janelas/C_DetailGrid2.cpp" line="371"/>
+        <source>Grava e insere um novo registro</source>
+        <translation>Saves and inserts a new record</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/janelas/C_DetailGrid2.cpp" line="372"/>
+        <location filename="../src/framework/janelas/C_DetailGrid2.cpp" line="377"/>
+        <source>&amp;Grava</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/janelas/C_DetailGrid2.cpp" line="373"/>
+        <source>Grava e fecha a tela</source>
+        <translation>Saves and closes the screen</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/janelas/C_DetailGrid2.cpp" line="374"/>
+        <location filename="../src/framework/janelas/C_DetailGrid2.cpp" line="378"/>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/janelas/C_DetailGrid2.cpp" line="375"/>
+        <source>Fechar a tela</source>
+        <translation>Close the screen</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/janelas/C_DetailGrid2.cpp" line="379"/>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Adds</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/janelas/C_DetailGrid2.cpp" line="380"/>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modify</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/janelas/C_DetailGrid2.cpp" line="381"/>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/janelas/C_DetailGrid2.cpp" line="389"/>
+        <source>Dados alterados. Deseja gravar o registro?</source>
+        <translation>Data changed. Do you want to save the record?</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/janelas/C_DetailGrid2.cpp" line="394"/>
+        <source>Deseja excluir registro?</source>
+        <translation>Do you want to delete the record?</translation>
+    </message>
+</context>
+<context>
+    <name>TF_DetailGrid5</name>
+    <message>
+        <location filename="../src/framework/janelas/C_DetailGrid5.cpp" line="23"/>
+        <location filename="../src/framework/janelas/C_DetailGrid5.cpp" line="29"/>
+        <source>&amp;Novo</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/janelas/C_DetailGrid5.cpp" line="24"/>
+        <source>Gravar e inserir um registro</source>
+        <translation>Save and insert a record</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/janelas/C_DetailGrid5.cpp" line="25"/>
+        <location filename="../src/framework/janelas/C_DetailGrid5.cpp" line="30"/>
+        <source>&amp;Grava</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/janelas/C_DetailGrid5.cpp" line="26"/>
+        <source>Gravar e fechar a tela</source>
+        <translation>Save and close the screen</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/janelas/C_DetailGrid5.cpp" line="27"/>
+        <location filename="../src/framework/janelas/C_DetailGrid5.cpp" line="31"/>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/janelas/C_DetailGrid5.cpp" line="28"/>
+        <source>Fechar a janela</source>
+        <translation>Close the window</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/janelas/C_DetailGrid5.cpp" line="32"/>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Adds</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/janelas/C_DetailGrid5.cpp" line="33"/>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modify</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/janelas/C_DetailGrid5.cpp" line="34"/>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/janelas/C_DetailGrid5.cpp" line="42"/>
+        <source>Dados alterados. Deseja gravar o registro?</source>
+        <translation>Do you save record?</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/janelas/C_DetailGrid5.cpp" line="48"/>
+        <source>Deseja excluir registro?</source>
+        <translation>Do you delete record?</translation>
+    </message>
+</context>
+<context>
     <name>TF_EntryGrid5</name>
     <message>
         <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="65"/>
@@ -407,400 +530,402 @@
 <context>
     <name>TF_IntegracaoDDA</name>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="371"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="373"/>
         <source>Integração DDA - </source>
         <translation>DDA Integration - </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="146"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="148"/>
         <source>Falha ao processar a Ocorrência para o Título (Chave: </source>
         <translation>Failed to process the Occurrence for the Title (Key: </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="147"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="149"/>
         <source>). Todo o processo será abortado!</source>
         <translation>). The whole process will be aborted!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="148"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="150"/>
         <source>Erro: </source>
         <translation>Error: </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="134"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="136"/>
         <source>Não é possível alterar o título porque já foi atualizado! Por favor, desmarque a opção Atualizar e repita a operação!</source>
         <translation>The title cannot be changed because it has already been updated! Please uncheck the Update option and repeat the operation!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="685"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="684"/>
         <source>Não existe título referente ao DDA selecionado para ser gerado o PAGFOR! Por favor, verifique!</source>
         <translation>There is no title for the selected DDA to generate the PAGFOR! Please check!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="700"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="699"/>
         <source>Usuário não possui permissão para vincular títulos similares ao Documento DDA. Por favor, verifique  a parametrização nos Parametros Pagamento Eletrônico!</source>
         <translation>The user is not allowed to link similar titles to the DDA Document. Please check the settings in the Electronic Payment Parameters!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="720"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="719"/>
         <source>Só é permitido Marcar Todos se tiver listado até 1000 registros. Por favor, verifique os filtros! </source>
         <translation>Check All is only allowed when up to 1000 records are listed. Please check the filters! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="729"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="728"/>
         <source>Só é permitido Desmarcar Todos se tiver listado até 1000 registros. Por favor, verifique os filtros! </source>
         <translation>Uncheck All is only allowed when up to 1000 records are listed. Please check the filters! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="738"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="737"/>
         <source>Só é permitido Inverter Seleção se tiver listado até 1000 registros. Por favor, verifique os filtros! </source>
         <translation>Invert Selection is only allowed when up to 1000 records are listed. Please check the filters! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="140"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="142"/>
         <source>Título do Fornecedor </source>
         <translation>Supplier title </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="141"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="143"/>
         <source> não encontrado !</source>
         <translation> not found!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="373"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="375"/>
         <source>A sessão não tem empresa atual. Selecione uma empresa.</source>
         <translation>The session has no current company. Select a company.</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="377"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="379"/>
         <source>A empresa atual da sessão (%1) não está entre as empresas permitidas. Selecione uma empresa.</source>
         <translation>The session&apos;s current company (%1) is not among the permitted companies. Select a company.</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="504"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="506"/>
         <source>Selecione uma empresa! Por favor, verifique!</source>
         <translation>Select a company! Please check!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1020"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1018"/>
         <source>Deseja vincular os registros pendentes? </source>
         <translation>Do you want to link the pending records? </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1058"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1055"/>
         <source>Títulos Vinculados com Sucesso!</source>
         <translation>Titles Linked Successfully!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1060"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1057"/>
         <source>Para os registros pendentes de vínculo não foram encontrado títulos para a Empresa Local, Fornecedor, Data Vencimento e Valor Documento!</source>
         <translation>No titles were found for the records pending a link with the same Local Company, Supplier, Due Date and Document Amount!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1074"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1071"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="1236"/>
+        <location filename="../cli/Comandos.cpp" line="545"/>
         <source>Título não identificado! Por favor, verifique!</source>
         <translation>Title not identified! Please check!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1091"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1088"/>
         <source>Layout Não Disponivel para o Bradesco! Por favor, verifique!</source>
         <translation>Layout Not Available for Bradesco! Please check!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1096"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1093"/>
         <source>Layout Não Disponivel para o Banco Santander! Por favor, verifique!</source>
         <translation>Layout Not Available for Banco Santander! Please check!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1099"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1096"/>
         <source>Layout Não Disponivel para este Banco Financeiro! Por favor, verifique!</source>
         <translation>Layout Not Available for this Financial Bank! Please check!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1108"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1105"/>
         <source>É necessário informar um arquivo para ser importado !</source>
         <translation>A file to import must be given!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1112"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1109"/>
         <source>Arquivo Inexistente !</source>
         <translation>File Not Found!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="20"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="21"/>
         <source>CNPJ Fornecedor</source>
         <translation>Supplier CNPJ</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="21"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="22"/>
         <source>Nome Fornecedor</source>
         <translation>Supplier Name</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="22"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="23"/>
         <source>Banco</source>
         <translation>Bank</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="23"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="24"/>
         <source>Agência</source>
         <translation>Branch</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="24"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="25"/>
         <source>Conta</source>
         <translation>Account</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="25"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="26"/>
         <source>Número Pagamento</source>
         <translation>Payment Number</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="26"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="27"/>
         <source>Nosso Número</source>
         <translation>Our Number</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="27"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="28"/>
         <source>Seu Número</source>
         <translation>Your Number</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="28"/>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="43"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="29"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="44"/>
         <source>Vencimento</source>
         <translation>Due Date</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="29"/>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="42"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="30"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="43"/>
         <source>Emissão</source>
         <translation>Issue Date</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="30"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="31"/>
         <source>Valor Documento</source>
         <translation>Document Amount</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="31"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="32"/>
         <source>Desconto</source>
         <translation>Discount</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="32"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="33"/>
         <source>Acréscimo</source>
         <translation>Surcharge</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="33"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="34"/>
         <source>Valor Pagamento</source>
         <translation>Payment Amount</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="34"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="35"/>
         <source>Modalidade Pagamento</source>
         <translation>Payment Method</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="35"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="36"/>
         <source>Data Efetivação</source>
         <translation>Effective Date</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="36"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="37"/>
         <source>Moeda</source>
         <translation>Currency</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="37"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="38"/>
         <source>Situação Agendamento</source>
         <translation>Scheduling Status</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="40"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="41"/>
         <source>Chave</source>
         <translation>Key</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="41"/>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="51"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="42"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="52"/>
         <source>Número</source>
         <translation>Number</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="44"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="45"/>
         <source>Fornecedor</source>
         <translation>Supplier</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="45"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="46"/>
         <source>Razão Social</source>
         <translation>Company Name</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="46"/>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="54"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="47"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="55"/>
         <source>Valor</source>
         <translation>Amount</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="47"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="48"/>
         <source>Valor Aberto</source>
         <translation>Open Amount</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="48"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="49"/>
         <source>Mod.</source>
         <translation>Mod.</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="49"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="50"/>
         <source>Esp.</source>
         <translation>Type</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="50"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="51"/>
         <source>Série</source>
         <translation>Series</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="52"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="53"/>
         <source>Valor Total</source>
         <translation>Total Amount</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="53"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="54"/>
         <source>Modalidade</source>
         <translation>Method</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="55"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="56"/>
         <source>Remessa</source>
         <translation>Remittance</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="56"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="57"/>
         <source>Data</source>
         <translation>Date</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="57"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="58"/>
         <source>Retorno</source>
         <translation>Return</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="58"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="59"/>
         <source>Data Pagamento</source>
         <translation>Payment Date</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="66"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="67"/>
         <source>Dados DDA</source>
         <translation>DDA Data</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="67"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="68"/>
         <source>Dados Título a Pagar</source>
         <translation>Payable Title Data</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="68"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="69"/>
         <source>Dados Nota Entrada</source>
         <translation>Incoming Invoice Data</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="69"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="70"/>
         <source>Dados PAGFOR</source>
         <translation>PAGFOR Data</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="178"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="179"/>
         <source>Integração DDA</source>
         <translation>DDA Integration</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="179"/>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="200"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="180"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="201"/>
         <source>&amp;Título</source>
         <translation>&amp;Title</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="180"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="181"/>
         <source>Exibir Detalhes do Titulo a Pagar selecionado</source>
         <translation>Show the details of the selected payable title</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="181"/>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="201"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="182"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="202"/>
         <source>&amp;Importar</source>
         <translation>&amp;Import</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="182"/>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="323"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="183"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="324"/>
         <source>Importar Arquivo DDA</source>
         <translation>Import DDA file</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="183"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="184"/>
         <source>&amp;Vincular Títulos</source>
         <translation>&amp;Link Titles</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="184"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="185"/>
         <source>Vincula os Títulos Pendentes</source>
         <translation>Links the pending titles</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="188"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="189"/>
         <source>Empresa</source>
         <translation>Company</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="189"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="190"/>
         <source>Período</source>
         <translation>Period</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="191"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="192"/>
         <source>a</source>
         <extracomment>between the first and the last date of the period</extracomment>
         <translation>to</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="192"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="193"/>
         <source>Layout</source>
         <translation>Layout</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="193"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="194"/>
         <source>Marcar todas</source>
         <translation>Check all</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="194"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="195"/>
         <source>Desmarcar todas</source>
         <translation>Uncheck all</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="195"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="196"/>
         <source>Inverter</source>
         <translation>Invert</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="196"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="197"/>
         <source>Exportar</source>
         <translation>Export</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="199"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="200"/>
         <source>&amp;Localizar</source>
         <translation>&amp;Find</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="315"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="316"/>
         <source>Selecione o arquivo a ser importado</source>
         <translation>Select the file to import</translation>
     </message>
@@ -1265,144 +1390,655 @@
     </message>
 </context>
 <context>
+    <name>TF_Titulo_Pagar</name>
+    <message>
+        <location filename="../src/payables/nucleo/U_Titulo_Pagar.cpp" line="462"/>
+        <source>Vencido</source>
+        <translation>Overdue</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/U_Titulo_Pagar.cpp" line="463"/>
+        <source>Liquidado</source>
+        <translation>Settled</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/U_Titulo_Pagar.cpp" line="466"/>
+        <source>Aberto</source>
+        <translation>Open</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Titulo_Pagar_Detalhe</name>
+    <message>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="360"/>
+        <source>Empresa não permitida!</source>
+        <translation>Company not permitted!</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="488"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="1021"/>
+        <source>Espécie de título não permitida para o usuário! Por favor, verifique!</source>
+        <translation>Title species not permitted for the user! Please check!</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="517"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="942"/>
+        <source>Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>Attention! This Supplier is inactivated in the System. Check the Entity Register! </translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="525"/>
+        <source>Não é possível realizar esta operação com um fornecedor bloqueado</source>
+        <translation>This operation cannot be performed with a blocked supplier</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="552"/>
+        <source>ATENÇÃO: A Data Limite para o Desconto não pode ser maior que a Data de Vencimento do Título!</source>
+        <translation>ATTENTION: The Discount Deadline cannot be later than the Title&apos;s Due Date!</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="564"/>
+        <source>Atenção! Informe a data de vencimento! </source>
+        <translation>Attention! Enter the due date! </translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="641"/>
+        <source>Moeda Inválida</source>
+        <translation>Invalid Currency</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="678"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="958"/>
+        <source>Este contrato não pertence a este fornecedor !</source>
+        <translation>This contract does not belong to this supplier!</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="704"/>
+        <source>Favorecido inválido, ou não ativo no Sistema!</source>
+        <translation>Invalid payee, or not active in the System!</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="868"/>
+        <source>A matrícula informada não pertence a mesma empresa do título!</source>
+        <translation>The registration number given does not belong to the same company as the title!</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="886"/>
+        <source>Fornecedor inexistente ou inativo!</source>
+        <translation>Supplier not found or inactive!</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="923"/>
+        <source>Data vencimento maior que %1 dias!</source>
+        <translation>Due date more than %1 days after the issue date!</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="938"/>
+        <source>ATENÇÃO: Este fornecedor está inativo !</source>
+        <translation>ATTENTION: This supplier is inactive!</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="954"/>
+        <source>É necessário informar o contrato !</source>
+        <translation>The contract must be given!</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="986"/>
+        <source>A ocorrência &quot;%1&quot; de %2 tem o complemento &quot;%3&quot;, que não é um valor: ela não entra no abatimento do título.</source>
+        <translation>The occurrence &quot;%1&quot; of %2 has the complement &quot;%3&quot;, which is not an amount: it does not count toward the title&apos;s abatement.</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="998"/>
+        <source>Empresa não permitida para este usuário! </source>
+        <translation>Company not permitted for this user! </translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="1003"/>
+        <source>Local de Cobrança não permitido para este usuário! </source>
+        <translation>Billing Location not permitted for this user! </translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="1009"/>
+        <source>Foi informado Desconto para este Título mas não foi informado a Data Limite do Desconto. Por favor, verifique!</source>
+        <translation>A Discount was given for this Title but the Discount Deadline was not. Please check!</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="1059"/>
+        <source>Atenção! O Favorecido não pode ser alterado com o Título Aprovado, caso necessário desfaça o processo de aprovação!</source>
+        <translation>Attention! The Payee cannot be changed while the Title is Approved; if needed, undo the approval process!</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/U_Titulo_Pagar.cpp" line="507"/>
+        <source>Notas de Entradas</source>
+        <translation>Incoming Invoices</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/U_Titulo_Pagar.cpp" line="508"/>
+        <source>Contratos</source>
+        <translation>Contracts</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/U_Titulo_Pagar.cpp" line="509"/>
+        <source>Adiantamento</source>
+        <translation>Advance</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/U_Titulo_Pagar.cpp" line="510"/>
+        <source>Outras Despesas</source>
+        <translation>Other Expenses</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/U_Titulo_Pagar.cpp" line="511"/>
+        <source>Previsões</source>
+        <translation>Forecasts</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/U_Titulo_Pagar.cpp" line="512"/>
+        <source>Acadêmico</source>
+        <translation>Academic</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/U_Titulo_Pagar.cpp" line="513"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="590"/>
+        <source>Conversão</source>
+        <translation>Conversion</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/U_Titulo_Pagar.cpp" line="514"/>
+        <source>Folha Pagamento</source>
+        <translation>Payroll</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="518"/>
+        <source>Título Pagar Detalhe</source>
+        <translation>Payable Title Detail</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="519"/>
+        <source>G&amp;erar Parcelas</source>
+        <translation>G&amp;enerate Installments</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="520"/>
+        <source>Gera as parcelas do Título</source>
+        <translation>Generates the title's installments</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="523"/>
+        <location filename="../cli/Comandos.cpp" line="608"/>
+        <source>Chave</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="524"/>
+        <location filename="../cli/Comandos.cpp" line="609"/>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="525"/>
+        <location filename="../cli/Comandos.cpp" line="611"/>
+        <source>Espécie</source>
+        <translation>Species</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="526"/>
+        <location filename="../cli/Comandos.cpp" line="612"/>
+        <source>Fornecedor</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="527"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="571"/>
+        <location filename="../cli/Comandos.cpp" line="613"/>
+        <source>CNPJ</source>
+        <translation>CNPJ</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="528"/>
+        <location filename="../cli/Comandos.cpp" line="614"/>
+        <source>Número</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="529"/>
+        <location filename="../cli/Comandos.cpp" line="610"/>
+        <source>Local</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="530"/>
+        <source>Contrato</source>
+        <translation>Contract</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="531"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="582"/>
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="532"/>
+        <location filename="../cli/Comandos.cpp" line="626"/>
+        <source>Cotação Dia</source>
+        <translation>Rate of the Day</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="533"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="569"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="905"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="1214"/>
+        <location filename="../cli/Comandos.cpp" line="617"/>
+        <source>Emissão</source>
+        <translation>Issue Date</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="534"/>
+        <location filename="../cli/Comandos.cpp" line="618"/>
+        <source>Vencimento Original</source>
+        <translation>Original Due Date</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="535"/>
+        <location filename="../cli/Comandos.cpp" line="619"/>
+        <source>Vencimento</source>
+        <translation>Due Date</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="536"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="559"/>
+        <location filename="../cli/Comandos.cpp" line="620"/>
+        <source>Valor</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="537"/>
+        <location filename="../cli/Comandos.cpp" line="623"/>
+        <source>Moeda</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="538"/>
+        <source>Multa</source>
+        <translation>Penalty</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="539"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="541"/>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="540"/>
+        <source>Mora Diária</source>
+        <translation>Daily Late Interest</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="542"/>
+        <source>Valor Juros</source>
+        <translation>Interest Amount</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="543"/>
+        <source>Desconto</source>
+        <translation>Discount</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="544"/>
+        <source>Até</source>
+        <translation>Until</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="545"/>
+        <source>Desconto Diário</source>
+        <translation>Daily Discount</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="546"/>
+        <source>Abatimento</source>
+        <translation>Abatement</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="547"/>
+        <source>Despesas</source>
+        <translation>Expenses</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="548"/>
+        <source>Banco Portador</source>
+        <translation>Collecting Bank</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="549"/>
+        <source>Nº Título Banco</source>
+        <translation>Bank Title No.</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="550"/>
+        <source>Taxa de Boleto</source>
+        <translation>Boleto Fee</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="551"/>
+        <source>Situação</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="552"/>
+        <source>Atualizado</source>
+        <translation>Updated</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="553"/>
+        <source>Valor Líquido</source>
+        <translation>Net Amount</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="554"/>
+        <source>Criação</source>
+        <translation>Creation</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="555"/>
+        <source>Visto</source>
+        <translation>Sign-off</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="556"/>
+        <source>Aprovação</source>
+        <translation>Approval</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="557"/>
+        <source>Redirecionamento</source>
+        <translation>Redirection</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="558"/>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="560"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="584"/>
+        <source>Favorecido</source>
+        <translation>Payee</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="561"/>
+        <source>Banco</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="562"/>
+        <source>Agência</source>
+        <translation>Branch</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="563"/>
+        <source>Conta</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="568"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="905"/>
+        <source>Movimento</source>
+        <translation>Movement</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="575"/>
+        <source>Usuários</source>
+        <translation>Users</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="576"/>
+        <source>Fechamento Câmbio</source>
+        <translation>Exchange Closing</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="577"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="597"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="900"/>
+        <source>Nota Entrada</source>
+        <translation>Entry Invoice</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="578"/>
+        <source>Tipo Baixa</source>
+        <translation>Settlement Type</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="579"/>
+        <source>Observação</source>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="580"/>
+        <source>Observação Pagamento Eletrônico</source>
+        <translation>Electronic Payment Remark</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="583"/>
+        <source>Distribuição Financeira</source>
+        <translation>Financial Distribution</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="585"/>
+        <source>Modalidade Pagamento</source>
+        <translation>Payment Method</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="586"/>
+        <source>Histórico Pagamento</source>
+        <translation>Payment History</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="587"/>
+        <source>Ocorrências</source>
+        <translation>Occurrences</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="588"/>
+        <source>Anexos</source>
+        <translation>Attachments</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="589"/>
+        <source>Histórico Cancelamento PagFor</source>
+        <translation>PagFor Cancellation History</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="591"/>
+        <source>Títulos de Adiantamento</source>
+        <translation>Advance Titles</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="592"/>
+        <source>Hist. Cancelamento Baixa</source>
+        <translation>Settlement Cancellation Hist.</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="597"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="900"/>
+        <source>Compensação</source>
+        <translation>Compensation</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="939"/>
+        <source>ATENÇÃO: Já foi efetuado um pedido de cheque para este título !</source>
+        <translation>ATTENTION: A cheque has already been requested for this title!</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="572"/>
+        <location filename="../cli/Comandos.cpp" line="615"/>
+        <source>Origem</source>
+        <translation>Origin</translation>
+    </message>
+</context>
+<context>
     <name>kalve-dda</name>
     <message>
-        <location filename="../cli/Comandos.cpp" line="100"/>
+        <location filename="../cli/Comandos.cpp" line="111"/>
         <source>Sim</source>
         <translation>Yes</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="100"/>
+        <location filename="../cli/Comandos.cpp" line="111"/>
         <source>Não</source>
         <translation>No</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="123"/>
+        <location filename="../cli/Comandos.cpp" line="134"/>
         <source>O banco não está criado (use init ou seed-demo).</source>
         <translation>The database is not created (use init or seed-demo).</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="177"/>
+        <location filename="../cli/Comandos.cpp" line="179"/>
         <source>Banco de dados: %1</source>
         <translation>Database: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="178"/>
+        <location filename="../cli/Comandos.cpp" line="180"/>
         <source>Empresas (%1):</source>
         <translation>Companies (%1):</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="184"/>
+        <location filename="../cli/Comandos.cpp" line="186"/>
         <source>Fornecedores: %1</source>
         <translation>Suppliers: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="185"/>
+        <location filename="../cli/Comandos.cpp" line="187"/>
         <source>Títulos a pagar em aberto: %1 (R$ %2 em aberto hoje)</source>
         <translation>Open payable titles: %1 (R$ %2 open today)</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="188"/>
+        <location filename="../cli/Comandos.cpp" line="190"/>
         <source>Títulos a pagar liquidados: %1</source>
         <translation>Settled payable titles: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="190"/>
+        <location filename="../cli/Comandos.cpp" line="192"/>
         <source>Parâmetros DDA:</source>
         <translation>DDA parameters:</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="192"/>
+        <location filename="../cli/Comandos.cpp" line="194"/>
         <source>nenhum</source>
         <translation>none</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="195"/>
+        <location filename="../cli/Comandos.cpp" line="197"/>
         <source>Banco: %1</source>
         <translation>Bank: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="197"/>
+        <location filename="../cli/Comandos.cpp" line="199"/>
         <source>Layout: %1</source>
         <translation>Layout: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="198"/>
+        <location filename="../cli/Comandos.cpp" line="200"/>
         <source>Similaridade: %1, margem %2 %</source>
         <translation>Similarity: %1, margin %2 %</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="199"/>
+        <location filename="../cli/Comandos.cpp" line="201"/>
         <source>sim</source>
         <translation>yes</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="199"/>
+        <location filename="../cli/Comandos.cpp" line="201"/>
         <source>não</source>
         <translation>no</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="202"/>
+        <location filename="../cli/Comandos.cpp" line="204"/>
         <source>Ocorrências: desconto %1, acréscimo %2</source>
         <translation>Occurrences: discount %1, surcharge %2</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="208"/>
+        <location filename="../cli/Comandos.cpp" line="210"/>
         <source>Importações DDA: %1 arquivo(s), %2 boleto(s)</source>
         <translation>DDA imports: %1 file(s), %2 boleto(s)</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="239"/>
+        <location filename="../cli/Comandos.cpp" line="241"/>
         <source>Importação %1: %2 boleto(s) gravado(s), %3 vinculado(s) a títulos.</source>
         <translation>Import %1: %2 boleto(s) stored, %3 linked to titles.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="320"/>
+        <location filename="../cli/Comandos.cpp" line="322"/>
         <source>Total (%1)</source>
         <translation>Total (%1)</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="479"/>
+        <location filename="../cli/Comandos.cpp" line="481"/>
         <source>%1 boleto(s) vinculado(s); %2 continuam pendentes.</source>
         <translation>%1 boleto(s) linked; %2 still pending.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="524"/>
+        <location filename="../cli/Comandos.cpp" line="526"/>
         <source>%1 confirmação(ões) desfeita(s)</source>
         <translation>%1 confirmation(s) undone</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="525"/>
+        <location filename="../cli/Comandos.cpp" line="527"/>
         <source>%1 boleto(s) confirmado(s)</source>
         <translation>%1 boleto(s) confirmed</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="526"/>
+        <location filename="../cli/Comandos.cpp" line="528"/>
         <source>%1; dos %2 vinculado(s), %3 confirmado(s) e %4 sem confirmação.</source>
         <translation>%1; of the %2 linked, %3 confirmed and %4 unconfirmed.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="541"/>
+        <location filename="../cli/Comandos.cpp" line="605"/>
+        <source>aguardando o retorno do pagamento eletrônico</source>
+        <translation>awaiting the electronic payment return</translation>
+    </message>
+    <message>
+        <location filename="../cli/Comandos.cpp" line="621"/>
+        <source>Valor Aberto</source>
+        <translation>Open Amount</translation>
+    </message>
+    <message>
+        <location filename="../cli/Comandos.cpp" line="622"/>
+        <source>Valor Atualizado</source>
+        <translation>Updated Amount</translation>
+    </message>
+    <message>
+        <location filename="../cli/Comandos.cpp" line="627"/>
+        <source>Aprovação</source>
+        <translation>Approval</translation>
+    </message>
+    <message>
+        <location filename="../cli/Comandos.cpp" line="628"/>
+        <source>Situação</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <location filename="../cli/Comandos.cpp" line="645"/>
         <source>O banco já tem dados; a demonstração só é carregada num banco vazio.</source>
         <translation>The database already has data; the demo is only loaded into an empty database.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="546"/>
+        <location filename="../cli/Comandos.cpp" line="650"/>
         <source>ERP de demonstração carregado.</source>
         <translation>Demo ERP loaded.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="551"/>
+        <location filename="../cli/Comandos.cpp" line="655"/>
         <source>Arquivo de retorno de exemplo (empresa 1): %1</source>
         <translation>Sample return file (company 1): %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="563"/>
+        <location filename="../cli/Comandos.cpp" line="667"/>
         <source>O banco já está criado.</source>
         <translation>The database is already created.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="567"/>
+        <location filename="../cli/Comandos.cpp" line="671"/>
         <source>Banco criado.</source>
         <translation>Database created.</translation>
     </message>
@@ -1485,37 +2121,61 @@ data: &quot;2026-10-19&quot;; datahora: &quot;2026-10-19T14:03:00&quot;; boolean
         <translation>With --json, one line: {&quot;desfaz&quot;: false, &quot;alterados&quot;: 10, &quot;vinculados&quot;: 10, &quot;confirmados&quot;: 10, &quot;nao_confirmados&quot;: 0}.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="66"/>
+        <location filename="../cli/main.cpp" line="67"/>
+        <source>mostra um título a pagar como o cabeçalho da janela do título; só lê, nunca grava (saída 0: mostrado; 1: não identificado ou oculto ao usuário; 2: erro)</source>
+        <translation>shows a payable title as the header of the title window; only reads, never writes (exit 0: shown; 1: not identified or hidden from the user; 2: error)</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="69"/>
+        <source>Com --json, um objeto com as colunas do título: {&quot;SEQUENCIAL_TITULO_PAGAR&quot;: 16, &quot;CODIGO_EMPRESA&quot;: 1, &quot;RAZAO_SOCIAL_EMPRESA&quot;: &quot;...&quot;,
+&quot;CODIGO_EMPRESA_LOCAL&quot;: 1, &quot;RAZAO_SOCIAL_LOCAL&quot;: &quot;...&quot;, &quot;CODIGO_ESPECIE&quot;: &quot;DP&quot;, &quot;DESCRICAO_ESPECIE_TITULO&quot;: &quot;...&quot;,
+&quot;CODIGO_FORNECEDOR&quot;: 116, &quot;RAZAO_SOCIAL_FORNECEDOR&quot;: &quot;...&quot;, &quot;CGC_FORNECEDOR&quot;: &quot;...&quot;, &quot;NUMERO_TITULO&quot;: &quot;20005-1/3&quot;,
+&quot;ORIGEM&quot;: &quot;D&quot;, &quot;DESCRICAO_ORIGEM&quot;: &quot;Outras Despesas&quot;, &quot;DATA_EMISSAO&quot;: &quot;2026-09-20&quot;, &quot;DATA_VENCIMENTO_ORIGINAL&quot;: &quot;2026-10-19&quot;,
+&quot;DATA_VENCIMENTO&quot;: &quot;2026-10-19&quot;, &quot;VALOR&quot;: &quot;1234.56&quot;, &quot;VALOR_ABERTO&quot;: &quot;1234.56&quot;, &quot;VALOR_ATUALIZADO&quot;: &quot;6716.98&quot; (na moeda nacional),
+&quot;CODIGO_INDICE&quot;: 3, &quot;DESCRICAO_INDICE&quot;: &quot;Euro&quot;, &quot;CIFRA&quot;: &quot;€&quot;, &quot;COTACAO_DIA&quot;: &quot;19/10/2026 - 5,441&quot; (null quando a janela não a mostra),
+&quot;SITUACAO_APROVACAO&quot;: &quot;N&quot;, &quot;SITUACAO&quot;: &quot;Pendente&quot;, &quot;ESTADO&quot;: &quot;aberto&quot; (aberto, vencido ou liquidado), &quot;AGUARDANDO_RETORNO&quot;: false}.
+Valores em texto decimal com ponto; datas AAAA-MM-DD.</source>
+        <translation>With --json, an object with the title&apos;s columns: {&quot;SEQUENCIAL_TITULO_PAGAR&quot;: 16, &quot;CODIGO_EMPRESA&quot;: 1, &quot;RAZAO_SOCIAL_EMPRESA&quot;: &quot;...&quot;,
+&quot;CODIGO_EMPRESA_LOCAL&quot;: 1, &quot;RAZAO_SOCIAL_LOCAL&quot;: &quot;...&quot;, &quot;CODIGO_ESPECIE&quot;: &quot;DP&quot;, &quot;DESCRICAO_ESPECIE_TITULO&quot;: &quot;...&quot;,
+&quot;CODIGO_FORNECEDOR&quot;: 116, &quot;RAZAO_SOCIAL_FORNECEDOR&quot;: &quot;...&quot;, &quot;CGC_FORNECEDOR&quot;: &quot;...&quot;, &quot;NUMERO_TITULO&quot;: &quot;20005-1/3&quot;,
+&quot;ORIGEM&quot;: &quot;D&quot;, &quot;DESCRICAO_ORIGEM&quot;: &quot;Other Expenses&quot;, &quot;DATA_EMISSAO&quot;: &quot;2026-09-20&quot;, &quot;DATA_VENCIMENTO_ORIGINAL&quot;: &quot;2026-10-19&quot;,
+&quot;DATA_VENCIMENTO&quot;: &quot;2026-10-19&quot;, &quot;VALOR&quot;: &quot;1234.56&quot;, &quot;VALOR_ABERTO&quot;: &quot;1234.56&quot;, &quot;VALOR_ATUALIZADO&quot;: &quot;6716.98&quot; (in the national currency),
+&quot;CODIGO_INDICE&quot;: 3, &quot;DESCRICAO_INDICE&quot;: &quot;Euro&quot;, &quot;CIFRA&quot;: &quot;€&quot;, &quot;COTACAO_DIA&quot;: &quot;19/10/2026 - 5,441&quot; (null when the window does not show it),
+&quot;SITUACAO_APROVACAO&quot;: &quot;N&quot;, &quot;SITUACAO&quot;: &quot;Pendente&quot;, &quot;ESTADO&quot;: &quot;aberto&quot; (aberto, vencido or liquidado), &quot;AGUARDANDO_RETORNO&quot;: false}.
+Amounts as decimal text with a point; dates YYYY-MM-DD.</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="82"/>
         <source>lê linhas TIPO&lt;TAB&gt;TEXTO e escreve valid ou invalid para cada uma; tipos: cpf, cnpj, boleto_barcode, boleto_line, arrecadacao_barcode, arrecadacao_line</source>
         <translation>reads lines KIND&lt;TAB&gt;TEXT and writes valid or invalid for each; kinds: cpf, cnpj, boleto_barcode, boleto_line, arrecadacao_barcode, arrecadacao_line</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="128"/>
+        <location filename="../cli/main.cpp" line="144"/>
         <source>Integração DDA sem janela.</source>
         <translation>DDA integration without a window.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="128"/>
+        <location filename="../cli/main.cpp" line="144"/>
         <source>Comandos:</source>
         <translation>Commands:</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="133"/>
+        <location filename="../cli/main.cpp" line="149"/>
         <source>Ajuda de um comando: kalve-dda COMANDO --help</source>
         <translation>Help on a command: kalve-dda COMMAND --help</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="156"/>
+        <location filename="../cli/main.cpp" line="172"/>
         <source>idioma das mensagens: pt (padrão), es ou en</source>
         <translation>language of the messages: pt (default), es or en</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="174"/>
+        <location filename="../cli/main.cpp" line="191"/>
         <source>sqlite:PASTA (padrão: a pasta de dados embutida, %1) ou postgres:CONNINFO</source>
         <translation>sqlite:FOLDER (default: the embedded data folder, %1) or postgres:CONNINFO</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="175"/>
+        <location filename="../cli/main.cpp" line="192"/>
         <source>banco</source>
         <translation>database</translation>
     </message>
@@ -1524,103 +2184,128 @@ data: &quot;2026-10-19&quot;; datahora: &quot;2026-10-19T14:03:00&quot;; boolean
         <translation type="vanished">does nothing when the database already has data</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="177"/>
+        <location filename="../cli/main.cpp" line="194"/>
         <source>com o banco já carregado, só grava de novo o arquivo de exemplo</source>
         <translation>with the database already loaded, only writes the sample file again</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="179"/>
+        <location filename="../cli/main.cpp" line="196"/>
         <source>empresa escolhida (0: todas)</source>
         <translation>chosen company (0: all)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="181"/>
+        <location filename="../cli/main.cpp" line="198"/>
+        <source>empresa do título (padrão 0: qualquer empresa permitida)</source>
+        <translation>company of the title (default 0: any permitted company)</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="201"/>
         <source>responde Sim quando o arquivo já foi importado (padrão: Não)</source>
         <translation>answers Yes when the file was already imported (default: No)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="183"/>
+        <location filename="../cli/main.cpp" line="203"/>
         <source>arquivo</source>
         <translation>file</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="183"/>
+        <location filename="../cli/main.cpp" line="203"/>
         <source>o arquivo de retorno</source>
         <translation>the return file</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="187"/>
+        <location filename="../cli/main.cpp" line="206"/>
+        <source>chave</source>
+        <translation>key</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="206"/>
+        <source>a chave do título</source>
+        <translation>the title&apos;s key</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="210"/>
         <source>comando</source>
         <translation>command</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="190"/>
+        <location filename="../cli/main.cpp" line="213"/>
         <source>data inicial dos arquivos (DD/MM/AAAA)</source>
         <translation>first file date (DD/MM/YYYY)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="190"/>
-        <location filename="../cli/main.cpp" line="191"/>
+        <location filename="../cli/main.cpp" line="213"/>
+        <location filename="../cli/main.cpp" line="214"/>
         <source>data</source>
         <translation>date</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="191"/>
+        <location filename="../cli/main.cpp" line="214"/>
         <source>data final dos arquivos (DD/MM/AAAA)</source>
         <translation>last file date (DD/MM/YYYY)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="194"/>
+        <location filename="../cli/main.cpp" line="217"/>
         <source>desmarca em vez de marcar</source>
         <translation>unchecks instead of checking</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="196"/>
+        <location filename="../cli/main.cpp" line="219"/>
         <source>escreve as linhas em JSON</source>
         <translation>writes the rows as JSON</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="198"/>
+        <location filename="../cli/main.cpp" line="221"/>
         <source>escreve o resultado em JSON</source>
         <translation>writes the result as JSON</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="208"/>
+        <location filename="../cli/main.cpp" line="231"/>
         <source>Comando desconhecido: %1</source>
         <translation>Unknown command: %1</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="214"/>
+        <location filename="../cli/main.cpp" line="237"/>
         <source>Argumento a mais: %1</source>
         <translation>Extra argument: %1</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="222"/>
+        <location filename="../cli/main.cpp" line="245"/>
         <source>%1 linha(s) sem tipo conhecido (escritas como invalid).</source>
         <translation>%1 line(s) without a known kind (written as invalid).</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="237"/>
+        <location filename="../cli/main.cpp" line="260"/>
         <source>Informe o arquivo: kalve-dda import ARQUIVO --empresa N</source>
         <translation>Give the file: kalve-dda import FILE --empresa N</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="246"/>
+        <location filename="../cli/main.cpp" line="267"/>
+        <source>Informe a chave: kalve-dda titulo CHAVE</source>
+        <translation>Give the key: kalve-dda titulo KEY</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="273"/>
+        <source>Chave inválida: %1</source>
+        <translation>Invalid key: %1</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="281"/>
         <source>Empresa inválida: %1</source>
         <translation>Invalid company: %1</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="250"/>
+        <location filename="../cli/main.cpp" line="285"/>
         <source>Informe a empresa: --empresa N (0: todas).</source>
         <translation>Give the company: --empresa N (0: all).</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="259"/>
+        <location filename="../cli/main.cpp" line="294"/>
         <source>Data inválida em --%1: &quot;%2&quot; (use DD/MM/AAAA).</source>
         <translation>Invalid date in --%1: &quot;%2&quot; (use DD/MM/YYYY).</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="268"/>
+        <location filename="../cli/main.cpp" line="303"/>
         <source>Erro: %1</source>
         <translation>Error: %1</translation>
     </message>

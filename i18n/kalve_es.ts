@@ -46,6 +46,7 @@
     </message>
     <message>
         <location filename="../src/db/Campo.cpp" line="90"/>
+        <location filename="../src/framework/dados/FonteDados.cpp" line="534"/>
         <source>&apos;%1&apos; não é uma data válida.</source>
         <translation>&apos;%1&apos; no es una fecha válida.</translation>
     </message>
@@ -55,8 +56,8 @@
         <translation>&apos;%1&apos; no es una fecha y hora válida.</translation>
     </message>
     <message>
-        <location filename="../src/db/InsercaoEmLote.cpp" line="100"/>
-        <location filename="../src/db/Query.cpp" line="163"/>
+        <location filename="../src/db/InsercaoEmLote.cpp" line="99"/>
+        <location filename="../src/db/Query.cpp" line="164"/>
         <source>O valor do parâmetro &apos;%1&apos; contém um caractere nulo (código 0), que o banco de dados não aceita.</source>
         <translation>El valor del parámetro &apos;%1&apos; contiene un carácter nulo (código 0), que la base de datos no acepta.</translation>
     </message>
@@ -128,62 +129,62 @@
 <context>
     <name>ImportacaoDDA</name>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="36"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="26"/>
         <source>Estrutura do arquivo inválida!</source>
         <translation>¡Estructura del archivo inválida!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="37"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="27"/>
         <source>Estrutura do arquivo inválida! Segmento H sem segmento G antes dele (linha %1).</source>
         <translation>¡Estructura del archivo inválida! Segmento H sin segmento G antes de él (línea %1).</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="40"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="30"/>
         <source>Estrutura do arquivo inválida! Caractere nulo na linha %1.</source>
         <translation>¡Estructura del archivo inválida! Carácter nulo en la línea %1.</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="41"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="31"/>
         <source>Estrutura do arquivo inválida! O arquivo passa de %1 MB, mais do que um arquivo de retorno tem.</source>
         <translation>¡Estructura del archivo inválida! El archivo supera los %1 MB, más de lo que tiene un archivo de retorno.</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="43"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="33"/>
         <source>Atenção! Arquivo não pode ser importado porque não é um arquivo de Retorno! Por favor, verifique! </source>
         <translation>¡Atención! ¡El archivo no puede ser importado porque no es un archivo de Retorno! ¡Por favor, verifique! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="46"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="36"/>
         <source>Atenção! Este Arquivo já foi importado anteriormente! Deseja sobrepor as informações? </source>
         <translation>¡Atención! ¡Este Archivo ya fue importado anteriormente! ¿Desea sobrescribir la información? </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="48"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="38"/>
         <source>O CNPJ da empresa do arquivo selecionado não pertence a nenhuma empresa cadastrada no Sistema! Por favor, verifique! </source>
         <translation>¡El CNPJ de la empresa del archivo seleccionado no pertenece a ninguna empresa registrada en el Sistema! ¡Por favor, verifique! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="51"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="41"/>
         <source>A empresa do arquivo selecionado não é a mesma selecionada na tela! Por favor, verifique! </source>
         <translation>¡La empresa del archivo seleccionado no es la misma seleccionada en la pantalla! ¡Por favor, verifique! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="54"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="44"/>
         <source>Boleto não configurado, Banco: %1! Por favor, verifique! </source>
         <translation>¡Boleto no configurado, Banco: %1! ¡Por favor, verifique! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="303"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="294"/>
         <source>Erro de conversão na linha %1, posições %2 a %3 (%4): &quot;%5&quot; não é %6.</source>
         <translation>Error de conversión en la línea %1, posiciones %2 a %3 (%4): &quot;%5&quot; no es %6.</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="337"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="328"/>
         <source>Não foi possível abrir o arquivo &quot;%1&quot;: %2</source>
         <translation>No fue posible abrir el archivo &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="1181"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="1158"/>
         <source>Erro de conversão na linha %1: o valor de pagamento do código de barras não pode ser lido sem a configuração do boleto do banco %2.</source>
         <translation>Error de conversión en la línea %1: el valor de pago del código de barras no puede ser leído sin la configuración del boleto del banco %2.</translation>
     </message>
@@ -196,35 +197,35 @@
         <translation type="vanished">! ¡Por favor, verifique! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="55"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="45"/>
         <source>Importação do Arquivo Concluída.</source>
         <translation>Importación del Archivo Concluida.</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="56"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="46"/>
         <source>Lendo arquivo</source>
         <translation>Leyendo archivo</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="57"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="47"/>
         <source>Gravando boletos</source>
         <translation>Grabando boletos</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="275"/>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="1206"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="266"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="1183"/>
         <source>um número válido</source>
         <translation>un número válido</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="288"/>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="1135"/>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="1196"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="279"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="1110"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="1173"/>
         <source>um valor válido</source>
         <translation>un valor válido</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="296"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="287"/>
         <source>uma data válida</source>
         <translation>una fecha válida</translation>
     </message>
@@ -321,6 +322,128 @@
     </message>
 </context>
 <context>
+    <name>TF_DetailGrid2</name>
+    <message>
+        <location filename="../src/framework/janelas/C_DetailGrid2.cpp" line="370"/>
+        <location filename="../src/framework/janelas/C_DetailGrid2.cpp" line="376"/>
+        <source>&amp;Novo</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/janelas/C_DetailGrid2.cpp" line="371"/>
+        <source>Grava e insere um novo registro</source>
+        <translation>Graba e inserta un nuevo registro</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/janelas/C_DetailGrid2.cpp" line="372"/>
+        <location filename="../src/framework/janelas/C_DetailGrid2.cpp" line="377"/>
+        <source>&amp;Grava</source>
+        <translation>&amp;Graba</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/janelas/C_DetailGrid2.cpp" line="373"/>
+        <source>Grava e fecha a tela</source>
+        <translation>Graba y cierra la pantalla</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/janelas/C_DetailGrid2.cpp" line="374"/>
+        <location filename="../src/framework/janelas/C_DetailGrid2.cpp" line="378"/>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/janelas/C_DetailGrid2.cpp" line="375"/>
+        <source>Fechar a tela</source>
+        <translation>Cierra la pantalla</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/janelas/C_DetailGrid2.cpp" line="379"/>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Añade</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/janelas/C_DetailGrid2.cpp" line="380"/>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/janelas/C_DetailGrid2.cpp" line="381"/>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Borra</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/janelas/C_DetailGrid2.cpp" line="389"/>
+        <source>Dados alterados. Deseja gravar o registro?</source>
+        <translation>Datos modificados. ¿Desea grabar el registro?</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/janelas/C_DetailGrid2.cpp" line="394"/>
+        <source>Deseja excluir registro?</source>
+        <translation>¿Desea borrar el registro?</translation>
+    </message>
+</context>
+<context>
+    <name>TF_DetailGrid5</name>
+    <message>
+        <location filename="../src/framework/janelas/C_DetailGrid5.cpp" line="23"/>
+        <location filename="../src/framework/janelas/C_DetailGrid5.cpp" line="29"/>
+        <source>&amp;Novo</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/janelas/C_DetailGrid5.cpp" line="24"/>
+        <source>Gravar e inserir um registro</source>
+        <translation>Grabar e insertar un registro</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/janelas/C_DetailGrid5.cpp" line="25"/>
+        <location filename="../src/framework/janelas/C_DetailGrid5.cpp" line="30"/>
+        <source>&amp;Grava</source>
+        <translation>&amp;Graba</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/janelas/C_DetailGrid5.cpp" line="26"/>
+        <source>Gravar e fechar a tela</source>
+        <translation>Grabar y cerrar la pantalla</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/janelas/C_DetailGrid5.cpp" line="27"/>
+        <location filename="../src/framework/janelas/C_DetailGrid5.cpp" line="31"/>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/janelas/C_DetailGrid5.cpp" line="28"/>
+        <source>Fechar a janela</source>
+        <translation>Cierra la ventana</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/janelas/C_DetailGrid5.cpp" line="32"/>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Añade</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/janelas/C_DetailGrid5.cpp" line="33"/>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/janelas/C_DetailGrid5.cpp" line="34"/>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Borra</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/janelas/C_DetailGrid5.cpp" line="42"/>
+        <source>Dados alterados. Deseja gravar o registro?</source>
+        <translation>Desea gravar el registro?</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/janelas/C_DetailGrid5.cpp" line="48"/>
+        <source>Deseja excluir registro?</source>
+        <translation>Desea borrar el registro?</translation>
+    </message>
+</context>
+<context>
     <name>TF_EntryGrid5</name>
     <message>
         <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="65"/>
@@ -407,400 +530,402 @@
 <context>
     <name>TF_IntegracaoDDA</name>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="371"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="373"/>
         <source>Integração DDA - </source>
         <translation>Integración DDA - </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="146"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="148"/>
         <source>Falha ao processar a Ocorrência para o Título (Chave: </source>
         <translation>Falla al procesar la Ocurrencia para el Título (Clave: </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="147"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="149"/>
         <source>). Todo o processo será abortado!</source>
         <translation>). ¡Todo el proceso será abortado!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="148"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="150"/>
         <source>Erro: </source>
         <translation>Error: </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="134"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="136"/>
         <source>Não é possível alterar o título porque já foi atualizado! Por favor, desmarque a opção Atualizar e repita a operação!</source>
         <translation>¡No es posible editar el título porque ya fue actualizado! ¡Por favor, desmarque la opción Actualizar y repita la operación!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="685"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="684"/>
         <source>Não existe título referente ao DDA selecionado para ser gerado o PAGFOR! Por favor, verifique!</source>
         <translation>¡No existe título referente al DDA seleccionado para generar el PAGFOR! ¡Por favor, verifique!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="700"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="699"/>
         <source>Usuário não possui permissão para vincular títulos similares ao Documento DDA. Por favor, verifique  a parametrização nos Parametros Pagamento Eletrônico!</source>
         <translation>El usuario no tiene permiso para vincular títulos similares al Documento DDA. ¡Por favor, verifique la parametrización en los Parámetros Pago Electrónico!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="720"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="719"/>
         <source>Só é permitido Marcar Todos se tiver listado até 1000 registros. Por favor, verifique os filtros! </source>
         <translation>Solo se permite Marcar Todos si se listaron hasta 1000 registros. ¡Por favor, verifique los filtros! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="729"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="728"/>
         <source>Só é permitido Desmarcar Todos se tiver listado até 1000 registros. Por favor, verifique os filtros! </source>
         <translation>Solo se permite Desmarcar Todos si se listaron hasta 1000 registros. ¡Por favor, verifique los filtros! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="738"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="737"/>
         <source>Só é permitido Inverter Seleção se tiver listado até 1000 registros. Por favor, verifique os filtros! </source>
         <translation>Solo se permite Invertir Selección si se listaron hasta 1000 registros. ¡Por favor, verifique los filtros! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="140"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="142"/>
         <source>Título do Fornecedor </source>
         <translation>Título del Proveedor </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="141"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="143"/>
         <source> não encontrado !</source>
         <translation> no encontrado!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="373"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="375"/>
         <source>A sessão não tem empresa atual. Selecione uma empresa.</source>
         <translation>La sesión no tiene empresa actual. Seleccione una empresa.</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="377"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="379"/>
         <source>A empresa atual da sessão (%1) não está entre as empresas permitidas. Selecione uma empresa.</source>
         <translation>La empresa actual de la sesión (%1) no está entre las empresas permitidas. Seleccione una empresa.</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="504"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="506"/>
         <source>Selecione uma empresa! Por favor, verifique!</source>
         <translation>¡Seleccione una empresa! ¡Por favor, verifique!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1020"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1018"/>
         <source>Deseja vincular os registros pendentes? </source>
         <translation>¿Desea vincular los registros pendientes? </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1058"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1055"/>
         <source>Títulos Vinculados com Sucesso!</source>
         <translation>¡Títulos Vinculados con Éxito!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1060"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1057"/>
         <source>Para os registros pendentes de vínculo não foram encontrado títulos para a Empresa Local, Fornecedor, Data Vencimento e Valor Documento!</source>
         <translation>¡Para los registros pendientes de vínculo no se encontraron títulos para la Empresa Local, Proveedor, Fecha Vencimiento y Valor Documento!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1074"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1071"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="1236"/>
+        <location filename="../cli/Comandos.cpp" line="545"/>
         <source>Título não identificado! Por favor, verifique!</source>
         <translation>¡Título no identificado! ¡Por favor, verifique!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1091"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1088"/>
         <source>Layout Não Disponivel para o Bradesco! Por favor, verifique!</source>
         <translation>¡Layout No Disponible para Bradesco! ¡Por favor, verifique!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1096"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1093"/>
         <source>Layout Não Disponivel para o Banco Santander! Por favor, verifique!</source>
         <translation>¡Layout No Disponible para el Banco Santander! ¡Por favor, verifique!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1099"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1096"/>
         <source>Layout Não Disponivel para este Banco Financeiro! Por favor, verifique!</source>
         <translation>¡Layout No Disponible para este Banco Financiero! ¡Por favor, verifique!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1108"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1105"/>
         <source>É necessário informar um arquivo para ser importado !</source>
         <translation>¡Es necesario informar un archivo para importar!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1112"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1109"/>
         <source>Arquivo Inexistente !</source>
         <translation>¡Archivo Inexistente!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="20"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="21"/>
         <source>CNPJ Fornecedor</source>
         <translation>CNPJ Proveedor</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="21"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="22"/>
         <source>Nome Fornecedor</source>
         <translation>Nombre Proveedor</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="22"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="23"/>
         <source>Banco</source>
         <translation>Banco</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="23"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="24"/>
         <source>Agência</source>
         <translation>Agencia</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="24"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="25"/>
         <source>Conta</source>
         <translation>Cuenta</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="25"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="26"/>
         <source>Número Pagamento</source>
         <translation>Número Pago</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="26"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="27"/>
         <source>Nosso Número</source>
         <translation>Nuestro Número</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="27"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="28"/>
         <source>Seu Número</source>
         <translation>Su Número</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="28"/>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="43"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="29"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="44"/>
         <source>Vencimento</source>
         <translation>Vencimiento</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="29"/>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="42"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="30"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="43"/>
         <source>Emissão</source>
         <translation>Emisión</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="30"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="31"/>
         <source>Valor Documento</source>
         <translation>Valor Documento</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="31"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="32"/>
         <source>Desconto</source>
         <translation>Descuento</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="32"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="33"/>
         <source>Acréscimo</source>
         <translation>Recargo</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="33"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="34"/>
         <source>Valor Pagamento</source>
         <translation>Valor Pago</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="34"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="35"/>
         <source>Modalidade Pagamento</source>
         <translation>Modalidad Pago</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="35"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="36"/>
         <source>Data Efetivação</source>
         <translation>Fecha Efectivación</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="36"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="37"/>
         <source>Moeda</source>
         <translation>Moneda</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="37"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="38"/>
         <source>Situação Agendamento</source>
         <translation>Estado Programación</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="40"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="41"/>
         <source>Chave</source>
         <translation>Clave</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="41"/>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="51"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="42"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="52"/>
         <source>Número</source>
         <translation>Número</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="44"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="45"/>
         <source>Fornecedor</source>
         <translation>Proveedor</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="45"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="46"/>
         <source>Razão Social</source>
         <translation>Razón Social</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="46"/>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="54"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="47"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="55"/>
         <source>Valor</source>
         <translation>Valor</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="47"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="48"/>
         <source>Valor Aberto</source>
         <translation>Valor Pendiente</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="48"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="49"/>
         <source>Mod.</source>
         <translation>Mod.</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="49"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="50"/>
         <source>Esp.</source>
         <translation>Esp.</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="50"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="51"/>
         <source>Série</source>
         <translation>Serie</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="52"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="53"/>
         <source>Valor Total</source>
         <translation>Valor Total</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="53"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="54"/>
         <source>Modalidade</source>
         <translation>Modalidad</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="55"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="56"/>
         <source>Remessa</source>
         <translation>Remesa</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="56"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="57"/>
         <source>Data</source>
         <translation>Fecha</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="57"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="58"/>
         <source>Retorno</source>
         <translation>Retorno</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="58"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="59"/>
         <source>Data Pagamento</source>
         <translation>Fecha Pago</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="66"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="67"/>
         <source>Dados DDA</source>
         <translation>Datos DDA</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="67"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="68"/>
         <source>Dados Título a Pagar</source>
         <translation>Datos Título por Pagar</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="68"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="69"/>
         <source>Dados Nota Entrada</source>
         <translation>Datos Nota de Entrada</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="69"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="70"/>
         <source>Dados PAGFOR</source>
         <translation>Datos PAGFOR</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="178"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="179"/>
         <source>Integração DDA</source>
         <translation>Integración DDA</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="179"/>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="200"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="180"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="201"/>
         <source>&amp;Título</source>
         <translation>&amp;Título</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="180"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="181"/>
         <source>Exibir Detalhes do Titulo a Pagar selecionado</source>
         <translation>Mostrar detalles del título por pagar seleccionado</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="181"/>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="201"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="182"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="202"/>
         <source>&amp;Importar</source>
         <translation>&amp;Importar</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="182"/>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="323"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="183"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="324"/>
         <source>Importar Arquivo DDA</source>
         <translation>Importar archivo DDA</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="183"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="184"/>
         <source>&amp;Vincular Títulos</source>
         <translation>&amp;Vincular Títulos</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="184"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="185"/>
         <source>Vincula os Títulos Pendentes</source>
         <translation>Vincula los títulos pendientes</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="188"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="189"/>
         <source>Empresa</source>
         <translation>Empresa</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="189"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="190"/>
         <source>Período</source>
         <translation>Período</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="191"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="192"/>
         <source>a</source>
         <extracomment>between the first and the last date of the period</extracomment>
         <translation>a</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="192"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="193"/>
         <source>Layout</source>
         <translation>Layout</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="193"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="194"/>
         <source>Marcar todas</source>
         <translation>Marcar todas</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="194"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="195"/>
         <source>Desmarcar todas</source>
         <translation>Desmarcar todas</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="195"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="196"/>
         <source>Inverter</source>
         <translation>Invertir</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="196"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="197"/>
         <source>Exportar</source>
         <translation>Exportar</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="199"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="200"/>
         <source>&amp;Localizar</source>
         <translation>En&amp;contrar</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="315"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="316"/>
         <source>Selecione o arquivo a ser importado</source>
         <translation>Seleccione el archivo a importar</translation>
     </message>
@@ -1265,144 +1390,655 @@
     </message>
 </context>
 <context>
+    <name>TF_Titulo_Pagar</name>
+    <message>
+        <location filename="../src/payables/nucleo/U_Titulo_Pagar.cpp" line="462"/>
+        <source>Vencido</source>
+        <translation>Vencido</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/U_Titulo_Pagar.cpp" line="463"/>
+        <source>Liquidado</source>
+        <translation>Liquidado</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/U_Titulo_Pagar.cpp" line="466"/>
+        <source>Aberto</source>
+        <translation>Abierto</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Titulo_Pagar_Detalhe</name>
+    <message>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="360"/>
+        <source>Empresa não permitida!</source>
+        <translation>¡Empresa no permitida!</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="488"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="1021"/>
+        <source>Espécie de título não permitida para o usuário! Por favor, verifique!</source>
+        <translation>¡Especie de título no permitida para el usuario! ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="517"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="942"/>
+        <source>Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>¡Atención! Este Proveedor se encuentra inactivado en el Sistema. ¡Verificar el Registro de Entidades! </translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="525"/>
+        <source>Não é possível realizar esta operação com um fornecedor bloqueado</source>
+        <translation>No es posible realizar esta operación con un proveedor bloqueado</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="552"/>
+        <source>ATENÇÃO: A Data Limite para o Desconto não pode ser maior que a Data de Vencimento do Título!</source>
+        <translation>ATENCIÓN: ¡La Fecha Límite para el Descuento no puede ser mayor que la Fecha de Vencimiento del Título!</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="564"/>
+        <source>Atenção! Informe a data de vencimento! </source>
+        <translation>¡Atención! ¡Informe la fecha de vencimiento! </translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="641"/>
+        <source>Moeda Inválida</source>
+        <translation>Moneda Inválida</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="678"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="958"/>
+        <source>Este contrato não pertence a este fornecedor !</source>
+        <translation>¡Este contrato no pertenece a este proveedor!</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="704"/>
+        <source>Favorecido inválido, ou não ativo no Sistema!</source>
+        <translation>¡Beneficiario inválido, o no activo en el Sistema!</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="868"/>
+        <source>A matrícula informada não pertence a mesma empresa do título!</source>
+        <translation>¡La matrícula informada no pertenece a la misma empresa del título!</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="886"/>
+        <source>Fornecedor inexistente ou inativo!</source>
+        <translation>¡Proveedor inexistente o inactivo!</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="923"/>
+        <source>Data vencimento maior que %1 dias!</source>
+        <translation>¡Fecha de vencimiento mayor que %1 días!</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="938"/>
+        <source>ATENÇÃO: Este fornecedor está inativo !</source>
+        <translation>ATENCIÓN: ¡Este proveedor está inactivo!</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="954"/>
+        <source>É necessário informar o contrato !</source>
+        <translation>¡Es necesario informar el contrato!</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="986"/>
+        <source>A ocorrência &quot;%1&quot; de %2 tem o complemento &quot;%3&quot;, que não é um valor: ela não entra no abatimento do título.</source>
+        <translation>La ocurrencia &quot;%1&quot; del %2 tiene el complemento &quot;%3&quot;, que no es un valor: no entra en la rebaja del título.</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="998"/>
+        <source>Empresa não permitida para este usuário! </source>
+        <translation>¡Empresa no permitida para este usuario! </translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="1003"/>
+        <source>Local de Cobrança não permitido para este usuário! </source>
+        <translation>¡Local de Cobro no permitido para este usuario! </translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="1009"/>
+        <source>Foi informado Desconto para este Título mas não foi informado a Data Limite do Desconto. Por favor, verifique!</source>
+        <translation>Se informó un Descuento para este Título pero no se informó la Fecha Límite del Descuento. ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="1059"/>
+        <source>Atenção! O Favorecido não pode ser alterado com o Título Aprovado, caso necessário desfaça o processo de aprovação!</source>
+        <translation>¡Atención! ¡El Beneficiario no puede ser modificado con el Título Aprobado; si es necesario, deshaga el proceso de aprobación!</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/U_Titulo_Pagar.cpp" line="507"/>
+        <source>Notas de Entradas</source>
+        <translation>Notas de Entrada</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/U_Titulo_Pagar.cpp" line="508"/>
+        <source>Contratos</source>
+        <translation>Contratos</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/U_Titulo_Pagar.cpp" line="509"/>
+        <source>Adiantamento</source>
+        <translation>Anticipo</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/U_Titulo_Pagar.cpp" line="510"/>
+        <source>Outras Despesas</source>
+        <translation>Otros Gastos</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/U_Titulo_Pagar.cpp" line="511"/>
+        <source>Previsões</source>
+        <translation>Previsiones</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/U_Titulo_Pagar.cpp" line="512"/>
+        <source>Acadêmico</source>
+        <translation>Académico</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/U_Titulo_Pagar.cpp" line="513"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="590"/>
+        <source>Conversão</source>
+        <translation>Conversión</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/U_Titulo_Pagar.cpp" line="514"/>
+        <source>Folha Pagamento</source>
+        <translation>Nómina</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="518"/>
+        <source>Título Pagar Detalhe</source>
+        <translation>Detalle del Título a Pagar</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="519"/>
+        <source>G&amp;erar Parcelas</source>
+        <translation>G&amp;enerar Cuotas</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="520"/>
+        <source>Gera as parcelas do Título</source>
+        <translation>Genera las cuotas del título</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="523"/>
+        <location filename="../cli/Comandos.cpp" line="608"/>
+        <source>Chave</source>
+        <translation>Clave</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="524"/>
+        <location filename="../cli/Comandos.cpp" line="609"/>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="525"/>
+        <location filename="../cli/Comandos.cpp" line="611"/>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="526"/>
+        <location filename="../cli/Comandos.cpp" line="612"/>
+        <source>Fornecedor</source>
+        <translation>Proveedor</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="527"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="571"/>
+        <location filename="../cli/Comandos.cpp" line="613"/>
+        <source>CNPJ</source>
+        <translation>CNPJ</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="528"/>
+        <location filename="../cli/Comandos.cpp" line="614"/>
+        <source>Número</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="529"/>
+        <location filename="../cli/Comandos.cpp" line="610"/>
+        <source>Local</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="530"/>
+        <source>Contrato</source>
+        <translation>Contrato</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="531"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="582"/>
+        <source>Documento</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="532"/>
+        <location filename="../cli/Comandos.cpp" line="626"/>
+        <source>Cotação Dia</source>
+        <translation>Cotización del día</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="533"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="569"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="905"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="1214"/>
+        <location filename="../cli/Comandos.cpp" line="617"/>
+        <source>Emissão</source>
+        <translation>Emisión</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="534"/>
+        <location filename="../cli/Comandos.cpp" line="618"/>
+        <source>Vencimento Original</source>
+        <translation>Vencimiento Original</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="535"/>
+        <location filename="../cli/Comandos.cpp" line="619"/>
+        <source>Vencimento</source>
+        <translation>Vencimiento</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="536"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="559"/>
+        <location filename="../cli/Comandos.cpp" line="620"/>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="537"/>
+        <location filename="../cli/Comandos.cpp" line="623"/>
+        <source>Moeda</source>
+        <translation>Moneda</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="538"/>
+        <source>Multa</source>
+        <translation>Multa</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="539"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="541"/>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="540"/>
+        <source>Mora Diária</source>
+        <translation>Mora diaria</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="542"/>
+        <source>Valor Juros</source>
+        <translation>Valor Intereses</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="543"/>
+        <source>Desconto</source>
+        <translation>Descuento</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="544"/>
+        <source>Até</source>
+        <translation>Hasta</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="545"/>
+        <source>Desconto Diário</source>
+        <translation>Descuento Diario</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="546"/>
+        <source>Abatimento</source>
+        <translation>Rebaja</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="547"/>
+        <source>Despesas</source>
+        <translation>Gastos</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="548"/>
+        <source>Banco Portador</source>
+        <translation>Banco Cobrador</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="549"/>
+        <source>Nº Título Banco</source>
+        <translation>Nº Título Banco</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="550"/>
+        <source>Taxa de Boleto</source>
+        <translation>Tasa de Boleto</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="551"/>
+        <source>Situação</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="552"/>
+        <source>Atualizado</source>
+        <translation>Actualizado</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="553"/>
+        <source>Valor Líquido</source>
+        <translation>Valor Neto</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="554"/>
+        <source>Criação</source>
+        <translation>Creación</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="555"/>
+        <source>Visto</source>
+        <translation>Visto</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="556"/>
+        <source>Aprovação</source>
+        <translation>Aprobación</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="557"/>
+        <source>Redirecionamento</source>
+        <translation>Redireccionamiento</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="558"/>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="560"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="584"/>
+        <source>Favorecido</source>
+        <translation>Beneficiario</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="561"/>
+        <source>Banco</source>
+        <translation>Banco</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="562"/>
+        <source>Agência</source>
+        <translation>Agencia</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="563"/>
+        <source>Conta</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="568"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="905"/>
+        <source>Movimento</source>
+        <translation>Movimiento</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="575"/>
+        <source>Usuários</source>
+        <translation>Usuarios</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="576"/>
+        <source>Fechamento Câmbio</source>
+        <translation>Cierre de Cambio</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="577"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="597"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="900"/>
+        <source>Nota Entrada</source>
+        <translation>Nota de Entrada</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="578"/>
+        <source>Tipo Baixa</source>
+        <translation>Tipo de Baja</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="579"/>
+        <source>Observação</source>
+        <translation>Observación</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="580"/>
+        <source>Observação Pagamento Eletrônico</source>
+        <translation>Observación Pago Electrónico</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="583"/>
+        <source>Distribuição Financeira</source>
+        <translation>Distribución Financiera</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="585"/>
+        <source>Modalidade Pagamento</source>
+        <translation>Modalidad Pago</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="586"/>
+        <source>Histórico Pagamento</source>
+        <translation>Historial Pago</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="587"/>
+        <source>Ocorrências</source>
+        <translation>Ocurrencias</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="588"/>
+        <source>Anexos</source>
+        <translation>Anexos</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="589"/>
+        <source>Histórico Cancelamento PagFor</source>
+        <translation>Historial Cancelación PagFor</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="591"/>
+        <source>Títulos de Adiantamento</source>
+        <translation>Títulos de Anticipo</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="592"/>
+        <source>Hist. Cancelamento Baixa</source>
+        <translation>Hist. Cancelación Baja</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="597"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="900"/>
+        <source>Compensação</source>
+        <translation>Compensación</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="939"/>
+        <source>ATENÇÃO: Já foi efetuado um pedido de cheque para este título !</source>
+        <translation>ATENCIÓN: ¡Ya se ha hecho un pedido de cheque para este título!</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="572"/>
+        <location filename="../cli/Comandos.cpp" line="615"/>
+        <source>Origem</source>
+        <translation>Origen</translation>
+    </message>
+</context>
+<context>
     <name>kalve-dda</name>
     <message>
-        <location filename="../cli/Comandos.cpp" line="100"/>
+        <location filename="../cli/Comandos.cpp" line="111"/>
         <source>Sim</source>
         <translation>Sí</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="100"/>
+        <location filename="../cli/Comandos.cpp" line="111"/>
         <source>Não</source>
         <translation>No</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="123"/>
+        <location filename="../cli/Comandos.cpp" line="134"/>
         <source>O banco não está criado (use init ou seed-demo).</source>
         <translation>La base no está creada (use init o seed-demo).</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="177"/>
+        <location filename="../cli/Comandos.cpp" line="179"/>
         <source>Banco de dados: %1</source>
         <translation>Base de datos: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="178"/>
+        <location filename="../cli/Comandos.cpp" line="180"/>
         <source>Empresas (%1):</source>
         <translation>Empresas (%1):</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="184"/>
+        <location filename="../cli/Comandos.cpp" line="186"/>
         <source>Fornecedores: %1</source>
         <translation>Proveedores: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="185"/>
+        <location filename="../cli/Comandos.cpp" line="187"/>
         <source>Títulos a pagar em aberto: %1 (R$ %2 em aberto hoje)</source>
         <translation>Títulos a pagar abiertos: %1 (R$ %2 abiertos hoy)</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="188"/>
+        <location filename="../cli/Comandos.cpp" line="190"/>
         <source>Títulos a pagar liquidados: %1</source>
         <translation>Títulos a pagar liquidados: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="190"/>
+        <location filename="../cli/Comandos.cpp" line="192"/>
         <source>Parâmetros DDA:</source>
         <translation>Parámetros DDA:</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="192"/>
+        <location filename="../cli/Comandos.cpp" line="194"/>
         <source>nenhum</source>
         <translation>ninguno</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="195"/>
+        <location filename="../cli/Comandos.cpp" line="197"/>
         <source>Banco: %1</source>
         <translation>Banco: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="197"/>
+        <location filename="../cli/Comandos.cpp" line="199"/>
         <source>Layout: %1</source>
         <translation>Layout: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="198"/>
+        <location filename="../cli/Comandos.cpp" line="200"/>
         <source>Similaridade: %1, margem %2 %</source>
         <translation>Similaridad: %1, margen %2 %</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="199"/>
+        <location filename="../cli/Comandos.cpp" line="201"/>
         <source>sim</source>
         <translation>sí</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="199"/>
+        <location filename="../cli/Comandos.cpp" line="201"/>
         <source>não</source>
         <translation>no</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="202"/>
+        <location filename="../cli/Comandos.cpp" line="204"/>
         <source>Ocorrências: desconto %1, acréscimo %2</source>
         <translation>Ocurrencias: descuento %1, recargo %2</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="208"/>
+        <location filename="../cli/Comandos.cpp" line="210"/>
         <source>Importações DDA: %1 arquivo(s), %2 boleto(s)</source>
         <translation>Importaciones DDA: %1 archivo(s), %2 boleto(s)</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="239"/>
+        <location filename="../cli/Comandos.cpp" line="241"/>
         <source>Importação %1: %2 boleto(s) gravado(s), %3 vinculado(s) a títulos.</source>
         <translation>Importación %1: %2 boleto(s) grabado(s), %3 vinculado(s) a títulos.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="320"/>
+        <location filename="../cli/Comandos.cpp" line="322"/>
         <source>Total (%1)</source>
         <translation>Total (%1)</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="479"/>
+        <location filename="../cli/Comandos.cpp" line="481"/>
         <source>%1 boleto(s) vinculado(s); %2 continuam pendentes.</source>
         <translation>%1 boleto(s) vinculado(s); %2 siguen pendientes.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="524"/>
+        <location filename="../cli/Comandos.cpp" line="526"/>
         <source>%1 confirmação(ões) desfeita(s)</source>
         <translation>%1 confirmación(es) deshecha(s)</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="525"/>
+        <location filename="../cli/Comandos.cpp" line="527"/>
         <source>%1 boleto(s) confirmado(s)</source>
         <translation>%1 boleto(s) confirmado(s)</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="526"/>
+        <location filename="../cli/Comandos.cpp" line="528"/>
         <source>%1; dos %2 vinculado(s), %3 confirmado(s) e %4 sem confirmação.</source>
         <translation>%1; de los %2 vinculado(s), %3 confirmado(s) y %4 sin confirmación.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="541"/>
+        <location filename="../cli/Comandos.cpp" line="605"/>
+        <source>aguardando o retorno do pagamento eletrônico</source>
+        <translation>esperando el retorno del pago electrónico</translation>
+    </message>
+    <message>
+        <location filename="../cli/Comandos.cpp" line="621"/>
+        <source>Valor Aberto</source>
+        <translation>Valor Pendiente</translation>
+    </message>
+    <message>
+        <location filename="../cli/Comandos.cpp" line="622"/>
+        <source>Valor Atualizado</source>
+        <translation>Valor Actualizado</translation>
+    </message>
+    <message>
+        <location filename="../cli/Comandos.cpp" line="627"/>
+        <source>Aprovação</source>
+        <translation>Aprobación</translation>
+    </message>
+    <message>
+        <location filename="../cli/Comandos.cpp" line="628"/>
+        <source>Situação</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <location filename="../cli/Comandos.cpp" line="645"/>
         <source>O banco já tem dados; a demonstração só é carregada num banco vazio.</source>
         <translation>La base ya tiene datos; la demostración solo se carga en una base vacía.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="546"/>
+        <location filename="../cli/Comandos.cpp" line="650"/>
         <source>ERP de demonstração carregado.</source>
         <translation>ERP de demostración cargado.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="551"/>
+        <location filename="../cli/Comandos.cpp" line="655"/>
         <source>Arquivo de retorno de exemplo (empresa 1): %1</source>
         <translation>Archivo de retorno de ejemplo (empresa 1): %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="563"/>
+        <location filename="../cli/Comandos.cpp" line="667"/>
         <source>O banco já está criado.</source>
         <translation>La base ya está creada.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="567"/>
+        <location filename="../cli/Comandos.cpp" line="671"/>
         <source>Banco criado.</source>
         <translation>Base creada.</translation>
     </message>
@@ -1485,37 +2121,61 @@ data: &quot;2026-10-19&quot;; datahora: &quot;2026-10-19T14:03:00&quot;; boolean
         <translation>Con --json, una línea: {&quot;desfaz&quot;: false, &quot;alterados&quot;: 10, &quot;vinculados&quot;: 10, &quot;confirmados&quot;: 10, &quot;nao_confirmados&quot;: 0}.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="66"/>
+        <location filename="../cli/main.cpp" line="67"/>
+        <source>mostra um título a pagar como o cabeçalho da janela do título; só lê, nunca grava (saída 0: mostrado; 1: não identificado ou oculto ao usuário; 2: erro)</source>
+        <translation>muestra un título a pagar como el encabezado de la ventana del título; solo lee, nunca graba (salida 0: mostrado; 1: no identificado u oculto al usuario; 2: error)</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="69"/>
+        <source>Com --json, um objeto com as colunas do título: {&quot;SEQUENCIAL_TITULO_PAGAR&quot;: 16, &quot;CODIGO_EMPRESA&quot;: 1, &quot;RAZAO_SOCIAL_EMPRESA&quot;: &quot;...&quot;,
+&quot;CODIGO_EMPRESA_LOCAL&quot;: 1, &quot;RAZAO_SOCIAL_LOCAL&quot;: &quot;...&quot;, &quot;CODIGO_ESPECIE&quot;: &quot;DP&quot;, &quot;DESCRICAO_ESPECIE_TITULO&quot;: &quot;...&quot;,
+&quot;CODIGO_FORNECEDOR&quot;: 116, &quot;RAZAO_SOCIAL_FORNECEDOR&quot;: &quot;...&quot;, &quot;CGC_FORNECEDOR&quot;: &quot;...&quot;, &quot;NUMERO_TITULO&quot;: &quot;20005-1/3&quot;,
+&quot;ORIGEM&quot;: &quot;D&quot;, &quot;DESCRICAO_ORIGEM&quot;: &quot;Outras Despesas&quot;, &quot;DATA_EMISSAO&quot;: &quot;2026-09-20&quot;, &quot;DATA_VENCIMENTO_ORIGINAL&quot;: &quot;2026-10-19&quot;,
+&quot;DATA_VENCIMENTO&quot;: &quot;2026-10-19&quot;, &quot;VALOR&quot;: &quot;1234.56&quot;, &quot;VALOR_ABERTO&quot;: &quot;1234.56&quot;, &quot;VALOR_ATUALIZADO&quot;: &quot;6716.98&quot; (na moeda nacional),
+&quot;CODIGO_INDICE&quot;: 3, &quot;DESCRICAO_INDICE&quot;: &quot;Euro&quot;, &quot;CIFRA&quot;: &quot;€&quot;, &quot;COTACAO_DIA&quot;: &quot;19/10/2026 - 5,441&quot; (null quando a janela não a mostra),
+&quot;SITUACAO_APROVACAO&quot;: &quot;N&quot;, &quot;SITUACAO&quot;: &quot;Pendente&quot;, &quot;ESTADO&quot;: &quot;aberto&quot; (aberto, vencido ou liquidado), &quot;AGUARDANDO_RETORNO&quot;: false}.
+Valores em texto decimal com ponto; datas AAAA-MM-DD.</source>
+        <translation>Con --json, un objeto con las columnas del título: {&quot;SEQUENCIAL_TITULO_PAGAR&quot;: 16, &quot;CODIGO_EMPRESA&quot;: 1, &quot;RAZAO_SOCIAL_EMPRESA&quot;: &quot;...&quot;,
+&quot;CODIGO_EMPRESA_LOCAL&quot;: 1, &quot;RAZAO_SOCIAL_LOCAL&quot;: &quot;...&quot;, &quot;CODIGO_ESPECIE&quot;: &quot;DP&quot;, &quot;DESCRICAO_ESPECIE_TITULO&quot;: &quot;...&quot;,
+&quot;CODIGO_FORNECEDOR&quot;: 116, &quot;RAZAO_SOCIAL_FORNECEDOR&quot;: &quot;...&quot;, &quot;CGC_FORNECEDOR&quot;: &quot;...&quot;, &quot;NUMERO_TITULO&quot;: &quot;20005-1/3&quot;,
+&quot;ORIGEM&quot;: &quot;D&quot;, &quot;DESCRICAO_ORIGEM&quot;: &quot;Otros Gastos&quot;, &quot;DATA_EMISSAO&quot;: &quot;2026-09-20&quot;, &quot;DATA_VENCIMENTO_ORIGINAL&quot;: &quot;2026-10-19&quot;,
+&quot;DATA_VENCIMENTO&quot;: &quot;2026-10-19&quot;, &quot;VALOR&quot;: &quot;1234.56&quot;, &quot;VALOR_ABERTO&quot;: &quot;1234.56&quot;, &quot;VALOR_ATUALIZADO&quot;: &quot;6716.98&quot; (en la moneda nacional),
+&quot;CODIGO_INDICE&quot;: 3, &quot;DESCRICAO_INDICE&quot;: &quot;Euro&quot;, &quot;CIFRA&quot;: &quot;€&quot;, &quot;COTACAO_DIA&quot;: &quot;19/10/2026 - 5,441&quot; (null cuando la ventana no la muestra),
+&quot;SITUACAO_APROVACAO&quot;: &quot;N&quot;, &quot;SITUACAO&quot;: &quot;Pendente&quot;, &quot;ESTADO&quot;: &quot;aberto&quot; (aberto, vencido o liquidado), &quot;AGUARDANDO_RETORNO&quot;: false}.
+Valores en texto decimal con punto; fechas AAAA-MM-DD.</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="82"/>
         <source>lê linhas TIPO&lt;TAB&gt;TEXTO e escreve valid ou invalid para cada uma; tipos: cpf, cnpj, boleto_barcode, boleto_line, arrecadacao_barcode, arrecadacao_line</source>
         <translation>lee líneas TIPO&lt;TAB&gt;TEXTO y escribe valid o invalid para cada una; tipos: cpf, cnpj, boleto_barcode, boleto_line, arrecadacao_barcode, arrecadacao_line</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="128"/>
+        <location filename="../cli/main.cpp" line="144"/>
         <source>Integração DDA sem janela.</source>
         <translation>Integración DDA sin ventana.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="128"/>
+        <location filename="../cli/main.cpp" line="144"/>
         <source>Comandos:</source>
         <translation>Comandos:</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="133"/>
+        <location filename="../cli/main.cpp" line="149"/>
         <source>Ajuda de um comando: kalve-dda COMANDO --help</source>
         <translation>Ayuda de un comando: kalve-dda COMANDO --help</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="156"/>
+        <location filename="../cli/main.cpp" line="172"/>
         <source>idioma das mensagens: pt (padrão), es ou en</source>
         <translation>idioma de los mensajes: pt (predeterminado), es o en</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="174"/>
+        <location filename="../cli/main.cpp" line="191"/>
         <source>sqlite:PASTA (padrão: a pasta de dados embutida, %1) ou postgres:CONNINFO</source>
         <translation>sqlite:CARPETA (predeterminado: la carpeta de datos incorporada, %1) o postgres:CONNINFO</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="175"/>
+        <location filename="../cli/main.cpp" line="192"/>
         <source>banco</source>
         <translation>base</translation>
     </message>
@@ -1524,103 +2184,128 @@ data: &quot;2026-10-19&quot;; datahora: &quot;2026-10-19T14:03:00&quot;; boolean
         <translation type="vanished">no hace nada cuando la base ya tiene datos</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="177"/>
+        <location filename="../cli/main.cpp" line="194"/>
         <source>com o banco já carregado, só grava de novo o arquivo de exemplo</source>
         <translation>con la base ya cargada, solo graba de nuevo el archivo de ejemplo</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="179"/>
+        <location filename="../cli/main.cpp" line="196"/>
         <source>empresa escolhida (0: todas)</source>
         <translation>empresa elegida (0: todas)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="181"/>
+        <location filename="../cli/main.cpp" line="198"/>
+        <source>empresa do título (padrão 0: qualquer empresa permitida)</source>
+        <translation>empresa del título (predeterminado 0: cualquier empresa permitida)</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="201"/>
         <source>responde Sim quando o arquivo já foi importado (padrão: Não)</source>
         <translation>responde Sí cuando el archivo ya fue importado (predeterminado: No)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="183"/>
+        <location filename="../cli/main.cpp" line="203"/>
         <source>arquivo</source>
         <translation>archivo</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="183"/>
+        <location filename="../cli/main.cpp" line="203"/>
         <source>o arquivo de retorno</source>
         <translation>el archivo de retorno</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="187"/>
+        <location filename="../cli/main.cpp" line="206"/>
+        <source>chave</source>
+        <translation>clave</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="206"/>
+        <source>a chave do título</source>
+        <translation>la clave del título</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="210"/>
         <source>comando</source>
         <translation>comando</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="190"/>
+        <location filename="../cli/main.cpp" line="213"/>
         <source>data inicial dos arquivos (DD/MM/AAAA)</source>
         <translation>fecha inicial de los archivos (DD/MM/AAAA)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="190"/>
-        <location filename="../cli/main.cpp" line="191"/>
+        <location filename="../cli/main.cpp" line="213"/>
+        <location filename="../cli/main.cpp" line="214"/>
         <source>data</source>
         <translation>fecha</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="191"/>
+        <location filename="../cli/main.cpp" line="214"/>
         <source>data final dos arquivos (DD/MM/AAAA)</source>
         <translation>fecha final de los archivos (DD/MM/AAAA)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="194"/>
+        <location filename="../cli/main.cpp" line="217"/>
         <source>desmarca em vez de marcar</source>
         <translation>desmarca en lugar de marcar</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="196"/>
+        <location filename="../cli/main.cpp" line="219"/>
         <source>escreve as linhas em JSON</source>
         <translation>escribe las líneas en JSON</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="198"/>
+        <location filename="../cli/main.cpp" line="221"/>
         <source>escreve o resultado em JSON</source>
         <translation>escribe el resultado en JSON</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="208"/>
+        <location filename="../cli/main.cpp" line="231"/>
         <source>Comando desconhecido: %1</source>
         <translation>Comando desconocido: %1</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="214"/>
+        <location filename="../cli/main.cpp" line="237"/>
         <source>Argumento a mais: %1</source>
         <translation>Argumento de más: %1</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="222"/>
+        <location filename="../cli/main.cpp" line="245"/>
         <source>%1 linha(s) sem tipo conhecido (escritas como invalid).</source>
         <translation>%1 línea(s) sin tipo conocido (escritas como invalid).</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="237"/>
+        <location filename="../cli/main.cpp" line="260"/>
         <source>Informe o arquivo: kalve-dda import ARQUIVO --empresa N</source>
         <translation>Informe el archivo: kalve-dda import ARCHIVO --empresa N</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="246"/>
+        <location filename="../cli/main.cpp" line="267"/>
+        <source>Informe a chave: kalve-dda titulo CHAVE</source>
+        <translation>Informe la clave: kalve-dda titulo CLAVE</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="273"/>
+        <source>Chave inválida: %1</source>
+        <translation>Clave inválida: %1</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="281"/>
         <source>Empresa inválida: %1</source>
         <translation>Empresa inválida: %1</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="250"/>
+        <location filename="../cli/main.cpp" line="285"/>
         <source>Informe a empresa: --empresa N (0: todas).</source>
         <translation>Informe la empresa: --empresa N (0: todas).</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="259"/>
+        <location filename="../cli/main.cpp" line="294"/>
         <source>Data inválida em --%1: &quot;%2&quot; (use DD/MM/AAAA).</source>
         <translation>Fecha inválida en --%1: &quot;%2&quot; (use DD/MM/AAAA).</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="268"/>
+        <location filename="../cli/main.cpp" line="303"/>
         <source>Erro: %1</source>
         <translation>Error: %1</translation>
     </message>
