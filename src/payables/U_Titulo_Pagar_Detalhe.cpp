@@ -20,6 +20,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -487,6 +488,8 @@ void TF_Titulo_Pagar_Detalhe::preencheOrigem()
         auto *r = new QRadioButton(DescricaoOrigem(codigo), rgOrigem);
         r->setObjectName(QStringLiteral("rbOrigem") + codigo);
         r->setProperty("codigo", codigo);
+        r->setProperty("itemHabilitado", true);
+        r->installEventFilter(this);
         h->addWidget(r);
         itensOrigem << r;
     }
@@ -513,7 +516,46 @@ QString TF_Titulo_Pagar_Detalhe::codigoOrigem() const
 void TF_Titulo_Pagar_Detalhe::habilitaItemOrigem(int indice, bool on)
 {
     if (indice >= 0 && indice < itensOrigem.size())
-        itensOrigem[indice]->setEnabled(on);
+        itensOrigem[indice]->setProperty("itemHabilitado", on);
+    aplicaOrigem();
+}
+
+// The origin choice as a whole and each of its items: an item can be used while both are enabled.
+void TF_Titulo_Pagar_Detalhe::habilitaOrigem(bool on)
+{
+    rgOrigem->setEnabled(on);
+    aplicaOrigem();
+}
+
+void TF_Titulo_Pagar_Detalhe::aplicaOrigem()
+{
+    for (QRadioButton *r : itensOrigem)
+        r->setEnabled(rgOrigem->isEnabled() && r->property("itemHabilitado").toBool());
+}
+
+// Read-only, as the ERP's radio groups are: it shows the title's origin and can take the focus,
+// but neither the mouse nor the keyboard changes it.
+bool TF_Titulo_Pagar_Detalhe::eventFilter(QObject *obj, QEvent *ev)
+{
+    if (m_origemSomenteLeitura && itensOrigem.contains(qobject_cast<QRadioButton *>(obj))) {
+        switch (ev->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            return true;
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease: {
+            const int tecla = static_cast<QKeyEvent *>(ev)->key();
+            if (tecla == Qt::Key_Space || tecla == Qt::Key_Select || tecla == Qt::Key_Up || tecla == Qt::Key_Down
+                || tecla == Qt::Key_Left || tecla == Qt::Key_Right)
+                return true;
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return TF_DetailGrid2::eventFilter(obj, ev);
 }
 
 void TF_Titulo_Pagar_Detalhe::retraduz()
@@ -795,6 +837,10 @@ void TF_Titulo_Pagar_Detalhe::foca(const QString &campo)
 
 void TF_Titulo_Pagar_Detalhe::habilita(const QString &campo, bool on)
 {
+    if (campo == QLatin1String("ORIGEM")) {
+        habilitaOrigem(on);
+        return;
+    }
     QWidget *w = controle(campo);
     if (!w)
         return;
@@ -814,6 +860,9 @@ void TF_Titulo_Pagar_Detalhe::mostra(const QString &elemento, bool visivel)
 {
     if (elemento == QLatin1String("TabSheet6")) {
         PageControl1->setTabVisible(PageControl1->indexOf(TabSheet6), visivel);
+        return;
+    }
+    if (elemento == QLatin1String("EmissaoCabecalho")) {
         lblEmissaoCabecalho->setVisible(visivel);
         edtEmissaoCabecalho->setVisible(visivel);
         return;
@@ -849,15 +898,6 @@ void TF_Titulo_Pagar_Detalhe::pinta(QWidget *w)
     w->setPalette(p);
 }
 
-// Writable or read-only, as the ERP's edits switch: the enabled state is left alone.
-void TF_Titulo_Pagar_Detalhe::habilitaEdicao(QWidget *w, bool on)
-{
-    if (auto *e = qobject_cast<QLineEdit *>(w))
-        e->setReadOnly(!on);
-    else if (auto *m = qobject_cast<QPlainTextEdit *>(w))
-        m->setReadOnly(!on);
-}
-
 // ---------------------------------------------------------------- origin
 
 void TF_Titulo_Pagar_Detalhe::aoMudarOrigem()
@@ -865,6 +905,7 @@ void TF_Titulo_Pagar_Detalhe::aoMudarOrigem()
     const QString origem = codigoOrigem();
     const bool nota = origem == QLatin1String("M") || origem == QLatin1String("T") || origem == QLatin1String("A");
     mostra(QStringLiteral("TabSheet6"), nota);
+    mostra(QStringLiteral("EmissaoCabecalho"), nota);
     db::Query &t = m_lista.Q_TituloPagar;
     const bool semContratoCambio = t.Active() && !t.IsEmpty() && t.FindField(QStringLiteral("CONTRATO_CAMBIO"))
                                    && t.FieldByName(QStringLiteral("CONTRATO_CAMBIO")).AsInteger() == 0;
@@ -892,6 +933,8 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
     const QVariant chave = t.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value();
     const QString origem = texto(t, "ORIGEM");
 
+    // the origin as loaded decides the pages before the show steps adjust them
+    aoMudarOrigem();
     // 1, 2
     pcObservacao->setCurrentIndex(0);
     const bool adiantamento = origem == QLatin1String("A");
@@ -929,8 +972,12 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
     // 8
     mostra(VisaoTitulo::Cotacao, MostraCotacaoDia(conn, t.FieldByName(QStringLiteral("CODIGO_INDICE")).Value()));
     // 9, 10: the pages that exist only when the title has such rows
-    const bool temPagamentos =
-        existe(QStringLiteral("SELECT 1 FROM KALVE_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_TITULO_PAGAR = :CHAVE"), chave);
+    const bool temPagamentos = existe(
+        QStringLiteral("SELECT 1 FROM KALVE_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_TITULO_PAGAR = :CHAVE\n"
+                       "UNION ALL SELECT 1 FROM KALVE_FIN.PAGAMENTO_FATURA WHERE SEQUENCIAL_TITULO_PAGAR = :CHAVE\n"
+                       "UNION ALL SELECT 1 FROM KALVE_GER.PAGAMENTO_FATURA_WF\n"
+                       " WHERE SEQUENCIAL_TITULO_PAGAR = :CHAVE AND SITUACAO = 'P'"),
+        chave);
     PageControl1->setTabVisible(
         PageControl1->indexOf(TabSheet7),
         existe(QStringLiteral("SELECT 1 FROM KALVE_FIN.HISTORICO_CANCELAMENTO_PAGFOR WHERE SEQUENCIAL_TITULO_PAGAR = :CHAVE"),
@@ -957,13 +1004,16 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
         if (!aprovado) {
             for (QWidget *w : campos)
                 w->setEnabled(true);
+            habilitaOrigem(true);
             pinta(cmbTipoDesconto);
             const bool nota = origem == QLatin1String("M") || origem == QLatin1String("T") || adiantamento;
             mostra(QStringLiteral("TabSheet6"), nota);
+            mostra(QStringLiteral("EmissaoCabecalho"), nota);
             empresaEditavel();
         } else if (origem != QLatin1String("P")) {
             for (QWidget *w : campos)
                 w->setEnabled(false);
+            habilitaOrigem(false);
             edtLocal->setEnabled(false);
             dtEmissao->setEnabled(false);
             pinta(cmbTipoDesconto);
@@ -973,7 +1023,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
             edmObservacaoPagEletronico->setReadOnly(false);
             empresaEditavel();
         } else {
-            rgOrigem->setEnabled(true);
+            habilitaOrigem(true);
             mostra(QStringLiteral("TabSheet6"), false);
             edtEmpresa->setReadOnly(replicacao);
         }
@@ -1006,11 +1056,12 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
     if (origem != QLatin1String("O"))
         habilitaItemOrigem(ItensOrigem(m_academico).Conversao(), false);
     else
-        rgOrigem->setEnabled(false);
+        habilitaOrigem(false);
     // 19
     if (origem == QLatin1String("L")) {
         HabilitaControles(pnlCabecalho, false);
         HabilitaControles(TabSheet1, false);
+        habilitaOrigem(false);
         for (QLineEdit *e : pnlCabecalho->findChildren<QLineEdit *>())
             e->setEnabled(false);
         for (QLineEdit *e : TabSheet1->findChildren<QLineEdit *>())
@@ -1018,7 +1069,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
         edmObservacao->setEnabled(false);
         AdrockDBCalcEdit4->setEnabled(false);
         cmbTipoDesconto->setEnabled(false);
-        rgOrigem->setEnabled(false);
+        habilitaOrigem(false);
         edmObservacaoPagEletronico->setEnabled(true);
         edmObservacaoPagEletronico->setReadOnly(false);
     }
@@ -1027,7 +1078,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
     habilitaItemOrigem(ItensOrigem::Adiantamento, false);
     // 21
     if (adiantamento) {
-        rgOrigem->setEnabled(false);
+        habilitaOrigem(false);
         edtFornecedor->setEnabled(false);
         btnFornecedor->setEnabled(false);
         B_GerarParcelas->setEnabled(false);
@@ -1038,10 +1089,8 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
         HabilitaControles(PageControl1, false);
         for (QWidget *w : pnlCabecalho->findChildren<QWidget *>())
             w->setEnabled(false);
-        for (QPlainTextEdit *m : {edmObservacao, edmObservacaoPagEletronico}) {
+        for (QPlainTextEdit *m : {edmObservacao, edmObservacaoPagEletronico})
             m->setEnabled(true);
-            m->setReadOnly(false);
-        }
         PageControl1->setTabEnabled(PageControl1->indexOf(TabSheet5), true);
         B_GerarParcelas->setEnabled(false);
     }
@@ -1059,13 +1108,15 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
         q.Close();
         PageControl1->setTabVisible(
             PageControl1->indexOf(tbs_Conversao),
-            existe(QStringLiteral("SELECT 1 FROM KALVE_FIN.ITEM_CONVERSAO_PAGAR\n"
-                                  " WHERE SEQUENCIAL_CONVERSAO = :CHAVE AND SEQUENCIAL_TITULO_DESTINO IS NOT NULL"),
+            existe(QStringLiteral("SELECT 1 FROM KALVE_FIN.ITEM_CONVERSAO_PAGAR I\n"
+                                  "  JOIN KALVE_FIN.CONVERSAO_TITULO_PAGAR C ON C.SEQUENCIAL_CONVERSAO = I.SEQUENCIAL_CONVERSAO\n"
+                                  "  JOIN KALVE_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = I.SEQUENCIAL_TITULO_DESTINO\n"
+                                  " WHERE I.SEQUENCIAL_CONVERSAO = :CHAVE AND T.CODIGO_EMPRESA = C.CODIGO_EMPRESA"),
                    conversao));
     }
     PageControl1->setTabVisible(
         PageControl1->indexOf(tabTitulosAdiantamento),
-        existe(QStringLiteral("SELECT 1 FROM KALVE_FIN.PAGAMENTO_TIT_COM_ADIANTAMENTO WHERE SEQUENCIAL_TITULO_ADIANTAMENTO = :CHAVE"),
+        existe(QStringLiteral("SELECT 1 FROM KALVE_FIN.PAGAMENTO_TIT_COM_ADIANTAMENTO WHERE SEQUENCIAL_TITULO_PAGAR = :CHAVE"),
                chave));
     // 26
     if (origem == QLatin1String("T")) {
@@ -1092,7 +1143,6 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
         pinta(w);
     dtEmissao->setEnabled(false);
     pinta(dtEmissao);
-    aoMudarOrigem();
 }
 
 void TF_Titulo_Pagar_Detalhe::AtivaDesativaControle()
@@ -1105,9 +1155,7 @@ void TF_Titulo_Pagar_Detalhe::AtivaDesativaControle()
     // 1
     edtLocal->setEnabled(false);
     btnLocal->setEnabled(false);
-    for (QRadioButton *r : itensOrigem)
-        r->setAttribute(Qt::WA_TransparentForMouseEvents, true);
-    rgOrigem->setProperty("readOnly", true);
+    m_origemSomenteLeitura = true;
     B_GerarParcelas->setEnabled(true);
     Novo1->setEnabled(false);
     B_Novo->setEnabled(false);
@@ -1171,13 +1219,12 @@ void TF_Titulo_Pagar_Detalhe::habilita_origem_previsao()
         w->setEnabled(true);
         pinta(w);
     }
-    for (QPlainTextEdit *m : {edmObservacao, edmObservacaoPagEletronico}) {
+    for (QPlainTextEdit *m : {edmObservacao, edmObservacaoPagEletronico})
         m->setEnabled(true);
-        m->setReadOnly(false);
-    }
-    rgOrigem->setEnabled(true);
-    for (int i = 0; i < itensOrigem.size(); ++i)
-        habilitaItemOrigem(i, i == 3);
+    habilita(QStringLiteral("ORIGEM"), true);
+    for (int i : {0, 1, 2, 4, 5, 6})
+        habilitaItemOrigem(i, false);
+    habilitaItemOrigem(3, true);
 }
 
 // ---------------------------------------------------------------- consultation and closing
@@ -1225,8 +1272,8 @@ void TF_Titulo_Pagar_Detalhe::restauraControles()
         edmObservacao,  edmObservacaoPagEletronico, cmbTipoDesconto, AdrockDBCalcEdit4, rgOrigem};
     for (QWidget *w : controles)
         w->setEnabled(true);
-    for (QRadioButton *r : itensOrigem)
-        r->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    habilitaOrigem(true);
+    m_origemSomenteLeitura = false;
     db::Query &t = m_lista.Q_TituloPagar;
     if (t.State() == db::EstadoDataset::Editando || t.State() == db::EstadoDataset::Inserindo)
         t.Cancel();

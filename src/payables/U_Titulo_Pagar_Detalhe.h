@@ -150,6 +150,7 @@ public:
 protected:
     void FormShow() override;
     bool FormClose() override;
+    bool eventFilter(QObject *obj, QEvent *ev) override;
     void retraduz() override;
 
 private:
@@ -166,7 +167,8 @@ private:
     int indiceOrigem(const QString &codigo) const;
     QString codigoOrigem() const;
     void pinta(QWidget *w);
-    void habilitaEdicao(QWidget *w, bool on);
+    void habilitaOrigem(bool on);
+    void aplicaOrigem();
     void pintaCabecalho();
     void reabreFechamentoEPaginas();
     bool existe(const QString &sql, const QVariant &chave);
@@ -177,6 +179,7 @@ private:
     FonteDados *m_fonte = nullptr;
     std::unique_ptr<RegrasTituloPagar> m_regras;
     bool m_academico = false;
+    bool m_origemSomenteLeitura = false;
     QMap<QString, QWidget *> m_controles;   // by field name, for the rules
     QMap<QString, QWidget *> m_elementos;   // by element name, for the rules
     QMap<QWidget *, QWidget *> m_botoes;     // the look-up button of a code edit

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -157,6 +158,30 @@ TEST_P(TituloDetalhe, consultaDeixaUsarSoOQueOParametroEAOrigemPermitem)
         EXPECT_TRUE(abriu);
         EXPECT_FALSE(msgs.textos().contains(kDadosAlterados)) << msgs.textos().join(QLatin1Char('|')).toStdString();
     }
+}
+
+// A forecast title being edited offers only "Outras Despesas" among the origins, and the choice
+// stays read-only: neither a click nor the keyboard changes the title's origin.
+TEST_P(TituloDetalhe, previsaoOfereceSoOutrasDespesasSemDeixarMudarAOrigem)
+{
+    executa(QStringLiteral("UPDATE KALVE_FIN.TITULO_PAGAR SET ORIGEM = 'P', SITUACAO_APROVACAO = 'N' "
+                           "WHERE SEQUENCIAL_TITULO_PAGAR = :C"),
+            {chave});
+    consulta([&](TF_Titulo_Pagar_Detalhe &j) {
+        ASSERT_EQ(j.itensOrigem.size(), 7);
+        for (int i = 0; i < j.itensOrigem.size(); ++i)
+            EXPECT_EQ(j.itensOrigem[i]->isEnabled(), i == 3) << i;
+        EXPECT_TRUE(j.edmObservacao->isEnabled());
+        EXPECT_TRUE(j.edmObservacaoPagEletronico->isEnabled());
+        QRadioButton *outras = j.itensOrigem[3];
+        outras->setFocus();
+        QTest::keyClick(outras, Qt::Key_Space);
+        QTest::mouseClick(outras, Qt::LeftButton);
+        EXPECT_FALSE(outras->isChecked());
+        EXPECT_EQ(j.MainTable->FieldByName(QStringLiteral("ORIGEM")).AsString(), QStringLiteral("P"));
+        QTest::keyClick(&j, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(msgs.textos().contains(kDadosAlterados)) << msgs.textos().join(QLatin1Char('|')).toStdString();
 }
 
 // Yes stores the new due date, No leaves the server as it was, Cancel keeps the window open with
