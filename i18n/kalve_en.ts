@@ -528,6 +528,21 @@
     </message>
 </context>
 <context>
+    <name>TF_FiltroGlobal2</name>
+    <message>
+        <location filename="../src/shared/FiltroSQL.cpp" line="14"/>
+        <source>Erro no Critério de Seleção!</source>
+        <translation>Error in the Selection Criterion!</translation>
+    </message>
+    <message>
+        <location filename="../src/shared/FiltroSQL.cpp" line="48"/>
+        <source>Data Inválida!
+<byte value="xd"/>Formato válido : DD/MM/AAAA</source>
+        <translation>Invalid Date!
+<byte value="xd"/>Valid format : DD/MM/YYYY</translation>
+    </message>
+</context>
+<context>
     <name>TF_IntegracaoDDA</name>
     <message>
         <location filename="../src/dda/nucleo/ListaDDA.cpp" line="373"/>
@@ -621,7 +636,7 @@
     </message>
     <message>
         <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1071"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="1236"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="1287"/>
         <location filename="../cli/Comandos.cpp" line="545"/>
         <source>Título não identificado! Por favor, verifique!</source>
         <translation>Title not identified! Please check!</translation>
@@ -1539,7 +1554,7 @@
     </message>
     <message>
         <location filename="../src/payables/nucleo/U_Titulo_Pagar.cpp" line="513"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="590"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="636"/>
         <source>Conversão</source>
         <translation>Conversion</translation>
     </message>
@@ -1549,327 +1564,327 @@
         <translation>Payroll</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="518"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="564"/>
         <source>Título Pagar Detalhe</source>
         <translation>Payable Title Detail</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="519"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="565"/>
         <source>G&amp;erar Parcelas</source>
         <translation>G&amp;enerate Installments</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="520"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="566"/>
         <source>Gera as parcelas do Título</source>
-        <translation>Generates the title's installments</translation>
+        <translation>Generates the title&apos;s installments</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="523"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="569"/>
         <location filename="../cli/Comandos.cpp" line="608"/>
         <source>Chave</source>
         <translation>Key</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="524"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="570"/>
         <location filename="../cli/Comandos.cpp" line="609"/>
         <source>Empresa</source>
         <translation>Company</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="525"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="571"/>
         <location filename="../cli/Comandos.cpp" line="611"/>
         <source>Espécie</source>
         <translation>Species</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="526"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="572"/>
         <location filename="../cli/Comandos.cpp" line="612"/>
         <source>Fornecedor</source>
         <translation>Supplier</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="527"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="571"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="573"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="617"/>
         <location filename="../cli/Comandos.cpp" line="613"/>
         <source>CNPJ</source>
         <translation>CNPJ</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="528"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="574"/>
         <location filename="../cli/Comandos.cpp" line="614"/>
         <source>Número</source>
         <translation>Number</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="529"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="575"/>
         <location filename="../cli/Comandos.cpp" line="610"/>
         <source>Local</source>
         <translation>Location</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="530"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="576"/>
         <source>Contrato</source>
         <translation>Contract</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="531"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="582"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="577"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="628"/>
         <source>Documento</source>
         <translation>Document</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="532"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="578"/>
         <location filename="../cli/Comandos.cpp" line="626"/>
         <source>Cotação Dia</source>
         <translation>Rate of the Day</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="533"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="569"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="905"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="1214"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="579"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="615"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="952"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="1265"/>
         <location filename="../cli/Comandos.cpp" line="617"/>
         <source>Emissão</source>
         <translation>Issue Date</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="534"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="580"/>
         <location filename="../cli/Comandos.cpp" line="618"/>
         <source>Vencimento Original</source>
         <translation>Original Due Date</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="535"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="581"/>
         <location filename="../cli/Comandos.cpp" line="619"/>
         <source>Vencimento</source>
         <translation>Due Date</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="536"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="559"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="582"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="605"/>
         <location filename="../cli/Comandos.cpp" line="620"/>
         <source>Valor</source>
         <translation>Amount</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="537"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="583"/>
         <location filename="../cli/Comandos.cpp" line="623"/>
         <source>Moeda</source>
         <translation>Currency</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="538"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="584"/>
         <source>Multa</source>
         <translation>Penalty</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="539"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="541"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="585"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="587"/>
         <source>%</source>
         <translation>%</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="540"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="586"/>
         <source>Mora Diária</source>
         <translation>Daily Late Interest</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="542"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="588"/>
         <source>Valor Juros</source>
         <translation>Interest Amount</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="543"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="589"/>
         <source>Desconto</source>
         <translation>Discount</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="544"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="590"/>
         <source>Até</source>
         <translation>Until</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="545"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="591"/>
         <source>Desconto Diário</source>
         <translation>Daily Discount</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="546"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="592"/>
         <source>Abatimento</source>
         <translation>Abatement</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="547"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="593"/>
         <source>Despesas</source>
         <translation>Expenses</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="548"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="594"/>
         <source>Banco Portador</source>
         <translation>Collecting Bank</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="549"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="595"/>
         <source>Nº Título Banco</source>
         <translation>Bank Title No.</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="550"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="596"/>
         <source>Taxa de Boleto</source>
         <translation>Boleto Fee</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="551"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="597"/>
         <source>Situação</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="552"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="598"/>
         <source>Atualizado</source>
         <translation>Updated</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="553"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="599"/>
         <source>Valor Líquido</source>
         <translation>Net Amount</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="554"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="600"/>
         <source>Criação</source>
         <translation>Creation</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="555"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="601"/>
         <source>Visto</source>
         <translation>Sign-off</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="556"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="602"/>
         <source>Aprovação</source>
         <translation>Approval</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="557"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="603"/>
         <source>Redirecionamento</source>
         <translation>Redirection</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="558"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="604"/>
         <source>Data</source>
         <translation>Date</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="560"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="584"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="606"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="630"/>
         <source>Favorecido</source>
         <translation>Payee</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="561"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="607"/>
         <source>Banco</source>
         <translation>Bank</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="562"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="608"/>
         <source>Agência</source>
         <translation>Branch</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="563"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="609"/>
         <source>Conta</source>
         <translation>Account</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="568"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="905"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="614"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="952"/>
         <source>Movimento</source>
         <translation>Movement</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="575"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="621"/>
         <source>Usuários</source>
         <translation>Users</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="576"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="622"/>
         <source>Fechamento Câmbio</source>
         <translation>Exchange Closing</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="577"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="597"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="900"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="623"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="643"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="947"/>
         <source>Nota Entrada</source>
         <translation>Entry Invoice</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="578"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="624"/>
         <source>Tipo Baixa</source>
         <translation>Settlement Type</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="579"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="625"/>
         <source>Observação</source>
         <translation>Remark</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="580"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="626"/>
         <source>Observação Pagamento Eletrônico</source>
         <translation>Electronic Payment Remark</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="583"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="629"/>
         <source>Distribuição Financeira</source>
         <translation>Financial Distribution</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="585"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="631"/>
         <source>Modalidade Pagamento</source>
         <translation>Payment Method</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="586"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="632"/>
         <source>Histórico Pagamento</source>
         <translation>Payment History</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="587"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="633"/>
         <source>Ocorrências</source>
         <translation>Occurrences</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="588"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="634"/>
         <source>Anexos</source>
         <translation>Attachments</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="589"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="635"/>
         <source>Histórico Cancelamento PagFor</source>
         <translation>PagFor Cancellation History</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="591"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="637"/>
         <source>Títulos de Adiantamento</source>
         <translation>Advance Titles</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="592"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="638"/>
         <source>Hist. Cancelamento Baixa</source>
         <translation>Settlement Cancellation Hist.</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="597"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="900"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="643"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="947"/>
         <source>Compensação</source>
         <translation>Compensation</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="939"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="990"/>
         <source>ATENÇÃO: Já foi efetuado um pedido de cheque para este título !</source>
         <translation>ATTENTION: A cheque has already been requested for this title!</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="572"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="618"/>
         <location filename="../cli/Comandos.cpp" line="615"/>
         <source>Origem</source>
         <translation>Origin</translation>

@@ -241,6 +241,23 @@ struct Entrada {
     QString contexto, fonte, traducao, tipo;
 };
 
+// The text of a source or translation element: lupdate writes a control character (a carriage
+// return) as <byte value="xd"/> inside it.
+QString textoDoElemento(QXmlStreamReader &x)
+{
+    QString r;
+    while (!x.atEnd()) {
+        x.readNext();
+        if (x.isCharacters())
+            r += x.text();
+        else if (x.isStartElement() && x.name() == QLatin1String("byte"))
+            r += QChar(x.attributes().value(QLatin1String("value")).mid(1).toUInt(nullptr, 16));
+        else if (x.isEndElement() && x.name() != QLatin1String("byte"))
+            break;
+    }
+    return r;
+}
+
 std::vector<Entrada> leTs(const QString &arquivo, QString *erro)
 {
     std::vector<Entrada> r;
@@ -260,10 +277,10 @@ std::vector<Entrada> leTs(const QString &arquivo, QString *erro)
             else if (x.name() == QLatin1String("message"))
                 atual = Entrada{contexto, {}, {}, {}};
             else if (x.name() == QLatin1String("source"))
-                atual.fonte = x.readElementText();
+                atual.fonte = textoDoElemento(x);
             else if (x.name() == QLatin1String("translation")) {
                 atual.tipo = x.attributes().value(QLatin1String("type")).toString();
-                atual.traducao = x.readElementText();
+                atual.traducao = textoDoElemento(x);
             }
         } else if (x.isEndElement() && x.name() == QLatin1String("message")) {
             r.push_back(atual);
