@@ -62,11 +62,11 @@ inline void confere(const Linha &atual, const std::vector<std::pair<std::string,
     }
 }
 
-class ImportaTeste : public BancoTeste {
+class ImportaTeste : public BancoComSqlTeste {
 protected:
     void SetUp() override
     {
-        BancoTeste::SetUp();
+        BancoComSqlTeste::SetUp();
         if (HasFatalFailure())
             return;
         m_instaladas = std::make_unique<MensagensInstaladas>(&m_msgs);
@@ -77,17 +77,9 @@ protected:
     void TearDown() override
     {
         m_instaladas.reset();
-        BancoTeste::TearDown();
+        BancoComSqlTeste::TearDown();
     }
 
-    void executa(const QString &sql, const QVariantList &valores = {})
-    {
-        QSqlQuery q(conn().database());
-        ASSERT_TRUE(q.prepare(sql)) << s(sql) << ": " << s(q.lastError().text());
-        for (const QVariant &v : valores)
-            q.addBindValue(v);
-        ASSERT_TRUE(q.exec()) << s(sql) << ": " << s(q.lastError().text());
-    }
 
     // Two companies; suppliers 10 (head office) and 11 (branch) of root 11222333, 5 found only
     // through its CGC_MATRIZ, 20 of another root; titles of 500.00 due on DiaBase in every way the

@@ -39,11 +39,11 @@ struct ItemDDA {
     int atualizado = 0;
 };
 
-class ListaDDABase : public BancoDemoTeste {
+class ListaDDABase : public BancoDemoComSqlTeste {
 protected:
     void SetUp() override
     {
-        BancoDemoTeste::SetUp();
+        BancoDemoComSqlTeste::SetUp();
         if (HasFatalFailure())
             return;
         hoje = DataServidor(conn()).date();
@@ -66,34 +66,12 @@ protected:
     {
         lista.reset();
         m_mensagens.reset();
-        BancoDemoTeste::TearDown();
+        BancoDemoComSqlTeste::TearDown();
     }
 
     QString dia(int deslocamento) const { return hoje.addDays(deslocamento).toString(QStringLiteral("yyyy-MM-dd")); }
 
-    void executa(const QString &sql, const QVariantList &valores = {})
-    {
-        QSqlQuery q(conn().database());
-        ASSERT_TRUE(q.prepare(sql)) << sql.toStdString() << ": " << q.lastError().text().toStdString();
-        for (const QVariant &v : valores)
-            q.addBindValue(v);
-        ASSERT_TRUE(q.exec()) << sql.toStdString() << ": " << q.lastError().text().toStdString();
-        q.finish();
-    }
 
-    QVariant valor(const QString &sql, const QVariantList &valores = {})
-    {
-        QSqlQuery q(conn().database());
-        EXPECT_TRUE(q.prepare(sql)) << sql.toStdString() << ": " << q.lastError().text().toStdString();
-        for (const QVariant &v : valores)
-            q.addBindValue(v);
-        EXPECT_TRUE(q.exec()) << sql.toStdString() << ": " << q.lastError().text().toStdString();
-        QVariant r;
-        if (q.next())
-            r = q.value(0);
-        q.finish();
-        return r;
-    }
 
     void parametros(const QString &tipoBanco, const QString &layout, int similar, const QString &margem = QStringLiteral("5.00"))
     {

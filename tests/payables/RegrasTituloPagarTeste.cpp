@@ -250,11 +250,11 @@ const QString kModificaTitulo = QStringLiteral(R"(UPDATE KALVE_FIN.TITULO_PAGAR 
 // person without such an account.
 const QString kNomeFornecedor = QStringLiteral("FORNECEDOR DE REGRAS DO TITULO A PAGAR LTDA");
 
-class RegrasTitulo : public BancoDemoTeste {
+class RegrasTitulo : public BancoDemoComSqlTeste {
 public:
     void SetUp() override
     {
-        BancoDemoTeste::SetUp();
+        BancoDemoComSqlTeste::SetUp();
         if (HasFatalFailure())
             return;
         hoje = DataServidor(conn()).date();
@@ -316,20 +316,11 @@ public:
         regras.reset();
         q.reset();
         m_instaladas.reset();
-        BancoDemoTeste::TearDown();
+        BancoDemoComSqlTeste::TearDown();
     }
 
     QString dia(int deslocamento) const { return hoje.addDays(deslocamento).toString(Qt::ISODate); }
 
-    void executa(const QString &sql, const QVariantList &valores = {})
-    {
-        QSqlQuery s(conn().database());
-        ASSERT_TRUE(s.prepare(sql)) << sql.toStdString() << ": " << s.lastError().text().toStdString();
-        for (const QVariant &v : valores)
-            s.addBindValue(v);
-        ASSERT_TRUE(s.exec()) << sql.toStdString() << ": " << s.lastError().text().toStdString();
-        s.finish();
-    }
 
     // A column of the stored title.
     QVariant servidor(qint64 chave, const QString &coluna)

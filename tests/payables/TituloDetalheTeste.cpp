@@ -28,11 +28,11 @@ QString U(const char *s) { return QString::fromUtf8(s); }
 const QString kNaoIdentificado = U("Título não identificado! Por favor, verifique!");
 const QString kDadosAlterados = U("Dados alterados. Deseja gravar o registro?");
 
-class TituloDetalhe : public BancoDemoTeste {
+class TituloDetalhe : public BancoDemoComSqlTeste {
 protected:
     void SetUp() override
     {
-        BancoDemoTeste::SetUp();
+        BancoDemoComSqlTeste::SetUp();
         if (HasFatalFailure())
             return;
         defineData_Base(&conn());
@@ -51,34 +51,12 @@ protected:
     {
         instalaGanchoModal({});
         defineData_Base(nullptr);
-        BancoDemoTeste::TearDown();
+        BancoDemoComSqlTeste::TearDown();
     }
 
-    QVariant valor(const QString &sql, const QVariantList &args = {})
-    {
-        db::Query q(conn());
-        q.setText(sql);
-        for (int i = 0; i < args.size(); ++i)
-            q.Params()[i].setValue(args[i]);
-        q.Open();
-        const QVariant r = q.IsEmpty() ? QVariant() : q.Fields(0).Value();
-        q.Close();
-        return r;
-    }
-    void executa(const QString &sql, const QVariantList &args = {})
-    {
-        db::Query q(conn());
-        q.setText(sql);
-        for (int i = 0; i < args.size(); ++i)
-            q.Params()[i].setValue(args[i]);
-        if (sql.startsWith(QLatin1String("SELECT")))
-            q.Open(), q.Close();
-        else
-            q.ExecSQL();
-    }
     QDate vencimentoNoServidor()
     {
-        return valor(QStringLiteral("SELECT DATA_VENCIMENTO FROM KALVE_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :C"),
+        return valor(QStringLiteral("SELECT DATA_VENCIMENTO FROM KALVE_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = ?"),
                      {chave})
             .toDate();
     }
@@ -131,8 +109,8 @@ TEST_P(TituloDetalhe, consultaDeixaUsarSoOQueOParametroEAOrigemPermitem)
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(QStringLiteral("ALTERA_TITULO_PAGAR %1, origem %2").arg(c.altera).arg(QLatin1String(c.origem)).toStdString());
-        executa(QStringLiteral("UPDATE KALVE_FIN.PARAMETROS SET ALTERA_TITULO_PAGAR = :A WHERE CODIGO_EMPRESA = 1"), {c.altera});
-        executa(QStringLiteral("UPDATE KALVE_FIN.TITULO_PAGAR SET ORIGEM = :O WHERE SEQUENCIAL_TITULO_PAGAR = :C"),
+        executa(QStringLiteral("UPDATE KALVE_FIN.PARAMETROS SET ALTERA_TITULO_PAGAR = ? WHERE CODIGO_EMPRESA = 1"), {c.altera});
+        executa(QStringLiteral("UPDATE KALVE_FIN.TITULO_PAGAR SET ORIGEM = ? WHERE SEQUENCIAL_TITULO_PAGAR = ?"),
                 {QLatin1String(c.origem), chave});
         msgs.mostradas.clear();
         const bool abriu = consulta([&](TF_Titulo_Pagar_Detalhe &j) {
@@ -165,7 +143,7 @@ TEST_P(TituloDetalhe, consultaDeixaUsarSoOQueOParametroEAOrigemPermitem)
 TEST_P(TituloDetalhe, previsaoOfereceSoOutrasDespesasSemDeixarMudarAOrigem)
 {
     executa(QStringLiteral("UPDATE KALVE_FIN.TITULO_PAGAR SET ORIGEM = 'P', SITUACAO_APROVACAO = 'N' "
-                           "WHERE SEQUENCIAL_TITULO_PAGAR = :C"),
+                           "WHERE SEQUENCIAL_TITULO_PAGAR = ?"),
             {chave});
     consulta([&](TF_Titulo_Pagar_Detalhe &j) {
         ASSERT_EQ(j.itensOrigem.size(), 7);
@@ -201,7 +179,7 @@ TEST_P(TituloDetalhe, alterarVencimentoEFecharPerguntaSeGrava)
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
-        executa(QStringLiteral("UPDATE KALVE_FIN.TITULO_PAGAR SET DATA_VENCIMENTO = :D WHERE SEQUENCIAL_TITULO_PAGAR = :C"),
+        executa(QStringLiteral("UPDATE KALVE_FIN.TITULO_PAGAR SET DATA_VENCIMENTO = ? WHERE SEQUENCIAL_TITULO_PAGAR = ?"),
                 {antes, chave});
         msgs.mostradas.clear();
         for (Resposta r : c.respostas)
@@ -249,7 +227,7 @@ TEST_P(TituloDetalhe, gravacaoRecusadaPeloServidorFicaEmEdicao)
 TEST_P(TituloDetalhe, tituloEscondidoOuInexistenteNaoAbreJanela)
 {
     executa(QStringLiteral("DELETE FROM KALVE_FIN.ESPECIE_TITULO_USUARIO WHERE SEQUENCIAL_ESPECIE_TITULO = "
-                           "(SELECT SEQUENCIAL_ESPECIE_TITULO FROM KALVE_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :C)"),
+                           "(SELECT SEQUENCIAL_ESPECIE_TITULO FROM KALVE_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = ?)"),
             {chave});
     EXPECT_FALSE(consulta([](TF_Titulo_Pagar_Detalhe &) {}));
     chave = 987654321;

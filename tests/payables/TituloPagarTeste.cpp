@@ -22,11 +22,11 @@ Decimal D(const char *s) { return *Decimal::parse(QString::fromLatin1(s)); }
 // Titles of the demo (server/Demo.cpp): 1 settled, 2 of company 2, 4 overdue, 16 in euros,
 // 22 of a species closed to the demo user, 31 paid to a favoured party, 43 seen and approved,
 // 48 (of company 3) awaiting the bank's return.
-class TituloPagar : public BancoDemoTeste {
+class TituloPagar : public BancoDemoComSqlTeste {
 protected:
     void SetUp() override
     {
-        BancoDemoTeste::SetUp();
+        BancoDemoComSqlTeste::SetUp();
         if (HasFatalFailure())
             return;
         hoje = DataServidor(conn()).date();
@@ -36,32 +36,10 @@ protected:
     void TearDown() override
     {
         lista.reset();
-        BancoDemoTeste::TearDown();
+        BancoDemoComSqlTeste::TearDown();
     }
 
-    void executa(const QString &sql, const QVariantList &valores = {})
-    {
-        QSqlQuery q(conn().database());
-        ASSERT_TRUE(q.prepare(sql)) << sql.toStdString() << ": " << q.lastError().text().toStdString();
-        for (const QVariant &v : valores)
-            q.addBindValue(v);
-        ASSERT_TRUE(q.exec()) << sql.toStdString() << ": " << q.lastError().text().toStdString();
-        q.finish();
-    }
 
-    QVariant valor(const QString &sql, const QVariantList &valores = {})
-    {
-        QSqlQuery q(conn().database());
-        EXPECT_TRUE(q.prepare(sql)) << sql.toStdString();
-        for (const QVariant &v : valores)
-            q.addBindValue(v);
-        EXPECT_TRUE(q.exec()) << sql.toStdString() << ": " << q.lastError().text().toStdString();
-        QVariant r;
-        if (q.next())
-            r = q.value(0);
-        q.finish();
-        return r;
-    }
 
     db::Campo &campo(const char *nome) { return lista->Q_TituloPagar.FieldByName(QLatin1String(nome)); }
     QString texto(const char *nome) { return campo(nome).AsString(); }

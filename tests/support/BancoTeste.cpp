@@ -136,4 +136,28 @@ std::string nomeParametro(const ::testing::TestParamInfo<db::Backend> &info)
     return info.param == db::Backend::SQLite ? "SQLite" : "PostgreSQL";
 }
 
+void BancoComSqlTeste::executa(const QString &sql, const QVariantList &valores)
+{
+    QSqlQuery q(conn().database());
+    ASSERT_TRUE(q.prepare(sql)) << sql.toStdString() << ": " << q.lastError().text().toStdString();
+    for (const QVariant &v : valores)
+        q.addBindValue(v);
+    ASSERT_TRUE(q.exec()) << sql.toStdString() << ": " << q.lastError().text().toStdString();
+    q.finish();
+}
+
+QVariant BancoComSqlTeste::valor(const QString &sql, const QVariantList &valores)
+{
+    QSqlQuery q(conn().database());
+    EXPECT_TRUE(q.prepare(sql)) << sql.toStdString() << ": " << q.lastError().text().toStdString();
+    for (const QVariant &v : valores)
+        q.addBindValue(v);
+    EXPECT_TRUE(q.exec()) << sql.toStdString() << ": " << q.lastError().text().toStdString();
+    QVariant r;
+    if (q.next())
+        r = q.value(0);
+    q.finish();
+    return r;
+}
+
 } // namespace kalve::test

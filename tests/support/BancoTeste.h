@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <QTemporaryDir>
+#include <QVariant>
 #include <memory>
 
 namespace kalve::test {
@@ -30,6 +31,21 @@ protected:
 };
 
 class BancoDemoTeste : public BancoTeste {
+protected:
+    bool comDemo() const override { return true; }
+};
+
+// For fixtures that prepare their rows by hand: statements with `?` placeholders on the test's
+// session, straight through QtSql (not the layer under test). A statement the server refuses fails
+// the test with its text. Public, so that the fixtures' helpers and lambdas reach them too.
+class BancoComSqlTeste : public BancoTeste {
+public:
+    void executa(const QString &sql, const QVariantList &valores = {});
+    // The first column of the first row; Null when there is none.
+    QVariant valor(const QString &sql, const QVariantList &valores = {});
+};
+
+class BancoDemoComSqlTeste : public BancoComSqlTeste {
 protected:
     bool comDemo() const override { return true; }
 };
