@@ -78,16 +78,16 @@ bool ehRecipiente(QWidget *w, Tipo t)
     return (t == Tipo::Outro || t == Tipo::GrupoRadio) && !ehComposto(w) && !controles(w).isEmpty();
 }
 
-// Keeps a combo box from changing while its "readOnly" property is set; Tab still leaves it.
-class FiltroComboSomenteLeitura : public QObject {
+// Keeps a combo box, or the radio buttons of a group, from changing while the owner's "readOnly"
+// property is set; Tab still leaves it. The filter is a child of its owner.
+class FiltroSomenteLeitura : public QObject {
 public:
     using QObject::QObject;
 
 protected:
     bool eventFilter(QObject *alvo, QEvent *e) override
     {
-        auto *combo = qobject_cast<QComboBox *>(parent());
-        if (!combo || !combo->property("readOnly").toBool())
+        if (!parent() || !parent()->property("readOnly").toBool())
             return false;
         switch (e->type()) {
         case QEvent::MouseButtonPress:
@@ -106,15 +106,22 @@ protected:
     }
 };
 
+// The owner's filter, made once; it watches the owner itself and the given widgets.
+void filtraSomenteLeitura(QWidget *dono, const QList<QWidget *> &vigiados, bool somenteLeitura)
+{
+    dono->setProperty("readOnly", somenteLeitura);
+    static const QString nomeFiltro = QStringLiteral("kalve_filtroSomenteLeitura");
+    if (!dono->findChild<QObject *>(nomeFiltro, Qt::FindDirectChildrenOnly)) {
+        auto *filtro = new FiltroSomenteLeitura(dono);
+        filtro->setObjectName(nomeFiltro);
+        for (QWidget *w : vigiados)
+            w->installEventFilter(filtro);
+    }
+}
+
 void comboSomenteLeitura(QComboBox *combo, bool somenteLeitura)
 {
-    combo->setProperty("readOnly", somenteLeitura);
-    static const QString nomeFiltro = QStringLiteral("kalve_filtroSomenteLeitura");
-    if (!combo->findChild<QObject *>(nomeFiltro, Qt::FindDirectChildrenOnly)) {
-        auto *filtro = new FiltroComboSomenteLeitura(combo);
-        filtro->setObjectName(nomeFiltro);
-        combo->installEventFilter(filtro);
-    }
+    filtraSomenteLeitura(combo, {combo}, somenteLeitura);
     if (QLineEdit *le = combo->lineEdit())
         le->setReadOnly(somenteLeitura);
 }
@@ -242,6 +249,14 @@ void OrganizaBotoes(QWidget *toolbar)
         (*it)->move(posicao, (*it)->y());
         posicao += (*it)->width();
     }
+}
+
+void GrupoRadioSomenteLeitura(QGroupBox *grupo, bool somenteLeitura)
+{
+    QList<QWidget *> botoes;
+    for (QRadioButton *r : grupo->findChildren<QRadioButton *>())
+        botoes << r;
+    filtraSomenteLeitura(grupo, botoes, somenteLeitura);
 }
 
 } // namespace kalve

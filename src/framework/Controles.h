@@ -13,6 +13,7 @@
 // widgets of a handled kind are never entered (the line edit inside a combo or date edit is its own).
 #include <QColor>
 
+class QGroupBox;
 class QWidget;
 
 namespace kalve {
@@ -31,6 +32,10 @@ void EditaControles(QWidget *container, int modo);
 // corSomenteLeitura(), enabled state unchanged. A read-only combo box has no read-only mode in Qt:
 // it gets the dynamic property "readOnly" = true and ignores the mouse, the wheel and typing.
 void EditaControle(QWidget *control, bool editavel);
+
+// A radio group that shows its choice but cannot be changed, by mouse or keyboard, while
+// somenteLeitura; Tab still leaves it. Its radio buttons must already be in it.
+void GrupoRadioSomenteLeitura(QGroupBox *grupo, bool somenteLeitura);
 
 // Background of a read-only editor: the application palette's window colour, which is what the
 // desktop uses for menus and dialog faces.

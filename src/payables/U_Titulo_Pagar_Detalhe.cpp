@@ -20,7 +20,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -489,11 +488,11 @@ void TF_Titulo_Pagar_Detalhe::preencheOrigem()
         r->setObjectName(QStringLiteral("rbOrigem") + codigo);
         r->setProperty("codigo", codigo);
         r->setProperty("itemHabilitado", true);
-        r->installEventFilter(this);
         h->addWidget(r);
         itensOrigem << r;
     }
     h->addStretch();
+    GrupoRadioSomenteLeitura(rgOrigem, false);
     habilitaItemOrigem(ItensOrigem::Adiantamento, false);
 }
 
@@ -531,31 +530,6 @@ void TF_Titulo_Pagar_Detalhe::aplicaOrigem()
 {
     for (QRadioButton *r : itensOrigem)
         r->setEnabled(rgOrigem->isEnabled() && r->property("itemHabilitado").toBool());
-}
-
-// Read-only, as the ERP's radio groups are: it shows the title's origin and can take the focus,
-// but neither the mouse nor the keyboard changes it.
-bool TF_Titulo_Pagar_Detalhe::eventFilter(QObject *obj, QEvent *ev)
-{
-    if (m_origemSomenteLeitura && itensOrigem.contains(qobject_cast<QRadioButton *>(obj))) {
-        switch (ev->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-            return true;
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease: {
-            const int tecla = static_cast<QKeyEvent *>(ev)->key();
-            if (tecla == Qt::Key_Space || tecla == Qt::Key_Select || tecla == Qt::Key_Up || tecla == Qt::Key_Down
-                || tecla == Qt::Key_Left || tecla == Qt::Key_Right)
-                return true;
-            break;
-        }
-        default:
-            break;
-        }
-    }
-    return TF_DetailGrid2::eventFilter(obj, ev);
 }
 
 void TF_Titulo_Pagar_Detalhe::retraduz()
@@ -1155,7 +1129,7 @@ void TF_Titulo_Pagar_Detalhe::AtivaDesativaControle()
     // 1
     edtLocal->setEnabled(false);
     btnLocal->setEnabled(false);
-    m_origemSomenteLeitura = true;
+    GrupoRadioSomenteLeitura(rgOrigem, true);
     B_GerarParcelas->setEnabled(true);
     Novo1->setEnabled(false);
     B_Novo->setEnabled(false);
@@ -1273,7 +1247,7 @@ void TF_Titulo_Pagar_Detalhe::restauraControles()
     for (QWidget *w : controles)
         w->setEnabled(true);
     habilitaOrigem(true);
-    m_origemSomenteLeitura = false;
+    GrupoRadioSomenteLeitura(rgOrigem, false);
     db::Query &t = m_lista.Q_TituloPagar;
     if (t.State() == db::EstadoDataset::Editando || t.State() == db::EstadoDataset::Inserindo)
         t.Cancel();

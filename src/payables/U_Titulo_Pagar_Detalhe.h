@@ -150,7 +150,6 @@ public:
 protected:
     void FormShow() override;
     bool FormClose() override;
-    bool eventFilter(QObject *obj, QEvent *ev) override;
     void retraduz() override;
 
 private:
@@ -179,7 +178,6 @@ private:
     FonteDados *m_fonte = nullptr;
     std::unique_ptr<RegrasTituloPagar> m_regras;
     bool m_academico = false;
-    bool m_origemSomenteLeitura = false;
     QMap<QString, QWidget *> m_controles;   // by field name, for the rules
     QMap<QString, QWidget *> m_elementos;   // by element name, for the rules
     QMap<QWidget *, QWidget *> m_botoes;     // the look-up button of a code edit
