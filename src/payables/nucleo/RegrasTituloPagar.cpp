@@ -1,4 +1,5 @@
 #include "RegrasTituloPagar.h"
+#include "U_Titulo_Pagar.h"
 
 #include "db/Erros.h"
 #include "shared/Mensagens.h"
@@ -652,8 +653,7 @@ void RegrasTituloPagar::saiMoeda()
 
     const auto n = comoInteiro(codigo);
     const auto nacional = comoInteiro(configuracao(QStringLiteral("MOEDA_NACIONAL")));
-    const auto estrangeira1 = comoInteiro(configuracao(QStringLiteral("MOEDA_ESTRANGEIRA1")));
-    if (n && n != nacional && n != estrangeira1) {
+    if (n && MostraCotacaoDia(m_conn, codigo)) {
         auto q = consulta(m_conn, {QStringLiteral("SELECT DATA_SERVIDOR(), VALOR_INDICE(:CODIGO_INDICE, DATA_SERVIDOR()) FROM DUAL")},
                           {{QStringLiteral("CODIGO_INDICE"), *n}});
         // the server's date, " - " and the rate with three places ("FM9990D000")
