@@ -138,7 +138,7 @@ void TNumEdit::recusa(QKeyEvent *e)
 void TNumEdit::keyPressEvent(QKeyEvent *e)
 {
     if (isReadOnly() || e->matches(QKeySequence::Copy) || e->matches(QKeySequence::Cut) ||
-        e->matches(QKeySequence::Paste)) {
+        e->matches(QKeySequence::Paste) || e->matches(QKeySequence::SelectAll)) {
         QLineEdit::keyPressEvent(e);
         return;
     }

@@ -267,6 +267,27 @@ TEST_P(FonteDadosBanco, controlesAcompanhamODataset)
     EXPECT_EQ(j.nome->text(), "");
 }
 
+// A look-up that fills a field while the clerk has typed into its box: the choice shows. A field
+// given by code that is not the box's own leaves the typed text alone.
+TEST_P(FonteDadosBanco, campoDadoPorCodigoSubstituiODigitadoSoNoSeuControle)
+{
+    Janela j(ds.get());
+    j.nome->setFocus();
+    j.nome->selectAll();
+    QTest::keyClicks(j.nome, "XYZ");
+    ASSERT_EQ(ds->State(), db::EstadoDataset::Editando);
+
+    campo("VALOR").setValue(QVariant::fromValue(*Decimal::parse("7")));
+    EXPECT_EQ(j.nome->text(), "XYZ");
+    EXPECT_EQ(j.valor->text(), "7,00");
+
+    campo("NOME").setValue(QStringLiteral("ESCOLHIDO"));
+    EXPECT_EQ(j.nome->text(), "ESCOLHIDO");
+    QTest::keyClicks(j.nome, "!");
+    ds->Post();
+    EXPECT_EQ(campo("NOME").AsString(), "ESCOLHIDO!");
+}
+
 TEST_P(FonteDadosBanco, manipuladoresSuspensosNaoRodam)
 {
     Janela j(ds.get());

@@ -171,7 +171,7 @@ TEST_F(NumEditJanela, cliqueNaCaixaSemFocoSelecionaTudo)
     EXPECT_TRUE(num->selectedText().isEmpty());
 }
 
-TEST_F(NumEditJanela, copiarColarSaoAceitos)
+TEST_F(NumEditJanela, copiarColarESelecionarTudoSaoAceitos)
 {
     QApplication::clipboard()->setText(QStringLiteral("77,25"));
     entra();
@@ -179,6 +179,11 @@ TEST_F(NumEditJanela, copiarColarSaoAceitos)
     EXPECT_EQ(num->text(), QStringLiteral("77,25"));
     EXPECT_EQ(num->bipes, 0);
     QTest::keyClick(num, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(num->bipes, 1);
+    // select all, so that a code typed next replaces the whole number
+    num->setCursorPosition(0);
+    QTest::keyClick(num, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(num->selectedText(), num->text());
     EXPECT_EQ(num->bipes, 1);
 }
 

@@ -29,6 +29,7 @@ struct FonteDados::Ligacao {
     QVariantList valores;
     std::function<void()> aoSair, aoMudar;
     bool pendente = false;   // typed and not yet written to the field
+    QVariant valorAoDigitar; // the field's value when the typing began
     QList<QPointer<QRadioButton>> radios;
     std::vector<QMetaObject::Connection> conexoes;
 };
@@ -340,11 +341,18 @@ void FonteDados::mostraTodos(bool descartaDigitado)
         controles.push_back(l->controle);
     for (const auto &c : controles)
         if (Ligacao *l = ligacaoExata(c))
-            if (descartaDigitado || !l->pendente)
+            if (descartaDigitado || !l->pendente || campoMudouAoDigitar(*l))
                 mostra(*l);
 }
 
 void FonteDados::mostraRegistro() { mostraTodos(true); }
+
+// A field given a value by code (a look-up's choice) replaces what was typed into its control.
+bool FonteDados::campoMudouAoDigitar(const Ligacao &l) const
+{
+    const db::Campo *c = campo(l);
+    return c && !iguais(c->Value(), l.valorAoDigitar, c->DataType);
+}
 
 void FonteDados::mostra(Ligacao &l)
 {
@@ -476,6 +484,9 @@ void FonteDados::aoDigitar(Ligacao &l)
             mostra(l);
         return;
     }
+    if (!l.pendente)
+        if (const db::Campo *c = campo(l))
+            l.valorAoDigitar = c->Value();
     // Marked first, so that the display of the edit starting leaves the typed text alone.
     l.pendente = true;
     if (m_ds->State() == db::EstadoDataset::Navegando) {

@@ -101,6 +101,7 @@ private:
     bool podeGravar(const Ligacao &l) const;
     void mostra(Ligacao &l);
     void mostraTodos(bool descartaDigitado);
+    bool campoMudouAoDigitar(const Ligacao &l) const;
     void aoDigitar(Ligacao &l);
     void aoEscolher(Ligacao &l);
     QVariant valorDigitado(const Ligacao &l, const db::Campo &c) const;
