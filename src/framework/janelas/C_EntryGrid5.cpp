@@ -1,4 +1,5 @@
 #include "C_EntryGrid5.h"
+#include "C_FiltroGlobal2.h"
 
 #include "framework/Guarda.h"
 #include "framework/grade/Grade.h"
@@ -10,6 +11,7 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QToolButton>
+#include <memory>
 
 namespace kalve {
 
@@ -206,6 +208,15 @@ void TF_EntryGrid5::CliqueTitulo(QString campo)
         throw;
     }
     QApplication::restoreOverrideCursor();
+}
+
+void TF_EntryGrid5::B_FiltroClick()
+{
+    // one dialog per use, released whatever happens in it
+    auto dialogo = std::make_unique<TF_FiltroGlobal2>(this);
+    dialogo->Q_Criterio->defineCriterios(Q_Criterio_Filtro2);
+    if (dialogo->Filtro(*MainTable))
+        Q_Criterio_Filtro2 = dialogo->Q_Criterio->criterios();
 }
 
 void TF_EntryGrid5::B_PrintClick()

@@ -3,6 +3,7 @@
 // window's detail window, a filter, a printed listing and sorting by a click on a column title.
 #include "C_Global_Form5.h"
 #include "db/Query.h"
+#include "shared/FiltroSQL.h"
 
 #include <QStringList>
 
@@ -31,13 +32,15 @@ public:
     db::UpdateSQL UPD_MainTable;
     bool NO_Insert = false, NO_Update = false, NO_Delete = false;
     Grade *Grid = nullptr;            // the grid that the listing prints; set by the derived window
+    // The criteria of the last filter applied, offered again by the next one; gone with the window.
+    QList<CriterioFiltro> Q_Criterio_Filtro2;
 
     virtual void FormShow();
     virtual void B_NovoClick() {}
     virtual void B_AlteraClick() {}
     virtual void B_ExcluiClick() {}
     virtual void B_LocalizaClick();
-    virtual void B_FiltroClick() {}
+    virtual void B_FiltroClick();
     virtual void B_PrintClick();
     virtual void B_SairClick() { close(); }
     void CliqueTitulo(QString campo);   // by value: reopening drops the fields a caller may name it from
