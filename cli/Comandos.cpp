@@ -1,5 +1,6 @@
 #include "Comandos.h"
 
+#include "banks/nucleo/ConfigBoleto.h"
 #include "dda/nucleo/ImportacaoDDA.h"
 #include "dda/nucleo/ListaDDA.h"
 #include "dda/nucleo/RetornoDemo.h"
@@ -93,8 +94,8 @@ void escreveJson(const QJsonObject &raiz, QJsonDocument::JsonFormat formato)
     std::fflush(stdout);
 }
 
-// Messages go to standard error; a question is answered by the command line (import: --sobrepor;
-// link and confirm: yes, the command is the user's answer).
+// Messages go to standard error; a question is answered by the command line (import and the copy
+// of config-boleto: --sobrepor; link and confirm: yes, the command is the user's answer).
 class MensagensTerminal : public Mensagens {
 public:
     explicit MensagensTerminal(bool sim) : m_sim(sim) {}
@@ -636,6 +637,106 @@ int titulo(db::Connection &conn, const Opcoes &o)
     return 0;
 }
 
+// ---------------------------------------------------------------- boleto layout
+
+// A bank's layout lines as the bank detail lists them; with --copiar-para, the copy dialog's copy
+// with its checks and questions.
+int configBoleto(db::Connection &conn, const Opcoes &o)
+{
+    exigeBanco(conn);
+    const QVariant nome = bancos::nomeBancoCadastrado(conn, o.banco);
+    if (nome.isNull()) {
+        erroPadrao() << QCoreApplication::translate("kalve-dda", "Banco não cadastrado: %1").arg(o.banco) << "\n";
+        return 1;
+    }
+    if (o.copiarPara >= 0) {
+        MensagensTerminal mensagens(o.sobrepor);
+        MensagensInstaladas instaladas(&mensagens);
+        bool barra = o.barra, linha = o.linha;
+        const bancos::ResultadoCopiaConfig r = bancos::copiaConfigBoleto(conn, o.banco, o.copiarPara, barra, linha, mensagens);
+        if (!r.copiada())
+            return 1;
+        if (o.json) {
+            escreveJson(QJsonObject{{QStringLiteral("origem"), o.banco},
+                                    {QStringLiteral("destino"), o.copiarPara},
+                                    {QStringLiteral("codigo_barra"), barra},
+                                    {QStringLiteral("linha_digitavel"), linha},
+                                    {QStringLiteral("copiadas"), r.linhasCopiadas}},
+                        QJsonDocument::Compact);
+            return 0;
+        }
+        saida() << QCoreApplication::translate("kalve-dda", "%1 linha(s) copiada(s) do banco %2 para o banco %3.")
+                       .arg(r.linhasCopiadas)
+                       .arg(o.banco)
+                       .arg(o.copiarPara)
+                << "\n";
+        saida().flush();
+        return 0;
+    }
+
+    const std::vector<bancos::LinhaConfigBoleto> linhas = bancos::linhasConfigBoleto(conn, o.banco);
+    const auto numero = [](const QVariant &v) { return v.isNull() ? QJsonValue(QJsonValue::Null) : QJsonValue(v.toLongLong()); };
+    if (o.json) {
+        QJsonArray a;
+        for (const bancos::LinhaConfigBoleto &l : linhas)
+            a.append(QJsonObject{{QStringLiteral("SEQUENCIAL_CONFIG_BOLETO"), l.sequencial},
+                                 {QStringLiteral("ORDEM"), numero(l.ordem)},
+                                 {QStringLiteral("TIPO"), l.tipo},
+                                 {QStringLiteral("DESCRICAO_TIPO"), bancos::descricaoTipoConfig(l.tipo)},
+                                 {QStringLiteral("NOME_CAMPO"), l.campo},
+                                 {QStringLiteral("POSICAO"), numero(l.posicao)},
+                                 {QStringLiteral("TAMANHO"), numero(l.tamanho)},
+                                 {QStringLiteral("DESCRICAO"), l.descricao}});
+        escreveJson(QJsonObject{{QStringLiteral("banco"), o.banco}, {QStringLiteral("nome"), nome.toString()},
+                                {QStringLiteral("linhas"), a}},
+                    QJsonDocument::Indented);
+        return 0;
+    }
+
+    QTextStream &out = saida();
+    out << QCoreApplication::translate("kalve-dda", "Banco %1 - %2").arg(QString::number(o.banco), nome.toString()) << "\n";
+    if (linhas.empty()) {
+        out << QCoreApplication::translate("kalve-dda", "Nenhuma linha de configuração do boleto.") << "\n";
+        out.flush();
+        return 0;
+    }
+    const QStringList cabecalho{QCoreApplication::translate("TF_BancoConfigBoleto", "Ordem"),
+                                QCoreApplication::translate("kalve-dda", "Tipo"),
+                                QCoreApplication::translate("TF_BancoConfigBoleto", "Campo"),
+                                QCoreApplication::translate("TF_BancoConfigBoleto", "Posição"),
+                                QCoreApplication::translate("TF_BancoConfigBoleto", "Tamanho"),
+                                QCoreApplication::translate("TF_BancoConfigBoleto", "Descrição")};
+    const bool aDireita[] = {true, false, false, true, true, false};
+    std::vector<QStringList> tabela{cabecalho};
+    for (const bancos::LinhaConfigBoleto &l : linhas)
+        tabela.push_back({l.ordem.toString(), bancos::descricaoTipoConfig(l.tipo), l.campo, l.posicao.toString(),
+                          l.tamanho.toString(), l.descricao});
+    std::vector<qsizetype> larguras(size_t(cabecalho.size()), 0);
+    for (const QStringList &l : tabela)
+        for (qsizetype i = 0; i < l.size(); ++i)
+            larguras[size_t(i)] = std::max(larguras[size_t(i)], l.at(i).size());
+    const auto escreve = [&](const QStringList &l) {
+        QString linha;
+        for (qsizetype i = 0; i < l.size(); ++i) {
+            if (i)
+                linha += QStringLiteral("  ");
+            linha += aDireita[i] ? l.at(i).rightJustified(larguras[size_t(i)]) : l.at(i).leftJustified(larguras[size_t(i)]);
+        }
+        while (linha.endsWith(QLatin1Char(' ')))
+            linha.chop(1);
+        out << linha << "\n";
+    };
+    escreve(tabela.front());
+    QStringList traco;
+    for (const qsizetype w : larguras)
+        traco << QString(w, QLatin1Char('-'));
+    escreve(traco);
+    for (size_t i = 1; i < tabela.size(); ++i)
+        escreve(tabela[i]);
+    out.flush();
+    return 0;
+}
+
 int semeia(db::Connection &conn, const Opcoes &o)
 {
     if (!server::bancoCriado(conn))
@@ -687,6 +788,8 @@ int executa(const QString &comando, const Opcoes &o)
         return confirma(*conn, o);
     if (comando == QLatin1String("titulo"))
         return titulo(*conn, o);
+    if (comando == QLatin1String("config-boleto"))
+        return configBoleto(*conn, o);
     return 2;
 }
 

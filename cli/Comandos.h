@@ -11,6 +11,9 @@ struct Opcoes {
     QString arquivo;      // import
     qint64 empresa = 0;   // import, list, link, confirm, titulo (0: all)
     qint64 chave = 0;     // titulo
+    qint64 banco = 0;     // config-boleto: the bank whose lines are listed or copied
+    qint64 copiarPara = -1;   // config-boleto: the destination of the copy; -1: no copy
+    bool barra = true, linha = true;   // config-boleto: the types copied
     QDate de, ate;        // list, link, confirm
     bool seVazio = false;
     bool sobrepor = false;

@@ -79,6 +79,18 @@ const Comando kComandos[] = {
                        "\"COTACAO_DIA\": \"19/10/2026 - 5,441\" (null quando a janela não a mostra),\n"
                        "\"SITUACAO_APROVACAO\": \"N\", \"SITUACAO\": \"Pendente\", \"ESTADO\": \"aberto\" (aberto, vencido "
                        "ou liquidado), \"AGUARDANDO_RETORNO\": false}.\nValores em texto decimal com ponto; datas AAAA-MM-DD.")},
+    {"config-boleto", "BANCO [--copiar-para N [--tipo barra|linha|ambos] [--sobrepor]] [--json]",
+     QT_TRANSLATE_NOOP("kalve-dda", "lista as linhas da configuração do boleto do banco (ordem, tipo, campo, posição, "
+                                    "tamanho, descrição); com --copiar-para, copia-as para outro banco como o diálogo "
+                                    "de cópia, com as mesmas verificações e perguntas (saída 0: feito; 1: recusado; "
+                                    "2: erro)"),
+     QT_TRANSLATE_NOOP("kalve-dda", "Com --json, a lista: {\"banco\": 237, \"nome\": \"BANCO BRADESCO S.A.\", \"linhas\": "
+                                    "[{\"SEQUENCIAL_CONFIG_BOLETO\": 1, \"ORDEM\": 1, \"TIPO\": 0,\n"
+                                    "\"DESCRICAO_TIPO\": \"Código Barra\", \"NOME_CAMPO\": \"FATOR_VENCIMENTO\", "
+                                    "\"POSICAO\": 6, \"TAMANHO\": 4, \"DESCRICAO\": \"...\"}, ...]}\n"
+                                    "(TIPO 0: código de barras, 1: linha digitável; célula vazia: null); a cópia, uma "
+                                    "linha: {\"origem\": 237, \"destino\": 1,\n\"codigo_barra\": true, "
+                                    "\"linha_digitavel\": true, \"copiadas\": 10}.")},
     {"check", "", QT_TRANSLATE_NOOP("kalve-dda", "lê linhas TIPO<TAB>TEXTO e escreve valid ou invalid para cada uma; "
                                                  "tipos: cpf, cnpj, boleto_barcode, boleto_line, arrecadacao_barcode, "
                                                  "arrecadacao_line"),
@@ -129,7 +141,8 @@ QString nomeDoComando(const QStringList &args)
     for (int i = 1; i < args.size(); ++i) {
         const QString &a = args[i];
         if (a == QLatin1String("--database") || a == QLatin1String("--language") || a == QLatin1String("--empresa") ||
-            a == QLatin1String("--de") || a == QLatin1String("--ate")) {
+            a == QLatin1String("--de") || a == QLatin1String("--ate") || a == QLatin1String("--copiar-para") ||
+            a == QLatin1String("--tipo")) {
             ++i;
             continue;
         }
@@ -186,6 +199,7 @@ int main(int argc, char **argv)
                             nomeCmd == QLatin1String("confirm");
     const bool comEmpresa = comPeriodo || nomeCmd == QLatin1String("import");
     const bool comTitulo = nomeCmd == QLatin1String("titulo");
+    const bool comBanco = nomeCmd == QLatin1String("config-boleto");
     if (nomeCmd != QLatin1String("check"))
         opcao({QStringLiteral("database"),
                QCoreApplication::translate("kalve-dda", "sqlite:PASTA (padrão: a pasta de dados embutida, %1) ou postgres:CONNINFO").arg(pastaPadrao()),
@@ -204,10 +218,21 @@ int main(int argc, char **argv)
     } else if (comTitulo) {
         p.addPositionalArgument(QStringLiteral("comando"), QStringLiteral("titulo"));
         p.addPositionalArgument(QCoreApplication::translate("kalve-dda", "chave"), QCoreApplication::translate("kalve-dda", "a chave do título"));
+    } else if (comBanco) {
+        p.addPositionalArgument(QStringLiteral("comando"), QStringLiteral("config-boleto"));
+        p.addPositionalArgument(QCoreApplication::translate("kalve-dda", "banco", "the bank, not the database"),
+                                QCoreApplication::translate("kalve-dda", "o código do banco (a origem da cópia)"));
+        opcao({QStringLiteral("copiar-para"), QCoreApplication::translate("kalve-dda", "copia as linhas para o banco N"), QStringLiteral("N")});
+        opcao({QStringLiteral("tipo"),
+               QCoreApplication::translate("kalve-dda", "tipos copiados: barra (código de barras), linha (linha digitável) ou ambos (padrão)"),
+               QCoreApplication::translate("kalve-dda", "tipo")});
+        opcao({QStringLiteral("sobrepor"),
+               QCoreApplication::translate("kalve-dda", "responde Sim às perguntas da cópia: regrava as linhas que o destino já tem e segue "
+                                                        "sem o tipo de que a origem não tem linhas (padrão: Não, e nada muda)")});
     } else if (cmd) {
         p.addPositionalArgument(QStringLiteral("comando"), nomeCmd);
     } else {
-        p.addPositionalArgument(QCoreApplication::translate("kalve-dda", "comando"), QStringLiteral("init | seed-demo | resumo | import | list | link | confirm | titulo | check"));
+        p.addPositionalArgument(QCoreApplication::translate("kalve-dda", "comando"), QStringLiteral("init | seed-demo | resumo | import | list | link | confirm | titulo | config-boleto | check"));
     }
     if (comPeriodo) {
         opcao({QStringLiteral("de"), QCoreApplication::translate("kalve-dda", "data inicial dos arquivos (DD/MM/AAAA)"), QCoreApplication::translate("kalve-dda", "data")});
@@ -233,7 +258,7 @@ int main(int argc, char **argv)
         return 2;
     }
     const QStringList posicionais = p.positionalArguments();
-    if (posicionais.size() > (nomeCmd == QLatin1String("import") || comTitulo ? 2 : 1)) {
+    if (posicionais.size() > (nomeCmd == QLatin1String("import") || comTitulo || comBanco ? 2 : 1)) {
         std::fprintf(stderr, "%s\n", qPrintable(QCoreApplication::translate("kalve-dda", "Argumento a mais: %1").arg(posicionais.last())));
         return 2;
     }
@@ -272,6 +297,39 @@ int main(int argc, char **argv)
         if (!ok) {
             std::fprintf(stderr, "%s\n", qPrintable(QCoreApplication::translate("kalve-dda", "Chave inválida: %1").arg(posicionais.at(1))));
             return 2;
+        }
+    }
+    if (comBanco) {
+        if (posicionais.size() < 2) {
+            std::fprintf(stderr, "%s\n", qPrintable(QCoreApplication::translate("kalve-dda", "Informe o banco: kalve-dda config-boleto BANCO")));
+            return 2;
+        }
+        bool ok = false;
+        o.banco = posicionais.at(1).trimmed().toLongLong(&ok);
+        if (!ok || o.banco < 0) {
+            std::fprintf(stderr, "%s\n", qPrintable(QCoreApplication::translate("kalve-dda", "Banco inválido: %1").arg(posicionais.at(1))));
+            return 2;
+        }
+        if (marcada("copiar-para")) {
+            o.copiarPara = p.value(QStringLiteral("copiar-para")).trimmed().toLongLong(&ok);
+            if (!ok || o.copiarPara < 0) {
+                std::fprintf(stderr, "%s\n", qPrintable(QCoreApplication::translate("kalve-dda", "Banco inválido em --copiar-para: %1").arg(p.value(QStringLiteral("copiar-para")))));
+                return 2;
+            }
+        } else if (marcada("tipo") || marcada("sobrepor")) {
+            std::fprintf(stderr, "%s\n", qPrintable(QCoreApplication::translate("kalve-dda", "--tipo e --sobrepor valem só com --copiar-para.")));
+            return 2;
+        }
+        if (marcada("tipo")) {
+            const QString tipo = p.value(QStringLiteral("tipo")).trimmed();
+            if (tipo == QLatin1String("barra")) {
+                o.linha = false;
+            } else if (tipo == QLatin1String("linha")) {
+                o.barra = false;
+            } else if (tipo != QLatin1String("ambos")) {
+                std::fprintf(stderr, "%s\n", qPrintable(QCoreApplication::translate("kalve-dda", "Tipo inválido em --tipo: \"%1\" (use barra, linha ou ambos).").arg(tipo)));
+                return 2;
+            }
         }
     }
     if (marcada("empresa")) {

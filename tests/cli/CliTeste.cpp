@@ -717,9 +717,119 @@ TEST_P(Cli, tituloComoOCabecalhoDaJanela)
     EXPECT_EQ(titulos(), antes);
 }
 
+// A bank's boleto layout: the list as the bank detail reads it, typed; the copy dialog's copy with
+// its questions answered by --sobrepor (default No) and its refusals as exit status 1.
+TEST_P(Cli, configBoletoListaECopia)
+{
+    const auto linhas = [&](int banco, int tipo) {
+        db::Query q(conn());
+        q.setText(QStringLiteral("SELECT TIPO, ORDEM, NOME_CAMPO, POSICAO, TAMANHO, DESCRICAO, ID_TIPO_CODBAR FROM "
+                                 "KALVE_FIN.CONFIG_BOLETO WHERE CODIGO_BANCO = :B AND (TIPO = :T OR :T2 = 9) ORDER BY TIPO, ORDEM"));
+        q.ParamByName(QStringLiteral("B")).setAsInteger(banco);
+        q.ParamByName(QStringLiteral("T")).setAsInteger(tipo);
+        q.ParamByName(QStringLiteral("T2")).setAsInteger(tipo);
+        q.Open();
+        QStringList r;
+        for (q.First(); !q.Eof(); q.Next())
+            r << QStringLiteral("%1|%2|%3|%4|%5").arg(q.Fields(0).AsString(), q.Fields(2).AsString(), q.Fields(3).AsString(),
+                                                    q.Fields(4).AsString(), q.Fields(5).AsString());
+        return r;
+    };
+    const QStringList cmd = banco() << QStringLiteral("config-boleto");
+
+    Execucao e = roda(QStringList(cmd) << QStringLiteral("237") << QStringLiteral("--json"));
+    ASSERT_EQ(e.saida, 0) << e.err.toStdString();
+    const QJsonObject lista = json(e);
+    EXPECT_EQ(lista.value(QStringLiteral("banco")), QJsonValue(237));
+    EXPECT_EQ(lista.value(QStringLiteral("nome")), QJsonValue(QStringLiteral("BANCO BRADESCO S.A.")));
+    const QJsonArray a = lista.value(QStringLiteral("linhas")).toArray();
+    QStringList lidas;
+    for (const QJsonValue &v : a) {
+        const QJsonObject l = v.toObject();
+        for (const char *c : {"SEQUENCIAL_CONFIG_BOLETO", "ORDEM", "TIPO", "POSICAO", "TAMANHO"})
+            EXPECT_TRUE(l.value(QLatin1String(c)).isDouble()) << c;
+        EXPECT_EQ(l.value(QStringLiteral("DESCRICAO_TIPO")).toString(),
+                  l.value(QStringLiteral("TIPO")).toInt() == 0 ? QStringLiteral("Código Barra") : QStringLiteral("Linha Digitável"));
+        lidas << QStringLiteral("%1|%2|%3|%4|%5").arg(l.value(QStringLiteral("TIPO")).toInt()).arg(l.value(QStringLiteral("NOME_CAMPO")).toString())
+                     .arg(l.value(QStringLiteral("POSICAO")).toInt()).arg(l.value(QStringLiteral("TAMANHO")).toInt())
+                     .arg(l.value(QStringLiteral("DESCRICAO")).toString());
+    }
+    EXPECT_EQ(lidas, linhas(237, 9));
+    EXPECT_EQ(lidas.size(), 10);
+    e = roda(QStringList(cmd) << QStringLiteral("237"));
+    ASSERT_EQ(e.saida, 0) << e.err.toStdString();
+    EXPECT_TRUE(e.out.startsWith(QStringLiteral("Banco 237 - BANCO BRADESCO S.A.\n"))) << e.out.toStdString();
+    EXPECT_TRUE(e.out.contains(QRegularExpression(QStringLiteral("^ *Ordem  Tipo +Campo +Posição  Tamanho  Descrição$"),
+                                                  QRegularExpression::MultilineOption)))
+        << e.out.toStdString();
+    EXPECT_TRUE(e.out.contains(QRegularExpression(QStringLiteral("^ *\\d+  Linha Digitável +FATOR_VENCIMENTO +34 +4  FATOR DE VENCIMENTO$"),
+                                                  QRegularExpression::MultilineOption)))
+        << e.out.toStdString();
+
+    // refused: nothing changes, the reason on standard error, nothing on standard output
+    const QStringList antes = linhas(33, 9) + linhas(104, 9) + linhas(237, 9);
+    const struct {
+        QStringList args;
+        int saida;
+        const char *erro;
+    } recusas[] = {
+        {{QStringLiteral("237"), QStringLiteral("--copiar-para"), QStringLiteral("237")}, 1,
+         "Não é permitido fazer a copia para o mesmo banco!\n"},
+        {{QStringLiteral("237"), QStringLiteral("--copiar-para"), QStringLiteral("33"), QStringLiteral("--json")}, 1,
+         "O Banco Destino já possui configurações! Deseja regravá-las? [Não]\n"},
+        {{QStringLiteral("999")}, 1, "Banco não cadastrado: 999\n"},
+        {{QStringLiteral("237"), QStringLiteral("--copiar-para"), QStringLiteral("999")}, 1, "Banco Destino não cadastrado!\n"},
+        {{QStringLiteral("237"), QStringLiteral("--copiar-para"), QStringLiteral("33"), QStringLiteral("--tipo"), QStringLiteral("todos")},
+         2, "Tipo inválido em --tipo: \"todos\""},
+        {{QStringLiteral("237"), QStringLiteral("--tipo"), QStringLiteral("linha")}, 2, "--copiar-para"},
+        {{QStringLiteral("x")}, 2, "Banco inválido: x"},
+    };
+    for (const auto &r : recusas) {
+        e = roda(QStringList(cmd) << r.args);
+        EXPECT_EQ(e.saida, r.saida) << r.args.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(e.out.isEmpty()) << e.out.toStdString();
+        if (r.saida == 1) {
+            EXPECT_EQ(e.err, QString::fromUtf8(r.erro)) << r.args.join(QLatin1Char(' ')).toStdString();
+        } else {
+            EXPECT_TRUE(e.err.contains(QString::fromUtf8(r.erro))) << e.err.toStdString();
+        }
+        semTextoInterno(e);
+    }
+    EXPECT_EQ(linhas(33, 9) + linhas(104, 9) + linhas(237, 9), antes);
+
+    // the origin lacks digitable-line lines: No by default, --tipo barra asks nothing of it
+    e = roda(QStringList(cmd) << QStringLiteral("104") << QStringLiteral("--copiar-para") << QStringLiteral("1"));
+    EXPECT_EQ(e.saida, 1);
+    EXPECT_TRUE(e.err.startsWith(QStringLiteral("O Banco Origem não possui configurações para Linha Digitável! Deseja continuar "
+                                                "mesmo assim? [Não]")))
+        << e.err.toStdString();
+
+    // only the digitable line, overwriting: 33's barcode lines stay, its line lines become 237's
+    const QStringList barra33 = linhas(33, 0);
+    e = roda(QStringList(cmd) << QStringLiteral("237") << QStringLiteral("--copiar-para") << QStringLiteral("33")
+                              << QStringLiteral("--tipo") << QStringLiteral("linha") << QStringLiteral("--sobrepor")
+                              << QStringLiteral("--json"));
+    ASSERT_EQ(e.saida, 0) << e.err.toStdString();
+    EXPECT_EQ(json(e), (QJsonObject{{QStringLiteral("origem"), 237}, {QStringLiteral("destino"), 33},
+                                    {QStringLiteral("codigo_barra"), false}, {QStringLiteral("linha_digitavel"), true},
+                                    {QStringLiteral("copiadas"), 6}}));
+    EXPECT_EQ(e.err, QStringLiteral("O Banco Destino já possui configurações! Deseja regravá-las? [Sim]\nCopia Efetuada!\n"));
+    EXPECT_EQ(linhas(33, 0), barra33);
+    EXPECT_EQ(linhas(33, 1), linhas(237, 1));
+    EXPECT_EQ(valor(conn(), QStringLiteral("SELECT COUNT(*) FROM KALVE_FIN.CONFIG_BOLETO WHERE CODIGO_BANCO = 33 AND TIPO = 1 "
+                                           "AND ID_TIPO_CODBAR IS NULL")).toInt(),
+              6);
+    // and a plain copy onto a bank without lines, said on standard output
+    conn().executa(QStringLiteral("DELETE FROM KALVE_FIN.CONFIG_BOLETO WHERE CODIGO_BANCO = 748"));
+    e = roda(QStringList(cmd) << QStringLiteral("341") << QStringLiteral("--copiar-para") << QStringLiteral("748"));
+    ASSERT_EQ(e.saida, 0) << e.err.toStdString();
+    EXPECT_EQ(e.out, QStringLiteral("10 linha(s) copiada(s) do banco 341 para o banco 748.\n"));
+    EXPECT_EQ(linhas(748, 9), linhas(341, 9));
+}
+
 TEST(CliAjuda, cadaComandoTemAjudaEIdioma)
 {
-    for (const char *c : {"init", "seed-demo", "resumo", "import", "list", "link", "confirm", "titulo", "check"}) {
+    for (const char *c : {"init", "seed-demo", "resumo", "import", "list", "link", "confirm", "titulo", "config-boleto", "check"}) {
         const Execucao e = roda({QString::fromLatin1(c), QStringLiteral("--help")});
         EXPECT_EQ(e.saida, 0) << c;
         EXPECT_TRUE(e.out.contains(QStringLiteral("kalve-dda ") + QString::fromLatin1(c))) << c;
