@@ -20,6 +20,7 @@ namespace {
 using FnDBSync = void (*)(void *, const char *, void *);
 using FnEx = void (*)(void *, int);
 using FnExit = void (*)();
+using FnExBanco = void (*)(void *);
 
 QString pastaPadrao()
 {
@@ -49,7 +50,7 @@ int main(int argc, char **argv)
     QTextStream erro(stderr);
 
     QCommandLineParser p;
-    p.setApplicationDescription(QStringLiteral("Sistema KALVE: abre a Integração DDA."));
+    p.setApplicationDescription(QStringLiteral("Sistema KALVE: abre a Integração DDA ou o cadastro de bancos."));
     p.addHelpOption();
     p.addOption({QStringLiteral("database"),
                  QStringLiteral("sqlite:PASTA (padrão: a pasta de dados embutida) ou postgres:CONNINFO; "
@@ -62,6 +63,8 @@ int main(int argc, char **argv)
     p.addOption({QStringLiteral("usuario"), QStringLiteral("usuário da sessão no SQLite (padrão KALVE)"),
                  QStringLiteral("nome"), QStringLiteral("KALVE")});
     p.addOption({QStringLiteral("modeless"), QStringLiteral("abre a janela sem modal e espera que ela se feche")});
+    p.addOption({QStringLiteral("janela"), QStringLiteral("dda (padrão) ou bancos: a janela que o sistema abre"),
+                 QStringLiteral("janela"), QStringLiteral("dda")});
     p.addOption({QStringLiteral("plugin"), QStringLiteral("caminho de libkalve_dda.so"), QStringLiteral("arquivo")});
     p.process(app);
 
@@ -70,6 +73,11 @@ int main(int argc, char **argv)
         endereco = QString::fromLocal8Bit(qgetenv("KALVE_DATABASE"));
     if (endereco.isEmpty())
         endereco = QStringLiteral("sqlite:") + pastaPadrao();
+    const QString janela = p.value(QStringLiteral("janela")).toLower();
+    if (janela != QLatin1String("dda") && janela != QLatin1String("bancos")) {
+        erro << "Janela desconhecida: " << janela << " (dda ou bancos)\n";
+        return 2;
+    }
     const QString idiomaTexto = p.value(QStringLiteral("language")).toLower();
     const int idioma = idiomaTexto == QLatin1String("es") ? 2 : idiomaTexto == QLatin1String("en") ? 3 : 1;
     bool ok = false;
@@ -114,15 +122,18 @@ int main(int argc, char **argv)
         }
         auto dbsync = reinterpret_cast<FnDBSync>(dlsym(lib, "DBSync"));
         auto abre = reinterpret_cast<FnEx>(dlsym(lib, "Ex_F_IntegracaoDDA"));
+        auto abreBancos = reinterpret_cast<FnExBanco>(dlsym(lib, "Ex_F_Banco"));
         auto sai = reinterpret_cast<FnExit>(dlsym(lib, "LibExit"));
-        if (!dbsync || !abre || !sai) {
+        if (!dbsync || !abre || !sai || (janela == QLatin1String("bancos") && !abreBancos)) {
             erro << "A biblioteca " << caminhoPlugin << " não tem os pontos de entrada esperados.\n";
             dlclose(lib);
             return 2;
         }
         const QByteArray nome = conexao.toUtf8();
         dbsync(nullptr, nome.constData(), nullptr);
-        if (p.isSet(QStringLiteral("modeless"))) {
+        if (janela == QLatin1String("bancos")) {
+            abreBancos(nullptr);
+        } else if (p.isSet(QStringLiteral("modeless"))) {
             abre(nullptr, 0);
             app.exec();
         } else {

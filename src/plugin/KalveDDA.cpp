@@ -3,6 +3,7 @@
 #include "U_Datamodule_Library.h"
 #include "U_Erro.h"
 
+#include "banks/U_Banco.h"
 #include "db/Campo.h"
 #include "dda/U_IntegracaoDDA.h"
 #include "db/Erros.h"
@@ -118,6 +119,11 @@ extern "C" __attribute__((visibility("default"))) void Ex_F_IntegracaoDDA(void *
             mostraModal(janela);
     });
     delete janela;
+}
+
+extern "C" __attribute__((visibility("default"))) void Ex_F_Banco(void *)
+{
+    guarda(nullptr, [] { abreCadastroBancos(nullptr); });
 }
 
 extern "C" __attribute__((visibility("default"))) void LibExit(void)

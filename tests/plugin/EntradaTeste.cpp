@@ -274,8 +274,8 @@ TEST_P(Biblioteca, erroDaContabilizacaoMostraAsInconsistenciasELimpa)
 
 KALVE_NOS_DOIS_BANCOS(Biblioteca);
 
-// The built library loaded as the host loads it: its own copy of everything, only the three
-// entry points visible.
+// The built library loaded as the host loads it: its own copy of everything, only the entry
+// points visible.
 class BibliotecaCarregada : public test::BancoDemoTeste {};
 
 TEST_P(BibliotecaCarregada, hostCarregaSincronizaAbreELibera)
@@ -289,6 +289,7 @@ TEST_P(BibliotecaCarregada, hostCarregaSincronizaAbreELibera)
     test::PluginCarregado plugin;
     ASSERT_TRUE(plugin.carrega());
     EXPECT_EQ(dlsym(plugin.lib, "_ZN5kalve9Data_BaseEv"), nullptr);   // nothing else is exported
+    EXPECT_NE(dlsym(plugin.lib, "Ex_F_Banco"), nullptr);
 
     plugin.sincroniza(conn());
     EXPECT_EQ(linhasEntrega(conn()), 0);
