@@ -46,7 +46,7 @@
     </message>
     <message>
         <location filename="../src/db/Campo.cpp" line="90"/>
-        <location filename="../src/framework/dados/FonteDados.cpp" line="534"/>
+        <location filename="../src/framework/dados/FonteDados.cpp" line="545"/>
         <source>&apos;%1&apos; não é uma data válida.</source>
         <translation>&apos;%1&apos; is not a valid date.</translation>
     </message>
@@ -260,7 +260,7 @@
         <translation type="vanished">DDA Integration</translation>
     </message>
     <message>
-        <location filename="../src/plugin/KalveDDA.cpp" line="116"/>
+        <location filename="../src/plugin/KalveDDA.cpp" line="117"/>
         <source>Data/hora do servidor é muito diferente do computador local.</source>
         <translation>The server&apos;s date/time is very different from the local computer&apos;s.</translation>
     </message>
@@ -271,6 +271,460 @@
         <location filename="../src/framework/relatorio/Relatorio.cpp" line="17"/>
         <source>Não foi possível gravar o arquivo &quot;%1&quot;: %2</source>
         <translation>Could not write the file &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_BancoDetalheChequeValores</name>
+    <message>
+        <location filename="../src/banks/U_BancoDetalheCheque.cpp" line="73"/>
+        <source>Linha</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <location filename="../src/banks/U_BancoDetalheCheque.cpp" line="74"/>
+        <source>Coluna</source>
+        <translation>Column</translation>
+    </message>
+    <message>
+        <location filename="../src/banks/U_BancoDetalheCheque.cpp" line="75"/>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location filename="../src/banks/U_BancoDetalheCheque.cpp" line="76"/>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Banco</name>
+    <message>
+        <location filename="../src/banks/U_Banco.cpp" line="59"/>
+        <source>Banco</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <location filename="../src/banks/U_Banco.cpp" line="68"/>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <location filename="../src/banks/U_Banco.cpp" line="72"/>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../src/banks/U_Banco.cpp" line="76"/>
+        <source>Home Page</source>
+        <translation>Home Page</translation>
+    </message>
+</context>
+<context>
+    <name>TF_BancoConfigBoleto</name>
+    <message>
+        <location filename="../src/banks/nucleo/ConfigBoleto.cpp" line="15"/>
+        <source>Código Barra</source>
+        <translation>Bar Code</translation>
+    </message>
+    <message>
+        <location filename="../src/banks/nucleo/ConfigBoleto.cpp" line="16"/>
+        <source>Linha Digitável</source>
+        <translation>Digitable Line</translation>
+    </message>
+    <message>
+        <location filename="../src/banks/nucleo/ConfigBoleto.cpp" line="61"/>
+        <source>Nome do Campo</source>
+        <translation>Field Name</translation>
+    </message>
+    <message>
+        <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="153"/>
+        <source>Detalhes Pagamento Eletrônico</source>
+        <translation>Electronic Payment Details</translation>
+    </message>
+    <message>
+        <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="155"/>
+        <location filename="../cli/Comandos.cpp" line="703"/>
+        <source>Ordem</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="156"/>
+        <location filename="../cli/Comandos.cpp" line="705"/>
+        <source>Campo</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="157"/>
+        <location filename="../cli/Comandos.cpp" line="708"/>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="158"/>
+        <location filename="../cli/Comandos.cpp" line="706"/>
+        <source>Posição</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="159"/>
+        <location filename="../cli/Comandos.cpp" line="707"/>
+        <source>Tamanho</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="164"/>
+        <source>Pesquisa Proprietário</source>
+        <translation>Owner Search</translation>
+    </message>
+    <message>
+        <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="165"/>
+        <source> Tipo </source>
+        <translation> Type </translation>
+    </message>
+    <message>
+        <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="197"/>
+        <source>Nome de Campo Inválido!</source>
+        <translation>Invalid Field Name!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_BancoCopiaConfigBoleto</name>
+    <message>
+        <location filename="../src/banks/nucleo/ConfigBoleto.cpp" line="199"/>
+        <source>Não é permitido fazer a copia para o mesmo banco!</source>
+        <translation>Copying to the same bank is not allowed!</translation>
+    </message>
+    <message>
+        <location filename="../src/banks/nucleo/ConfigBoleto.cpp" line="205"/>
+        <source>Banco Destino não cadastrado!</source>
+        <translation>Destination Bank not registered!</translation>
+    </message>
+    <message>
+        <location filename="../src/banks/nucleo/ConfigBoleto.cpp" line="212"/>
+        <source>Marque ao menos um Tipo Origem!</source>
+        <translation>Check at least one Source Type!</translation>
+    </message>
+    <message>
+        <location filename="../src/banks/nucleo/ConfigBoleto.cpp" line="217"/>
+        <source>O Banco Origem não possui configurações para Código de Barras! Deseja continuar mesmo assim?</source>
+        <translation>The Source Bank has no settings for Bar Code! Do you want to continue anyway?</translation>
+    </message>
+    <message>
+        <location filename="../src/banks/nucleo/ConfigBoleto.cpp" line="224"/>
+        <source>O Banco Origem não possui configurações para Linha Digitável! Deseja continuar mesmo assim?</source>
+        <translation>The Source Bank has no settings for Digitable Line! Do you want to continue anyway?</translation>
+    </message>
+    <message>
+        <location filename="../src/banks/nucleo/ConfigBoleto.cpp" line="231"/>
+        <source>O Banco Origem não possui configurações a copiar!</source>
+        <translation>The Source Bank has no settings to copy!</translation>
+    </message>
+    <message>
+        <location filename="../src/banks/nucleo/ConfigBoleto.cpp" line="236"/>
+        <source>O Banco Destino já possui configurações! Deseja regravá-las?</source>
+        <translation>The Destination Bank already has settings! Do you want to overwrite them?</translation>
+    </message>
+    <message>
+        <location filename="../src/banks/nucleo/ConfigBoleto.cpp" line="242"/>
+        <source>Copia Efetuada!</source>
+        <translation>Copy Done!</translation>
+    </message>
+    <message>
+        <location filename="../src/banks/U_BancoCopiaConfigBoleto.cpp" line="117"/>
+        <source>Copiar Configuração do Boleto de um Banco para Outro</source>
+        <translation>Copy Boleto Configuration from One Bank to Another</translation>
+    </message>
+    <message>
+        <location filename="../src/banks/U_BancoCopiaConfigBoleto.cpp" line="118"/>
+        <source>Banco Origem</source>
+        <translation>Source Bank</translation>
+    </message>
+    <message>
+        <location filename="../src/banks/U_BancoCopiaConfigBoleto.cpp" line="119"/>
+        <source>Tipo Origem</source>
+        <translation>Source Type</translation>
+    </message>
+    <message>
+        <location filename="../src/banks/U_BancoCopiaConfigBoleto.cpp" line="120"/>
+        <source>Código de Barras</source>
+        <translation>Bar Code</translation>
+    </message>
+    <message>
+        <location filename="../src/banks/U_BancoCopiaConfigBoleto.cpp" line="121"/>
+        <source>Linha Digitável</source>
+        <translation>Digitable Line</translation>
+    </message>
+    <message>
+        <location filename="../src/banks/U_BancoCopiaConfigBoleto.cpp" line="122"/>
+        <source>Banco Destino</source>
+        <translation>Destination Bank</translation>
+    </message>
+    <message>
+        <location filename="../src/banks/U_BancoCopiaConfigBoleto.cpp" line="123"/>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location filename="../src/banks/U_BancoCopiaConfigBoleto.cpp" line="124"/>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <location filename="../src/banks/U_BancoCopiaConfigBoleto.cpp" line="176"/>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../src/banks/U_BancoCopiaConfigBoleto.cpp" line="177"/>
+        <source>CÓDIGO</source>
+        <translation>CODE</translation>
+    </message>
+</context>
+<context>
+    <name>TF_BancoDetalhe</name>
+    <message>
+        <location filename="../src/banks/U_BancoDetalhe.cpp" line="230"/>
+        <source>Banco Detalhe</source>
+        <translation>Bank Detail</translation>
+    </message>
+    <message>
+        <location filename="../src/banks/U_BancoDetalhe.cpp" line="231"/>
+        <source>Banco</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <location filename="../src/banks/U_BancoDetalhe.cpp" line="232"/>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../src/banks/U_BancoDetalhe.cpp" line="233"/>
+        <source>Página Web</source>
+        <translation>Web Page</translation>
+    </message>
+    <message>
+        <location filename="../src/banks/U_BancoDetalhe.cpp" line="234"/>
+        <source>Conta Corrente Default</source>
+        <translation>Default Current Account</translation>
+    </message>
+    <message>
+        <location filename="../src/banks/U_BancoDetalhe.cpp" line="235"/>
+        <source>Pesquisa Número das Contas</source>
+        <translation>Account Number Search</translation>
+    </message>
+    <message>
+        <location filename="../src/banks/U_BancoDetalhe.cpp" line="236"/>
+        <source>Pagamento Eletrônico</source>
+        <translation>Electronic Payment</translation>
+    </message>
+    <message>
+        <location filename="../src/banks/U_BancoDetalhe.cpp" line="237"/>
+        <source>Modelos</source>
+        <translation>Templates</translation>
+    </message>
+    <message>
+        <location filename="../src/banks/U_BancoDetalhe.cpp" line="238"/>
+        <source>Adiciona Pagamento Eletrônico</source>
+        <translation>Add Electronic Payment</translation>
+    </message>
+    <message>
+        <location filename="../src/banks/U_BancoDetalhe.cpp" line="239"/>
+        <source>Modifica Pagamento Eletrônico</source>
+        <translation>Change Electronic Payment</translation>
+    </message>
+    <message>
+        <location filename="../src/banks/U_BancoDetalhe.cpp" line="240"/>
+        <source>Exclui Pagamento Eletrônico</source>
+        <translation>Delete Electronic Payment</translation>
+    </message>
+    <message>
+        <location filename="../src/banks/U_BancoDetalhe.cpp" line="241"/>
+        <source>Cópia</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <location filename="../src/banks/U_BancoDetalhe.cpp" line="242"/>
+        <source>C&amp;heque</source>
+        <translation>C&amp;heque</translation>
+    </message>
+    <message>
+        <location filename="../src/banks/U_BancoDetalhe.cpp" line="243"/>
+        <source>&amp;Boleto</source>
+        <translation>&amp;Boleto</translation>
+    </message>
+    <message>
+        <location filename="../src/banks/U_BancoDetalhe.cpp" line="249"/>
+        <source>Ordem</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <location filename="../src/banks/U_BancoDetalhe.cpp" line="250"/>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location filename="../src/banks/U_BancoDetalhe.cpp" line="251"/>
+        <source>Campo</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <location filename="../src/banks/U_BancoDetalhe.cpp" line="252"/>
+        <source>Posição</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <location filename="../src/banks/U_BancoDetalhe.cpp" line="253"/>
+        <source>Tamanho</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <location filename="../src/banks/U_BancoDetalhe.cpp" line="254"/>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <location filename="../src/banks/nucleo/Banco.cpp" line="185"/>
+        <source>Conta Corrente</source>
+        <translation>Current Account</translation>
+    </message>
+    <message>
+        <location filename="../src/banks/nucleo/Banco.cpp" line="186"/>
+        <source>Número Conta</source>
+        <translation>Account Number</translation>
+    </message>
+</context>
+<context>
+    <name>TF_BancoDetalheCheque</name>
+    <message>
+        <location filename="../src/banks/U_BancoDetalheCheque.cpp" line="242"/>
+        <source>Cheque</source>
+        <translation>Cheque</translation>
+    </message>
+    <message>
+        <location filename="../src/banks/U_BancoDetalheCheque.cpp" line="243"/>
+        <source>&amp;R$ 1.234,78</source>
+        <translation>&amp;R$ 1.234,78</translation>
+    </message>
+    <message>
+        <location filename="../src/banks/U_BancoDetalheCheque.cpp" line="244"/>
+        <source>(&amp;Hum mil, Duzentos e trinta e quatro reais e Setenta e </source>
+        <translation>(&amp;One thousand two hundred thirty-four reais and seventy </translation>
+    </message>
+    <message>
+        <location filename="../src/banks/U_BancoDetalheCheque.cpp" line="245"/>
+        <source>&amp;Oito Centavos)</source>
+        <translation>&amp;Eight centavos)</translation>
+    </message>
+    <message>
+        <location filename="../src/banks/U_BancoDetalheCheque.cpp" line="246"/>
+        <source>Nome da Empresa</source>
+        <translation>Company Name</translation>
+    </message>
+    <message>
+        <location filename="../src/banks/U_BancoDetalheCheque.cpp" line="247"/>
+        <source>Cidade, Dia de Mês </source>
+        <translation>City, Day Month </translation>
+    </message>
+    <message>
+        <location filename="../src/banks/U_BancoDetalheCheque.cpp" line="248"/>
+        <source>Ano</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <location filename="../src/banks/U_BancoDetalheCheque.cpp" line="249"/>
+        <source>Pague por este cheque</source>
+        <translation>Pay against this cheque</translation>
+    </message>
+    <message>
+        <location filename="../src/banks/U_BancoDetalheCheque.cpp" line="250"/>
+        <source>Nominal a</source>
+        <translation>To the order of</translation>
+    </message>
+    <message>
+        <location filename="../src/banks/U_BancoDetalheCheque.cpp" line="251"/>
+        <source>Assinatura</source>
+        <translation>Signature</translation>
+    </message>
+    <message>
+        <location filename="../src/banks/U_BancoDetalheCheque.cpp" line="252"/>
+        <source>Quantidade Linhas</source>
+        <translation>Number of Lines</translation>
+    </message>
+    <message>
+        <location filename="../src/banks/U_BancoDetalheCheque.cpp" line="253"/>
+        <source>Largura</source>
+        <translation>Width</translation>
+    </message>
+</context>
+<context>
+    <name>TF_BancoDetalheChequeAno</name>
+    <message>
+        <location filename="../src/banks/U_BancoDetalheCheque.cpp" line="144"/>
+        <source>Informe os Valores...</source>
+        <translation>Enter the Values...</translation>
+    </message>
+</context>
+<context>
+    <name>TF_BancoDetalheChequeData</name>
+    <message>
+        <location filename="../src/banks/U_BancoDetalheCheque.cpp" line="136"/>
+        <source>Informe os Valores...</source>
+        <translation>Enter the Values...</translation>
+    </message>
+</context>
+<context>
+    <name>TF_BancoDetalheChequeExtenso1</name>
+    <message>
+        <location filename="../src/banks/U_BancoDetalheCheque.cpp" line="112"/>
+        <source>Informe os Valores...</source>
+        <translation>Enter the Values...</translation>
+    </message>
+</context>
+<context>
+    <name>TF_BancoDetalheChequeExtenso2</name>
+    <message>
+        <location filename="../src/banks/U_BancoDetalheCheque.cpp" line="120"/>
+        <source>Informe os Valores...</source>
+        <translation>Enter the Values...</translation>
+    </message>
+</context>
+<context>
+    <name>TF_BancoDetalheChequeNominal</name>
+    <message>
+        <location filename="../src/banks/U_BancoDetalheCheque.cpp" line="128"/>
+        <source>Informe o Valor...</source>
+        <translation>Enter the Value...</translation>
+    </message>
+</context>
+<context>
+    <name>TF_BancoDetalheChequeValores</name>
+    <message>
+        <location filename="../src/banks/U_BancoDetalheCheque.cpp" line="104"/>
+        <source>Informe os valores...</source>
+        <translation>Enter the values...</translation>
+    </message>
+</context>
+<context>
+    <name>TF_BancoNomeProcedureBoleto</name>
+    <message>
+        <location filename="../src/banks/U_BancoNomeProcedureBoleto.cpp" line="55"/>
+        <source>Impressão de Boletos</source>
+        <translation>Boleto Printing</translation>
+    </message>
+    <message>
+        <location filename="../src/banks/U_BancoNomeProcedureBoleto.cpp" line="57"/>
+        <source>Nome do procedimento que imprimirá os Boletos</source>
+        <translation>Name of the procedure that will print the Boletos</translation>
+    </message>
+    <message>
+        <location filename="../src/banks/U_BancoNomeProcedureBoleto.cpp" line="58"/>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location filename="../src/banks/U_BancoNomeProcedureBoleto.cpp" line="59"/>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancel</translation>
     </message>
 </context>
 <context>
@@ -446,83 +900,83 @@
 <context>
     <name>TF_EntryGrid5</name>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="65"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="67"/>
         <source>&amp;Novo</source>
         <translation>&amp;New</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="66"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="68"/>
         <source>Cria um novo registro</source>
         <translation>Creates a new record</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="67"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="69"/>
         <source>&amp;Altera</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="68"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="70"/>
         <source>Altera o registro corrente</source>
         <translation>Edits the current record</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="69"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="71"/>
         <source>&amp;Exclui</source>
         <translation>&amp;Delete</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="70"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="72"/>
         <source>Exclui o registro corrente</source>
         <translation>Deletes the current record</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="71"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="73"/>
         <source>&amp;Localiza</source>
         <translation>&amp;Find</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="72"/>
         <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="74"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="76"/>
         <source>Localiza um registro</source>
         <translation>Finds a record</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="73"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="75"/>
         <source>&amp;Pesquisa</source>
         <translation>&amp;Search</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="75"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="77"/>
         <source>&amp;Filtro</source>
         <translation>Fil&amp;ter</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="76"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="78"/>
         <source>Filtra os dados</source>
         <translation>Filters the data</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="77"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="79"/>
         <source>&amp;Imprime</source>
         <translation>&amp;Print</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="78"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="80"/>
         <source>Imprime relatório de conferência</source>
         <translation>Prints the verification report</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="79"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="81"/>
         <source>&amp;Sair</source>
         <translation>E&amp;xit</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="80"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="82"/>
         <source>Fechar a janela</source>
         <translation>Close the window</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="217"/>
+        <location filename="../src/framework/janelas/C_EntryGrid5.cpp" line="228"/>
         <source>Listagem </source>
         <translation>Report </translation>
     </message>
@@ -540,6 +994,61 @@
 <byte value="xd"/>Formato válido : DD/MM/AAAA</source>
         <translation>Invalid Date!
 <byte value="xd"/>Valid format : DD/MM/YYYY</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/janelas/C_FiltroGlobal2.cpp" line="190"/>
+        <source>Campo</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/janelas/C_FiltroGlobal2.cpp" line="191"/>
+        <source>Operador</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/janelas/C_FiltroGlobal2.cpp" line="192"/>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/janelas/C_FiltroGlobal2.cpp" line="299"/>
+        <source>Filtro</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/janelas/C_FiltroGlobal2.cpp" line="300"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/janelas/C_FiltroGlobal2.cpp" line="301"/>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/janelas/C_FiltroGlobal2.cpp" line="302"/>
+        <source>Critério de Seleção</source>
+        <translation>Selection Criterion</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/janelas/C_FiltroGlobal2.cpp" line="303"/>
+        <source>&amp;Inserir</source>
+        <translation>&amp;Insert</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/janelas/C_FiltroGlobal2.cpp" line="304"/>
+        <source>&amp;Excluir</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/janelas/C_FiltroGlobal2.cpp" line="305"/>
+        <source>Inserir registro (Insert)</source>
+        <translation>Insert record (Insert)</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/janelas/C_FiltroGlobal2.cpp" line="306"/>
+        <source>Excluir registro (Ctrl+Del)</source>
+        <translation>Delete record (Ctrl+Del)</translation>
     </message>
 </context>
 <context>
@@ -636,8 +1145,8 @@
     </message>
     <message>
         <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1071"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="1287"/>
-        <location filename="../cli/Comandos.cpp" line="545"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="1261"/>
+        <location filename="../cli/Comandos.cpp" line="546"/>
         <source>Título não identificado! Por favor, verifique!</source>
         <translation>Title not identified! Please check!</translation>
     </message>
@@ -1425,39 +1934,39 @@
 <context>
     <name>TF_Titulo_Pagar_Detalhe</name>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="360"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="361"/>
         <source>Empresa não permitida!</source>
         <translation>Company not permitted!</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="488"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="489"/>
         <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="1021"/>
         <source>Espécie de título não permitida para o usuário! Por favor, verifique!</source>
         <translation>Title species not permitted for the user! Please check!</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="517"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="518"/>
         <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="942"/>
         <source>Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
         <translation>Attention! This Supplier is inactivated in the System. Check the Entity Register! </translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="525"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="526"/>
         <source>Não é possível realizar esta operação com um fornecedor bloqueado</source>
         <translation>This operation cannot be performed with a blocked supplier</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="552"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="553"/>
         <source>ATENÇÃO: A Data Limite para o Desconto não pode ser maior que a Data de Vencimento do Título!</source>
         <translation>ATTENTION: The Discount Deadline cannot be later than the Title&apos;s Due Date!</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="564"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="565"/>
         <source>Atenção! Informe a data de vencimento! </source>
         <translation>Attention! Enter the due date! </translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="641"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="642"/>
         <source>Moeda Inválida</source>
         <translation>Invalid Currency</translation>
     </message>
@@ -1554,7 +2063,7 @@
     </message>
     <message>
         <location filename="../src/payables/nucleo/U_Titulo_Pagar.cpp" line="513"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="636"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="610"/>
         <source>Conversão</source>
         <translation>Conversion</translation>
     </message>
@@ -1564,328 +2073,328 @@
         <translation>Payroll</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="564"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="538"/>
         <source>Título Pagar Detalhe</source>
         <translation>Payable Title Detail</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="565"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="539"/>
         <source>G&amp;erar Parcelas</source>
         <translation>G&amp;enerate Installments</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="566"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="540"/>
         <source>Gera as parcelas do Título</source>
         <translation>Generates the title&apos;s installments</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="569"/>
-        <location filename="../cli/Comandos.cpp" line="608"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="543"/>
+        <location filename="../cli/Comandos.cpp" line="609"/>
         <source>Chave</source>
         <translation>Key</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="570"/>
-        <location filename="../cli/Comandos.cpp" line="609"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="544"/>
+        <location filename="../cli/Comandos.cpp" line="610"/>
         <source>Empresa</source>
         <translation>Company</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="571"/>
-        <location filename="../cli/Comandos.cpp" line="611"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="545"/>
+        <location filename="../cli/Comandos.cpp" line="612"/>
         <source>Espécie</source>
         <translation>Species</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="572"/>
-        <location filename="../cli/Comandos.cpp" line="612"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="546"/>
+        <location filename="../cli/Comandos.cpp" line="613"/>
         <source>Fornecedor</source>
         <translation>Supplier</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="573"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="617"/>
-        <location filename="../cli/Comandos.cpp" line="613"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="547"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="591"/>
+        <location filename="../cli/Comandos.cpp" line="614"/>
         <source>CNPJ</source>
         <translation>CNPJ</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="574"/>
-        <location filename="../cli/Comandos.cpp" line="614"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="548"/>
+        <location filename="../cli/Comandos.cpp" line="615"/>
         <source>Número</source>
         <translation>Number</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="575"/>
-        <location filename="../cli/Comandos.cpp" line="610"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="549"/>
+        <location filename="../cli/Comandos.cpp" line="611"/>
         <source>Local</source>
         <translation>Location</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="576"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="550"/>
         <source>Contrato</source>
         <translation>Contract</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="577"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="628"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="551"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="602"/>
         <source>Documento</source>
         <translation>Document</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="578"/>
-        <location filename="../cli/Comandos.cpp" line="626"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="552"/>
+        <location filename="../cli/Comandos.cpp" line="627"/>
         <source>Cotação Dia</source>
         <translation>Rate of the Day</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="579"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="615"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="952"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="1265"/>
-        <location filename="../cli/Comandos.cpp" line="617"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="553"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="589"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="926"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="1239"/>
+        <location filename="../cli/Comandos.cpp" line="618"/>
         <source>Emissão</source>
         <translation>Issue Date</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="580"/>
-        <location filename="../cli/Comandos.cpp" line="618"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="554"/>
+        <location filename="../cli/Comandos.cpp" line="619"/>
         <source>Vencimento Original</source>
         <translation>Original Due Date</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="581"/>
-        <location filename="../cli/Comandos.cpp" line="619"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="555"/>
+        <location filename="../cli/Comandos.cpp" line="620"/>
         <source>Vencimento</source>
         <translation>Due Date</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="582"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="605"/>
-        <location filename="../cli/Comandos.cpp" line="620"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="556"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="579"/>
+        <location filename="../cli/Comandos.cpp" line="621"/>
         <source>Valor</source>
         <translation>Amount</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="583"/>
-        <location filename="../cli/Comandos.cpp" line="623"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="557"/>
+        <location filename="../cli/Comandos.cpp" line="624"/>
         <source>Moeda</source>
         <translation>Currency</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="584"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="558"/>
         <source>Multa</source>
         <translation>Penalty</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="585"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="587"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="559"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="561"/>
         <source>%</source>
         <translation>%</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="586"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="560"/>
         <source>Mora Diária</source>
         <translation>Daily Late Interest</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="588"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="562"/>
         <source>Valor Juros</source>
         <translation>Interest Amount</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="589"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="563"/>
         <source>Desconto</source>
         <translation>Discount</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="590"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="564"/>
         <source>Até</source>
         <translation>Until</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="591"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="565"/>
         <source>Desconto Diário</source>
         <translation>Daily Discount</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="592"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="566"/>
         <source>Abatimento</source>
         <translation>Abatement</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="593"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="567"/>
         <source>Despesas</source>
         <translation>Expenses</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="594"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="568"/>
         <source>Banco Portador</source>
         <translation>Collecting Bank</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="595"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="569"/>
         <source>Nº Título Banco</source>
         <translation>Bank Title No.</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="596"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="570"/>
         <source>Taxa de Boleto</source>
         <translation>Boleto Fee</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="597"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="571"/>
         <source>Situação</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="598"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="572"/>
         <source>Atualizado</source>
         <translation>Updated</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="599"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="573"/>
         <source>Valor Líquido</source>
         <translation>Net Amount</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="600"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="574"/>
         <source>Criação</source>
         <translation>Creation</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="601"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="575"/>
         <source>Visto</source>
         <translation>Sign-off</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="602"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="576"/>
         <source>Aprovação</source>
         <translation>Approval</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="603"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="577"/>
         <source>Redirecionamento</source>
         <translation>Redirection</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="604"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="578"/>
         <source>Data</source>
         <translation>Date</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="606"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="630"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="580"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="604"/>
         <source>Favorecido</source>
         <translation>Payee</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="607"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="581"/>
         <source>Banco</source>
         <translation>Bank</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="608"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="582"/>
         <source>Agência</source>
         <translation>Branch</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="609"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="583"/>
         <source>Conta</source>
         <translation>Account</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="614"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="952"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="588"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="926"/>
         <source>Movimento</source>
         <translation>Movement</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="621"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="595"/>
         <source>Usuários</source>
         <translation>Users</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="622"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="596"/>
         <source>Fechamento Câmbio</source>
         <translation>Exchange Closing</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="623"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="643"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="947"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="597"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="617"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="921"/>
         <source>Nota Entrada</source>
         <translation>Entry Invoice</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="624"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="598"/>
         <source>Tipo Baixa</source>
         <translation>Settlement Type</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="625"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="599"/>
         <source>Observação</source>
         <translation>Remark</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="626"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="600"/>
         <source>Observação Pagamento Eletrônico</source>
         <translation>Electronic Payment Remark</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="629"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="603"/>
         <source>Distribuição Financeira</source>
         <translation>Financial Distribution</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="631"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="605"/>
         <source>Modalidade Pagamento</source>
         <translation>Payment Method</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="632"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="606"/>
         <source>Histórico Pagamento</source>
         <translation>Payment History</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="633"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="607"/>
         <source>Ocorrências</source>
         <translation>Occurrences</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="634"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="608"/>
         <source>Anexos</source>
         <translation>Attachments</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="635"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="609"/>
         <source>Histórico Cancelamento PagFor</source>
         <translation>PagFor Cancellation History</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="637"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="611"/>
         <source>Títulos de Adiantamento</source>
         <translation>Advance Titles</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="638"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="612"/>
         <source>Hist. Cancelamento Baixa</source>
         <translation>Settlement Cancellation Hist.</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="643"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="947"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="617"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="921"/>
         <source>Compensação</source>
         <translation>Compensation</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="990"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="964"/>
         <source>ATENÇÃO: Já foi efetuado um pedido de cheque para este título !</source>
         <translation>ATTENTION: A cheque has already been requested for this title!</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="618"/>
-        <location filename="../cli/Comandos.cpp" line="615"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="592"/>
+        <location filename="../cli/Comandos.cpp" line="616"/>
         <source>Origem</source>
         <translation>Origin</translation>
     </message>
@@ -1893,167 +2402,192 @@
 <context>
     <name>kalve-dda</name>
     <message>
-        <location filename="../cli/Comandos.cpp" line="111"/>
+        <location filename="../cli/Comandos.cpp" line="112"/>
         <source>Sim</source>
         <translation>Yes</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="111"/>
+        <location filename="../cli/Comandos.cpp" line="112"/>
         <source>Não</source>
         <translation>No</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="134"/>
+        <location filename="../cli/Comandos.cpp" line="135"/>
         <source>O banco não está criado (use init ou seed-demo).</source>
         <translation>The database is not created (use init or seed-demo).</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="179"/>
+        <location filename="../cli/Comandos.cpp" line="180"/>
         <source>Banco de dados: %1</source>
         <translation>Database: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="180"/>
+        <location filename="../cli/Comandos.cpp" line="181"/>
         <source>Empresas (%1):</source>
         <translation>Companies (%1):</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="186"/>
+        <location filename="../cli/Comandos.cpp" line="187"/>
         <source>Fornecedores: %1</source>
         <translation>Suppliers: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="187"/>
+        <location filename="../cli/Comandos.cpp" line="188"/>
         <source>Títulos a pagar em aberto: %1 (R$ %2 em aberto hoje)</source>
         <translation>Open payable titles: %1 (R$ %2 open today)</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="190"/>
+        <location filename="../cli/Comandos.cpp" line="191"/>
         <source>Títulos a pagar liquidados: %1</source>
         <translation>Settled payable titles: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="192"/>
+        <location filename="../cli/Comandos.cpp" line="193"/>
         <source>Parâmetros DDA:</source>
         <translation>DDA parameters:</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="194"/>
+        <location filename="../cli/Comandos.cpp" line="195"/>
         <source>nenhum</source>
         <translation>none</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="197"/>
+        <location filename="../cli/Comandos.cpp" line="198"/>
         <source>Banco: %1</source>
         <translation>Bank: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="199"/>
+        <location filename="../cli/Comandos.cpp" line="200"/>
         <source>Layout: %1</source>
         <translation>Layout: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="200"/>
+        <location filename="../cli/Comandos.cpp" line="201"/>
         <source>Similaridade: %1, margem %2 %</source>
         <translation>Similarity: %1, margin %2 %</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="201"/>
+        <location filename="../cli/Comandos.cpp" line="202"/>
         <source>sim</source>
         <translation>yes</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="201"/>
+        <location filename="../cli/Comandos.cpp" line="202"/>
         <source>não</source>
         <translation>no</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="204"/>
+        <location filename="../cli/Comandos.cpp" line="205"/>
         <source>Ocorrências: desconto %1, acréscimo %2</source>
         <translation>Occurrences: discount %1, surcharge %2</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="210"/>
+        <location filename="../cli/Comandos.cpp" line="211"/>
         <source>Importações DDA: %1 arquivo(s), %2 boleto(s)</source>
         <translation>DDA imports: %1 file(s), %2 boleto(s)</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="241"/>
+        <location filename="../cli/Comandos.cpp" line="242"/>
         <source>Importação %1: %2 boleto(s) gravado(s), %3 vinculado(s) a títulos.</source>
         <translation>Import %1: %2 boleto(s) stored, %3 linked to titles.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="322"/>
+        <location filename="../cli/Comandos.cpp" line="323"/>
         <source>Total (%1)</source>
         <translation>Total (%1)</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="481"/>
+        <location filename="../cli/Comandos.cpp" line="482"/>
         <source>%1 boleto(s) vinculado(s); %2 continuam pendentes.</source>
         <translation>%1 boleto(s) linked; %2 still pending.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="526"/>
+        <location filename="../cli/Comandos.cpp" line="527"/>
         <source>%1 confirmação(ões) desfeita(s)</source>
         <translation>%1 confirmation(s) undone</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="527"/>
+        <location filename="../cli/Comandos.cpp" line="528"/>
         <source>%1 boleto(s) confirmado(s)</source>
         <translation>%1 boleto(s) confirmed</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="528"/>
+        <location filename="../cli/Comandos.cpp" line="529"/>
         <source>%1; dos %2 vinculado(s), %3 confirmado(s) e %4 sem confirmação.</source>
         <translation>%1; of the %2 linked, %3 confirmed and %4 unconfirmed.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="605"/>
+        <location filename="../cli/Comandos.cpp" line="606"/>
         <source>aguardando o retorno do pagamento eletrônico</source>
         <translation>awaiting the electronic payment return</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="621"/>
+        <location filename="../cli/Comandos.cpp" line="622"/>
         <source>Valor Aberto</source>
         <translation>Open Amount</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="622"/>
+        <location filename="../cli/Comandos.cpp" line="623"/>
         <source>Valor Atualizado</source>
         <translation>Updated Amount</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="627"/>
+        <location filename="../cli/Comandos.cpp" line="628"/>
         <source>Aprovação</source>
         <translation>Approval</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="628"/>
+        <location filename="../cli/Comandos.cpp" line="629"/>
         <source>Situação</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="645"/>
+        <location filename="../cli/Comandos.cpp" line="649"/>
+        <source>Banco não cadastrado: %1</source>
+        <translation>Bank not registered: %1</translation>
+    </message>
+    <message>
+        <location filename="../cli/Comandos.cpp" line="668"/>
+        <source>%1 linha(s) copiada(s) do banco %2 para o banco %3.</source>
+        <translation>%1 line(s) copied from bank %2 to bank %3.</translation>
+    </message>
+    <message>
+        <location filename="../cli/Comandos.cpp" line="697"/>
+        <source>Banco %1 - %2</source>
+        <translation>Bank %1 - %2</translation>
+    </message>
+    <message>
+        <location filename="../cli/Comandos.cpp" line="699"/>
+        <source>Nenhuma linha de configuração do boleto.</source>
+        <translation>No boleto configuration lines.</translation>
+    </message>
+    <message>
+        <location filename="../cli/Comandos.cpp" line="704"/>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <location filename="../cli/Comandos.cpp" line="746"/>
         <source>O banco já tem dados; a demonstração só é carregada num banco vazio.</source>
         <translation>The database already has data; the demo is only loaded into an empty database.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="650"/>
+        <location filename="../cli/Comandos.cpp" line="751"/>
         <source>ERP de demonstração carregado.</source>
         <translation>Demo ERP loaded.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="655"/>
+        <location filename="../cli/Comandos.cpp" line="756"/>
         <source>Arquivo de retorno de exemplo (empresa 1): %1</source>
         <translation>Sample return file (company 1): %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="667"/>
+        <location filename="../cli/Comandos.cpp" line="768"/>
         <source>O banco já está criado.</source>
         <translation>The database is already created.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="671"/>
+        <location filename="../cli/Comandos.cpp" line="772"/>
         <source>Banco criado.</source>
         <translation>Database created.</translation>
     </message>
@@ -2160,37 +2694,53 @@ Valores em texto decimal com ponto; datas AAAA-MM-DD.</source>
 Amounts as decimal text with a point; dates YYYY-MM-DD.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="82"/>
+        <location filename="../cli/main.cpp" line="83"/>
+        <source>lista as linhas da configuração do boleto do banco (ordem, tipo, campo, posição, tamanho, descrição); com --copiar-para, copia-as para outro banco como o diálogo de cópia, com as mesmas verificações e perguntas (saída 0: feito; 1: recusado; 2: erro)</source>
+        <translation>lists the bank&apos;s boleto configuration lines (order, type, field, position, length, description); with --copiar-para, copies them to another bank as the copy dialog does, with the same checks and questions (exit 0: done; 1: refused; 2: error)</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="87"/>
+        <source>Com --json, a lista: {&quot;banco&quot;: 237, &quot;nome&quot;: &quot;BANCO BRADESCO S.A.&quot;, &quot;linhas&quot;: [{&quot;SEQUENCIAL_CONFIG_BOLETO&quot;: 1, &quot;ORDEM&quot;: 1, &quot;TIPO&quot;: 0,
+&quot;DESCRICAO_TIPO&quot;: &quot;Código Barra&quot;, &quot;NOME_CAMPO&quot;: &quot;FATOR_VENCIMENTO&quot;, &quot;POSICAO&quot;: 6, &quot;TAMANHO&quot;: 4, &quot;DESCRICAO&quot;: &quot;...&quot;}, ...]}
+(TIPO 0: código de barras, 1: linha digitável; célula vazia: null); a cópia, uma linha: {&quot;origem&quot;: 237, &quot;destino&quot;: 1,
+&quot;codigo_barra&quot;: true, &quot;linha_digitavel&quot;: true, &quot;copiadas&quot;: 10}.</source>
+        <translation>With --json, the list: {&quot;banco&quot;: 237, &quot;nome&quot;: &quot;BANCO BRADESCO S.A.&quot;, &quot;linhas&quot;: [{&quot;SEQUENCIAL_CONFIG_BOLETO&quot;: 1, &quot;ORDEM&quot;: 1, &quot;TIPO&quot;: 0,
+&quot;DESCRICAO_TIPO&quot;: &quot;Bar Code&quot;, &quot;NOME_CAMPO&quot;: &quot;FATOR_VENCIMENTO&quot;, &quot;POSICAO&quot;: 6, &quot;TAMANHO&quot;: 4, &quot;DESCRICAO&quot;: &quot;...&quot;}, ...]}
+(TIPO 0: bar code, 1: digitable line; empty cell: null); the copy, one line: {&quot;origem&quot;: 237, &quot;destino&quot;: 1,
+&quot;codigo_barra&quot;: true, &quot;linha_digitavel&quot;: true, &quot;copiadas&quot;: 10}.</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="94"/>
         <source>lê linhas TIPO&lt;TAB&gt;TEXTO e escreve valid ou invalid para cada uma; tipos: cpf, cnpj, boleto_barcode, boleto_line, arrecadacao_barcode, arrecadacao_line</source>
         <translation>reads lines KIND&lt;TAB&gt;TEXT and writes valid or invalid for each; kinds: cpf, cnpj, boleto_barcode, boleto_line, arrecadacao_barcode, arrecadacao_line</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="144"/>
+        <location filename="../cli/main.cpp" line="157"/>
         <source>Integração DDA sem janela.</source>
         <translation>DDA integration without a window.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="144"/>
+        <location filename="../cli/main.cpp" line="157"/>
         <source>Comandos:</source>
         <translation>Commands:</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="149"/>
+        <location filename="../cli/main.cpp" line="162"/>
         <source>Ajuda de um comando: kalve-dda COMANDO --help</source>
         <translation>Help on a command: kalve-dda COMMAND --help</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="172"/>
+        <location filename="../cli/main.cpp" line="185"/>
         <source>idioma das mensagens: pt (padrão), es ou en</source>
         <translation>language of the messages: pt (default), es or en</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="191"/>
+        <location filename="../cli/main.cpp" line="205"/>
         <source>sqlite:PASTA (padrão: a pasta de dados embutida, %1) ou postgres:CONNINFO</source>
         <translation>sqlite:FOLDER (default: the embedded data folder, %1) or postgres:CONNINFO</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="192"/>
+        <location filename="../cli/main.cpp" line="206"/>
         <source>banco</source>
         <translation>database</translation>
     </message>
@@ -2199,128 +2749,184 @@ Amounts as decimal text with a point; dates YYYY-MM-DD.</translation>
         <translation type="vanished">does nothing when the database already has data</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="194"/>
+        <location filename="../cli/main.cpp" line="208"/>
         <source>com o banco já carregado, só grava de novo o arquivo de exemplo</source>
         <translation>with the database already loaded, only writes the sample file again</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="196"/>
+        <location filename="../cli/main.cpp" line="210"/>
         <source>empresa escolhida (0: todas)</source>
         <translation>chosen company (0: all)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="198"/>
+        <location filename="../cli/main.cpp" line="212"/>
         <source>empresa do título (padrão 0: qualquer empresa permitida)</source>
         <translation>company of the title (default 0: any permitted company)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="201"/>
+        <location filename="../cli/main.cpp" line="215"/>
         <source>responde Sim quando o arquivo já foi importado (padrão: Não)</source>
         <translation>answers Yes when the file was already imported (default: No)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="203"/>
+        <location filename="../cli/main.cpp" line="217"/>
         <source>arquivo</source>
         <translation>file</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="203"/>
+        <location filename="../cli/main.cpp" line="217"/>
         <source>o arquivo de retorno</source>
         <translation>the return file</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="206"/>
+        <location filename="../cli/main.cpp" line="220"/>
         <source>chave</source>
         <translation>key</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="206"/>
+        <location filename="../cli/main.cpp" line="220"/>
         <source>a chave do título</source>
         <translation>the title&apos;s key</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="210"/>
+        <location filename="../cli/main.cpp" line="223"/>
+        <source>banco</source>
+        <comment>the bank, not the database</comment>
+        <translation>bank</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="224"/>
+        <source>o código do banco (a origem da cópia)</source>
+        <translation>the bank code (the source of the copy)</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="225"/>
+        <source>copia as linhas para o banco N</source>
+        <translation>copies the lines to bank N</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="227"/>
+        <source>tipos copiados: barra (código de barras), linha (linha digitável) ou ambos (padrão)</source>
+        <translation>copied types: barra (bar code), linha (digitable line) or ambos (default)</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="228"/>
+        <source>tipo</source>
+        <translation>type</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="230"/>
+        <source>responde Sim às perguntas da cópia: regrava as linhas que o destino já tem e segue sem o tipo de que a origem não tem linhas (padrão: Não, e nada muda)</source>
+        <translation>answers Yes to the copy&apos;s questions: overwrites the lines the destination already has and goes on without the type the source has no lines of (default: No, and nothing changes)</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="235"/>
         <source>comando</source>
         <translation>command</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="213"/>
+        <location filename="../cli/main.cpp" line="238"/>
         <source>data inicial dos arquivos (DD/MM/AAAA)</source>
         <translation>first file date (DD/MM/YYYY)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="213"/>
-        <location filename="../cli/main.cpp" line="214"/>
+        <location filename="../cli/main.cpp" line="238"/>
+        <location filename="../cli/main.cpp" line="239"/>
         <source>data</source>
         <translation>date</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="214"/>
+        <location filename="../cli/main.cpp" line="239"/>
         <source>data final dos arquivos (DD/MM/AAAA)</source>
         <translation>last file date (DD/MM/YYYY)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="217"/>
+        <location filename="../cli/main.cpp" line="242"/>
         <source>desmarca em vez de marcar</source>
         <translation>unchecks instead of checking</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="219"/>
+        <location filename="../cli/main.cpp" line="244"/>
         <source>escreve as linhas em JSON</source>
         <translation>writes the rows as JSON</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="221"/>
+        <location filename="../cli/main.cpp" line="246"/>
         <source>escreve o resultado em JSON</source>
         <translation>writes the result as JSON</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="231"/>
+        <location filename="../cli/main.cpp" line="256"/>
         <source>Comando desconhecido: %1</source>
         <translation>Unknown command: %1</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="237"/>
+        <location filename="../cli/main.cpp" line="262"/>
         <source>Argumento a mais: %1</source>
         <translation>Extra argument: %1</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="245"/>
+        <location filename="../cli/main.cpp" line="270"/>
         <source>%1 linha(s) sem tipo conhecido (escritas como invalid).</source>
         <translation>%1 line(s) without a known kind (written as invalid).</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="260"/>
+        <location filename="../cli/main.cpp" line="285"/>
         <source>Informe o arquivo: kalve-dda import ARQUIVO --empresa N</source>
         <translation>Give the file: kalve-dda import FILE --empresa N</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="267"/>
+        <location filename="../cli/main.cpp" line="292"/>
         <source>Informe a chave: kalve-dda titulo CHAVE</source>
         <translation>Give the key: kalve-dda titulo KEY</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="273"/>
+        <location filename="../cli/main.cpp" line="298"/>
         <source>Chave inválida: %1</source>
         <translation>Invalid key: %1</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="281"/>
+        <location filename="../cli/main.cpp" line="304"/>
+        <source>Informe o banco: kalve-dda config-boleto BANCO</source>
+        <translation>Give the bank: kalve-dda config-boleto BANK</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="310"/>
+        <source>Banco inválido: %1</source>
+        <translation>Invalid bank: %1</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="316"/>
+        <source>Banco inválido em --copiar-para: %1</source>
+        <translation>Invalid bank in --copiar-para: %1</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="320"/>
+        <source>--tipo e --sobrepor valem só com --copiar-para.</source>
+        <translation>--tipo and --sobrepor only apply with --copiar-para.</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="330"/>
+        <source>Tipo inválido em --tipo: &quot;%1&quot; (use barra, linha ou ambos).</source>
+        <translation>Invalid type in --tipo: &quot;%1&quot; (use barra, linha or ambos).</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="339"/>
         <source>Empresa inválida: %1</source>
         <translation>Invalid company: %1</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="285"/>
+        <location filename="../cli/main.cpp" line="343"/>
         <source>Informe a empresa: --empresa N (0: todas).</source>
         <translation>Give the company: --empresa N (0: all).</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="294"/>
+        <location filename="../cli/main.cpp" line="352"/>
         <source>Data inválida em --%1: &quot;%2&quot; (use DD/MM/AAAA).</source>
         <translation>Invalid date in --%1: &quot;%2&quot; (use DD/MM/YYYY).</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="303"/>
+        <location filename="../cli/main.cpp" line="361"/>
         <source>Erro: %1</source>
         <translation>Error: %1</translation>
     </message>
