@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 namespace kalve {
 
@@ -44,6 +46,12 @@ Resposta MensagensQt::mostra(TipoMensagem tipo, const QString &texto, Botoes bot
     case Botoes::SimNaoCancelar:
         caixa.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
+    }
+    // A short text makes a box too narrow for its caption, which the title bar then cuts.
+    if (auto *grade = qobject_cast<QGridLayout *>(caixa.layout())) {
+        const int largura = caixa.fontMetrics().horizontalAdvance(caixa.windowTitle()) + 160;
+        grade->addItem(new QSpacerItem(largura, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), grade->rowCount(), 0, 1,
+                       grade->columnCount());
     }
     switch (caixa.exec()) {
     case QMessageBox::Yes: return Resposta::Sim;
