@@ -39,10 +39,6 @@ public:
     }
 };
 
-bool emEdicao(const db::Query *t)
-{
-    return t && (t->State() == db::EstadoDataset::Editando || t->State() == db::EstadoDataset::Inserindo);
-}
 
 } // namespace
 
@@ -205,7 +201,7 @@ void TF_BancoConfigBoleto::recusaCampo()
 void TF_BancoConfigBoleto::edtCampoExit()
 {
     // Closing asks first whether to save at all; the save checks the name then.
-    if (m_fechando || !emEdicao(MainTable))
+    if (m_fechando || !emEdicao())
         return;
     if (!bancos::nomeCampoValido(MainTable->connection(), MainTable->FieldByName(QStringLiteral("NOME_CAMPO")).AsString()))
         recusaCampo();
@@ -213,7 +209,7 @@ void TF_BancoConfigBoleto::edtCampoExit()
 
 void TF_BancoConfigBoleto::Grava()
 {
-    if (emEdicao(MainTable)) {
+    if (emEdicao()) {
         MainTable->UpdateRecord();
         if (!bancos::nomeCampoValido(MainTable->connection(),
                                      MainTable->FieldByName(QStringLiteral("NOME_CAMPO")).AsString()))
@@ -233,7 +229,7 @@ void TF_BancoConfigBoleto::B_CampoClick()
     QVariant escolhido;
     if (!d->Open(bancos::sqlPesquisaNomeCampo(MainTable->connection()), 1, escolhido, QString(), pgSingle))
         return;
-    if (!emEdicao(MainTable))
+    if (!emEdicao())
         MainTable->Edit();
     MainTable->FieldByName(QStringLiteral("NOME_CAMPO")).setValue(escolhido);
 }
@@ -246,7 +242,7 @@ bool TF_BancoConfigBoleto::FormClose()
         return false;
     // The bank detail's grid shows the lines as stored.
     if (MainTable) {
-        if (emEdicao(MainTable))
+        if (emEdicao())
             MainTable->Cancel();
         MainTable->Close();
         MainTable->Open();

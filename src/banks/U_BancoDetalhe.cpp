@@ -35,10 +35,6 @@ namespace {
 
 QString tr_(const char *s) { return QCoreApplication::translate("TF_BancoDetalhe", s); }
 
-bool emEdicao(const db::Query *t)
-{
-    return t && (t->State() == db::EstadoDataset::Editando || t->State() == db::EstadoDataset::Inserindo);
-}
 
 // The name box takes only capitals, whatever is typed or pasted.
 class Maiusculas : public QValidator {
@@ -300,7 +296,7 @@ int TF_BancoDetalhe::codigoBanco()
 
 void TF_BancoDetalhe::edtContaExit()
 {
-    if (!emEdicao(MainTable))
+    if (!emEdicao())
         return;
     db::Campo &codigo = MainTable->FieldByName(QStringLiteral("CODIGO_BANCO"));
     MainTable->FieldByName(QStringLiteral("NOME_CONTA_CORRENTE"))
@@ -323,7 +319,7 @@ void TF_BancoDetalhe::b_contaClick()
     QVariant valor;
     if (!d->Open(sql.join(QLatin1Char('\n')), 2, valor))
         return;
-    if (!emEdicao(MainTable))
+    if (!emEdicao())
         MainTable->Edit();
     MainTable->FieldByName(QStringLiteral("NUMERO_CONTA")).setValue(valor);
     // what was typed in the box gives way to the choice
@@ -335,7 +331,7 @@ void TF_BancoDetalhe::b_contaClick()
 
 void TF_BancoDetalhe::gravaBancoAntes()
 {
-    if (!emEdicao(MainTable) || NO_Update)   // a user who may not change banks saves nothing
+    if (!emEdicao() || NO_Update)   // a user who may not change banks saves nothing
         return;
     ExecutaOnExit();
     Grava();   // a failure leaves the bank in edit and stops here

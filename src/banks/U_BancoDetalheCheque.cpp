@@ -92,7 +92,7 @@ void TCF_BancoDetalheChequeValores::showEvent(QShowEvent *ev)
 
 void TCF_BancoDetalheChequeValores::grava(const QString &campo, int valor)
 {
-    if (m_banco.State() != db::EstadoDataset::Editando && m_banco.State() != db::EstadoDataset::Inserindo)
+    if (!m_banco.EmEdicao())
         m_banco.Edit();
     m_banco.FieldByName(campo).setValue(valor);
 }

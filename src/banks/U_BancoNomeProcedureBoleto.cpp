@@ -74,7 +74,7 @@ void TF_BancoNomeProcedureBoleto::showEvent(QShowEvent *ev)
 
 void TF_BancoNomeProcedureBoleto::B_OkClick()
 {
-    if (m_banco.State() != db::EstadoDataset::Editando && m_banco.State() != db::EstadoDataset::Inserindo)
+    if (!m_banco.EmEdicao())
         m_banco.Edit();
     // the post writes what the box holds first
     m_banco.Post();
@@ -86,9 +86,7 @@ void TF_BancoNomeProcedureBoleto::reject()
 {
     guarda(this, [this] {
         db::Campo &nome = m_banco.FieldByName(QStringLiteral("PROCEDURE_IMPRIME_BOLETO"));
-        const auto estado = m_banco.State();
-        if ((estado == db::EstadoDataset::Editando || estado == db::EstadoDataset::Inserindo) &&
-            nome.Value() != m_nomeAoAbrir)
+        if (m_banco.EmEdicao() && nome.Value() != m_nomeAoAbrir)
             nome.setValue(m_nomeAoAbrir);
     });
     QDialog::reject();

@@ -420,7 +420,7 @@ void Query::exigeAtivo() const
 
 void Query::exigeEdicao() const
 {
-    if (m_estado != EstadoDataset::Editando && m_estado != EstadoDataset::Inserindo)
+    if (!EmEdicao())
         throw Exception(QStringLiteral("O conjunto de dados '%1' não está em edição ou inserção.").arg(Name));
 }
 
@@ -616,7 +616,7 @@ QStringList Query::FieldNames() const
 
 QVariant Query::valorCampo(int i) const
 {
-    if (m_estado == EstadoDataset::Editando || m_estado == EstadoDataset::Inserindo)
+    if (EmEdicao())
         return m_buffer.value(i);
     if (m_atual < 0 || !Active())
         return QVariant();
@@ -717,7 +717,7 @@ bool Query::Modified() const
 void Query::Edit()
 {
     exigeAtivo();
-    if (m_estado == EstadoDataset::Editando || m_estado == EstadoDataset::Inserindo)
+    if (EmEdicao())
         return;
     if (m_ordemVisivel.empty()) {
         Insert();

@@ -115,6 +115,7 @@ public:
 
     // Record lifecycle
     EstadoDataset State() const { return m_estado; }
+    bool EmEdicao() const { return m_estado == EstadoDataset::Editando || m_estado == EstadoDataset::Inserindo; }
     void Edit();
     void Insert();
     void Append();

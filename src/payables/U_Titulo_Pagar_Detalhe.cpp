@@ -1249,7 +1249,7 @@ void TF_Titulo_Pagar_Detalhe::restauraControles()
     habilitaOrigem(true);
     GrupoRadioSomenteLeitura(rgOrigem, false);
     db::Query &t = m_lista.Q_TituloPagar;
-    if (t.State() == db::EstadoDataset::Editando || t.State() == db::EstadoDataset::Inserindo)
+    if (t.EmEdicao())
         t.Cancel();
 }
 

@@ -97,10 +97,6 @@ void ligaCodigo(db::Parametro &p, const QVariant &v)
         p.Clear();
 }
 
-bool emEdicao(const db::Query &q)
-{
-    return q.State() == db::EstadoDataset::Editando || q.State() == db::EstadoDataset::Inserindo;
-}
 
 } // namespace
 
@@ -207,7 +203,7 @@ QVariant codigoDigitado(const QString &texto)
 
 void acompanhaCodigoBanco(db::Query &lista)
 {
-    if (!lista.Active() || lista.IsEmpty() || emEdicao(lista))
+    if (!lista.Active() || lista.IsEmpty() || lista.EmEdicao())
         return;
     const db::Campo &codigo = lista.FieldByName(QStringLiteral("CODIGO_BANCO"));
     moveCadastroDoBanco(lista.connection(), codigo.OldValue(), codigo.Value());

@@ -675,7 +675,7 @@ void ListaIntegracaoDDA::aplicaCache()
 void ListaIntegracaoDDA::confirmaItem()
 {
     db::Query &q = Q_IntegracaoDDA;
-    if (q.State() == db::EstadoDataset::Editando || q.State() == db::EstadoDataset::Inserindo)
+    if (q.EmEdicao())
         q.Post();
     if (!q.Active() || q.IsEmpty())
         return;
@@ -918,7 +918,7 @@ void ListaIntegracaoDDA::limpaTitulo()
 void ListaIntegracaoDDA::validaChave(const QString &textoDigitado)
 {
     db::Query &q = Q_IntegracaoDDA;
-    if (q.State() != db::EstadoDataset::Editando && q.State() != db::EstadoDataset::Inserindo)
+    if (!q.EmEdicao())
         return;
     if (!vazio(q.FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO_TIT"))))
         return;

@@ -138,8 +138,7 @@ void FonteDados::conectaDataset()
     m_conexoesDataset.push_back(connect(m_ds, &db::Query::registroMudou, this, outroRegistro));
     m_conexoesDataset.push_back(connect(m_ds, &db::Query::estadoMudou, this, [this] {
         guarda(this, [this] {
-            const db::EstadoDataset e = m_ds ? m_ds->State() : db::EstadoDataset::Inativo;
-            mostraTodos(e != db::EstadoDataset::Editando && e != db::EstadoDataset::Inserindo);
+            mostraTodos(!(m_ds && m_ds->EmEdicao()));
         });
     }));
     m_conexoesDataset.push_back(
@@ -329,9 +328,7 @@ bool FonteDados::podeGravar(const Ligacao &l) const
     const db::Campo *c = campo(l);
     if (!c || c->ReadOnly)
         return false;
-    const db::EstadoDataset e = m_ds->State();
-    return e == db::EstadoDataset::Editando || e == db::EstadoDataset::Inserindo ||
-           (e == db::EstadoDataset::Navegando && !m_ds->IsEmpty());
+    return m_ds->EmEdicao() || (m_ds->State() == db::EstadoDataset::Navegando && !m_ds->IsEmpty());
 }
 
 void FonteDados::mostraTodos(bool descartaDigitado)

@@ -24,11 +24,6 @@ bool podeReceberFoco(const QWidget *w)
 
 namespace {
 
-bool emEdicao(const db::Query *t)
-{
-    return t && (t->State() == db::EstadoDataset::Editando || t->State() == db::EstadoDataset::Inserindo);
-}
-
 // The window's own buttons, by exact class as the original compared them: the buttons that Qt
 // builds inside other widgets (a tab bar's arrows, a calendar's) are none of the window's business.
 bool ehBotaoDaJanela(const QObject *o, const QWidget *janela)
@@ -88,6 +83,8 @@ JanelaDetalhe::JanelaDetalhe(Variante variante, QWidget *parent) : JanelaBase(pa
     OnCancel = [] {};
 }
 
+bool JanelaDetalhe::emEdicao() const { return MainTable && MainTable->EmEdicao(); }
+
 db::Query &JanelaDetalhe::tabela() const
 {
     if (!MainTable)
@@ -105,7 +102,7 @@ void JanelaDetalhe::lePermissoesDe(db::Query &t)
 
 void JanelaDetalhe::encerraEdicao()
 {
-    if (emEdicao(MainTable))
+    if (emEdicao())
         MainTable->Cancel();
 }
 
@@ -150,7 +147,7 @@ void JanelaDetalhe::Grava()
     db::Query &t = tabela();
     try {
         db::Transacao transacao(t.connection());
-        if (emEdicao(&t))
+        if (t.EmEdicao())
             t.Post();
         t.ApplyUpdates();
         if (OnCommit)
@@ -310,7 +307,7 @@ bool JanelaDetalhe::FormClose()
 {
     if (!MainTable || NO_Update || !MainTable->CachedUpdates)
         return true;
-    if (emEdicao(MainTable)) {
+    if (emEdicao()) {
         if (m_variante == Variante::Grid5)
             ExecutaOnExit();
         else

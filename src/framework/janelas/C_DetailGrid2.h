@@ -100,6 +100,7 @@ protected:
     void reject() override;
 
     bool formShowDesligado() const { return m_formShowDesligado; }
+    bool emEdicao() const;   // MainTable, when there is one, in edit or insert
 
 private:
     void lePermissoesDe(db::Query &tabela);

@@ -306,7 +306,7 @@ db::Campo &RegrasTituloPagar::campo(const QString &nome) { return m_titulo.Field
 
 bool RegrasTituloPagar::editando() const
 {
-    return m_titulo.State() == db::EstadoDataset::Editando || m_titulo.State() == db::EstadoDataset::Inserindo;
+    return m_titulo.EmEdicao();
 }
 
 bool RegrasTituloPagar::inserindo() const { return m_titulo.State() == db::EstadoDataset::Inserindo; }
