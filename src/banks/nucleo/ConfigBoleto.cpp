@@ -148,7 +148,7 @@ int gravaCopia(db::Connection &conn, qint64 origem, qint64 destino, bool barra, 
     const QString tipo = condicaoTipo(barra, linha);
     // The statements outlive the transaction: a failure rolls back before they are released, so
     // that the server is not asked to free them inside an aborted transaction.
-    db::Query apaga(conn), Q_Config(conn), insere(conn);
+    db::Query apaga(conn), copia(conn);
     db::Transacao transacao(conn);
 
     apaga.SQL = QStringList{QStringLiteral("DELETE FROM KALVE_FIN.CONFIG_BOLETO "),
@@ -159,32 +159,20 @@ int gravaCopia(db::Connection &conn, qint64 origem, qint64 destino, bool barra, 
     ligaTipo(apaga, barra, linha);
     apaga.ExecSQL();
 
-    Q_Config.SQL = QStringList{QStringLiteral("SELECT ORDEM, NOME_CAMPO, POSICAO, TAMANHO, DESCRICAO, TIPO"),
-                               QStringLiteral("  FROM KALVE_FIN.CONFIG_BOLETO"),
-                               QStringLiteral(" WHERE CODIGO_BANCO = :CODIGO_BANCO")};
+    // One statement reads the origin's lines and writes them under the destination; the server
+    // gives each its key. The bar-code layout type is not copied.
+    copia.SQL = QStringList{QStringLiteral("INSERT INTO KALVE_FIN.CONFIG_BOLETO ("),
+                            QStringLiteral(" ORDEM, CODIGO_BANCO, NOME_CAMPO, POSICAO, TAMANHO, DESCRICAO, TIPO) "),
+                            QStringLiteral("SELECT ORDEM, CAST(:DESTINO AS INTEGER), NOME_CAMPO, POSICAO, TAMANHO, DESCRICAO, TIPO"),
+                            QStringLiteral("  FROM KALVE_FIN.CONFIG_BOLETO"),
+                            QStringLiteral(" WHERE CODIGO_BANCO = :CODIGO_BANCO")};
     if (!tipo.isEmpty())
-        Q_Config.SQL << tipo;
-    Q_Config.SQL << QStringLiteral(" ORDER BY TIPO, SEQUENCIAL_CONFIG_BOLETO");
-    Q_Config.ParamByName(QStringLiteral("CODIGO_BANCO")).setAsInteger(origem);
-    ligaTipo(Q_Config, barra, linha);
-    Q_Config.Open();
-
-    insere.SQL = QStringList{QStringLiteral("INSERT INTO KALVE_FIN.CONFIG_BOLETO("),
-                             QStringLiteral(" ORDEM, CODIGO_BANCO, NOME_CAMPO, POSICAO, TAMANHO, DESCRICAO, TIPO) "),
-                             QStringLiteral(" VALUES(:ORDEM, :CODIGO_BANCO, :NOME_CAMPO, :POSICAO, :TAMANHO, :DESCRICAO, :TIPO) ")};
-    int n = 0;
-    for (Q_Config.First(); !Q_Config.Eof(); Q_Config.Next()) {
-        for (const char *campo : {"ORDEM", "NOME_CAMPO", "POSICAO", "TAMANHO", "DESCRICAO", "TIPO"}) {
-            const db::Campo &c = Q_Config.FieldByName(QLatin1String(campo));
-            db::Parametro &p = insere.ParamByName(QLatin1String(campo));
-            p.DataType = c.DataType;
-            p.setValue(c.Value());
-        }
-        insere.ParamByName(QStringLiteral("CODIGO_BANCO")).setAsInteger(destino);
-        insere.ExecSQL();
-        ++n;
-    }
-    Q_Config.Close();
+        copia.SQL << tipo;
+    copia.SQL << QStringLiteral(" ORDER BY TIPO, SEQUENCIAL_CONFIG_BOLETO");
+    copia.ParamByName(QStringLiteral("DESTINO")).setAsInteger(destino);
+    copia.ParamByName(QStringLiteral("CODIGO_BANCO")).setAsInteger(origem);
+    ligaTipo(copia, barra, linha);
+    const int n = copia.ExecSQL();
     transacao.confirma();
     return n;
 }
