@@ -259,6 +259,13 @@ void TF_IntegracaoDDA::B_LocalizaClick() { ajustaBotoes(localiza()); }
 
 bool TF_IntegracaoDDA::localiza()
 {
+    // a button takes no focus: what is being typed in a box counts as if the box had been left
+    for (EditData *periodo : {AdtInicialInstrucao, AdtFinalInstrucao})
+        if (!periodo->confirmaDigitacao()) {
+            periodo->setFocus();
+            Mensagens::atual().erro(EditData::mensagemDataInvalida(periodo->text()));
+            Abort();
+        }
     TF_Consult_Form5::B_LocalizaClick();
     return m_lista->Localiza(empresaEscolhida(), AdtInicialInstrucao->date(), AdtFinalInstrucao->date());
 }

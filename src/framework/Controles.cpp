@@ -1,5 +1,7 @@
 #include "Controles.h"
 
+#include "EditData.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -37,6 +39,8 @@ bool ehGrupoRadio(QWidget *w)
 
 Tipo tipo(QWidget *w)
 {
+    if (qobject_cast<EditData *>(w))   // its own editor, with the date edits
+        return Tipo::Data;
     if (auto *le = qobject_cast<QLineEdit *>(w))
         return le->inputMask().isEmpty() ? Tipo::Texto : Tipo::OutroEditor;
     if (qobject_cast<QTextEdit *>(w) || qobject_cast<QPlainTextEdit *>(w))

@@ -6,7 +6,7 @@
 //   other edit control   QTextEdit, QPlainTextEdit (memos), QLineEdit with an input mask, spin boxes
 //   button               QAbstractButton: push, tool, radio and check buttons
 //   radio group          QGroupBox whose child widgets are all radio buttons
-//   date edit            QDateTimeEdit, QDateEdit
+//   date edit            QDateTimeEdit, QDateEdit, EditData
 //   combo box            QComboBox
 //   grid                 QAbstractItemView
 // A container is any other widget with child widgets; the routines descend into it first. The

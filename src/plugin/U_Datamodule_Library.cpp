@@ -1,6 +1,7 @@
 #include "U_Datamodule_Library.h"
 
 #include "db/Erros.h"
+#include "framework/EditData.h"
 #include "db/Query.h"
 #include "server/KalveServer.h"
 #include "shared/Sessao.h"
@@ -67,6 +68,9 @@ void DespachanteIdiomas::setActiveLanguage(int idioma)
         m_tradutorQt.reset();
     }
     m_ativo = idioma;
+    EditData::defineLocaleCalendario(idioma == 2   ? QLocale(QLocale::Spanish)
+                                     : idioma == 3 ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                                   : QLocale(QLocale::Portuguese, QLocale::Brazil));
     // Portuguese is the source language: no translator. Installing one sends every widget a
     // LanguageChange event, which makes open windows retranslate themselves.
     const QString sufixo = idioma == 2 ? QStringLiteral("es") : idioma == 3 ? QStringLiteral("en") : QString();

@@ -10,6 +10,7 @@
 #include "framework/grade/ModeloGrade.h"
 #include "payables/U_Titulo_Pagar_Detalhe.h"
 #include "shared/Sessao.h"
+#include "support/DigitacaoData.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -171,6 +172,32 @@ TEST_P(JanelaDDA, VincularRefazAPesquisaComOPeriodoQueATelaMostra)
     QList<qint64> itens = itensListados();
     std::sort(itens.begin(), itens.end());
     EXPECT_EQ(itens, (QList<qint64>{1, 2}));
+}
+
+// The period's first box typed every way of the table; "Localizar" then lists by what it shows.
+TEST_P(JanelaDDA, PeriodoDigitadoDeQualquerJeitoEOQueSePesquisa)
+{
+    cabecalho(801, 1, 237, QStringLiteral("2026-11-15"));
+    item({.id = 1, .importacao = 801});
+    abre();
+    EditData *inicio = janela->AdtInicialInstrucao;
+    janela->AdtFinalInstrucao->setDate(QDate(2026, 11, 15));
+    for (const CasoDigitacao &c : kCasosDigitacao) {
+        SCOPED_TRACE(c.como);
+        inicio->setDate(kDataInicialDigitacao);
+        janela->Cmb_Empresa->setFocus();
+        mensagens.mostradas.clear();
+        digitaCaso(inicio, c);
+        EXPECT_EQ(inicio->date(), c.esperada.isValid() ? c.esperada : kDataInicialDigitacao);
+        EXPECT_EQ(inicio->hasFocus(), !c.esperada.isValid());
+        EXPECT_EQ(mensagens.textos().size(), c.esperada.isValid() ? 0 : 1);
+    }
+    // typed without leaving the box, then searched
+    inicio->setDate(kDataInicialDigitacao);
+    clicaAntesDe(inicio, 4);
+    digitaTeclas(inicio, QStringLiteral("{Home}15/11"));
+    janela->B_Localiza->click();
+    EXPECT_EQ(itensListados(), QList<qint64>{1});
 }
 
 TEST_P(JanelaDDA, MarcarMostraOPagforNaHoraEChaveRecusadaNaoVaiDeNovoAoServidor)

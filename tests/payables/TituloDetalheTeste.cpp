@@ -10,6 +10,7 @@
 #include "shared/Mensagens.h"
 #include "shared/Sessao.h"
 #include "support/BancoTeste.h"
+#include "support/DigitacaoData.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -197,6 +198,39 @@ TEST_P(TituloDetalhe, alterarVencimentoEFecharPerguntaSeGrava)
         });
         EXPECT_EQ(msgs.textos().count(kDadosAlterados), int(c.respostas.size())) << msgs.textos().join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(vencimentoNoServidor(), c.grava ? novo : antes);
+    }
+}
+
+// The due date as a clerk types it, every way of the table: what is saved is the date typed, and
+// a refused text keeps the clerk in the box with the server's date untouched.
+TEST_P(TituloDetalhe, vencimentoDigitadoDeQualquerJeitoGravaADataDigitada)
+{
+    for (const CasoDigitacao &c : kCasosDigitacao) {
+        SCOPED_TRACE(c.como);
+        executa(QStringLiteral("UPDATE KALVE_FIN.TITULO_PAGAR SET DATA_VENCIMENTO = ?, DATA_DESCONTO = NULL "
+                               "WHERE SEQUENCIAL_TITULO_PAGAR = ?"),
+                {kDataInicialDigitacao, chave});
+        msgs.mostradas.clear();
+        msgs.respostas.clear();
+        consulta([&](TF_Titulo_Pagar_Detalhe &j) {
+            j.B_Sair->setFocus();
+            digitaCaso(j.dtVencimento, c);
+            if (c.esperada.isValid()) {
+                EXPECT_FALSE(j.dtVencimento->hasFocus());
+                EXPECT_EQ(j.dtVencimento->text(), c.esperada.toString(QStringLiteral("dd/MM/yyyy")));
+                EXPECT_EQ(j.MainTable->FieldByName(QStringLiteral("DATA_VENCIMENTO")).AsDate(), c.esperada);
+                msgs.responde(Resposta::Sim);
+            } else {
+                EXPECT_TRUE(j.dtVencimento->hasFocus());
+                EXPECT_EQ(msgs.textos(), QStringList{EditData::mensagemDataInvalida(j.dtVencimento->text())});
+                EXPECT_EQ(j.MainTable->FieldByName(QStringLiteral("DATA_VENCIMENTO")).AsDate(), kDataInicialDigitacao);
+                // the window cannot close over a text that is no date: the clerk types it right
+                digitaTeclas(j.dtVencimento, QStringLiteral("{CtrlA}10122026"));
+                msgs.responde(Resposta::Nao);
+            }
+            QTest::keyClick(&j, Qt::Key_Escape);
+        });
+        EXPECT_EQ(vencimentoNoServidor(), c.esperada.isValid() ? c.esperada : kDataInicialDigitacao);
     }
 }
 

@@ -16,7 +16,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QScopeGuard>
 
 namespace kalve {
@@ -65,12 +64,6 @@ bool iguais(const QVariant &doCampo, const QVariant &listado, db::TipoCampo tipo
     if (doCampo.userType() == qMetaTypeId<Decimal>() && b.userType() == qMetaTypeId<Decimal>())
         return doCampo.value<Decimal>() == b.value<Decimal>();
     return doCampo == b;
-}
-
-bool dataVazia(const QString &texto)
-{
-    static const QRegularExpression brancos(QStringLiteral("[_/ ]"));
-    return QString(texto).remove(brancos).isEmpty();
 }
 
 } // namespace
@@ -534,12 +527,12 @@ QVariant FonteDados::valorDigitado(const Ligacao &l, const db::Campo &c) const
     }
     case Tipo::Data: {
         auto *e = static_cast<EditData *>(l.controle.data());
-        if (dataVazia(e->text()))
+        e->encerraDigitacao();   // the keys of the run read as the date they were typed for
+        if (EditData::textoVazio(e->text()))
             return {};
         const QDate d = EditData::dataDoTexto(e->text());
         if (!d.isValid())
-            throw EConvertError(
-                QCoreApplication::translate("Conversao", "'%1' não é uma data válida.").arg(e->text()));
+            throw EConvertError(EditData::mensagemDataInvalida(e->text()));
         return d;
     }
     case Tipo::Memo: {
