@@ -451,18 +451,31 @@ qint64 pendentes(db::Query &q)
     return n;
 }
 
+// The boletos left out because their hand-over may pay the title twice, one line each on standard
+// error; exit status 1 when there were any.
+int omitidosPorDuplicidade(const ListaIntegracaoDDA &l, const QString &prefixo)
+{
+    for (const ListaIntegracaoDDA::Omitido &o : l.omitidosPorDuplicidade())
+        erroPadrao() << prefixo << LinhaPagamentoEmDobro(o.entrega, o.motivos) << "\n";
+    erroPadrao().flush();
+    return l.omitidosPorDuplicidade().isEmpty() ? 0 : 1;
+}
+
 // The list of the period, searched, with the terminal's messages answering Yes; a refusal that
 // the library showed and gave up on is exit status 1.
-int naLista(db::Connection &conn, const Opcoes &o, const std::function<int(ListaIntegracaoDDA &)> &acao)
+int naLista(db::Connection &conn, const Opcoes &o, const QString &prefixoOmitidos,
+            const std::function<int(ListaIntegracaoDDA &)> &acao)
 {
     exigeBanco(conn);
     MensagensTerminal mensagens(true);
     MensagensInstaladas instaladas(&mensagens);
     ListaIntegracaoDDA l(conn);
     l.abre();
+    l.setDuplicidade(o.mesmoAssim ? ListaIntegracaoDDA::Duplicidade::Aceitar : ListaIntegracaoDDA::Duplicidade::Omitir);
     try {
         l.Localiza(o.empresa, o.de, o.ate);
-        return acao(l);
+        const int r = acao(l);
+        return r == 0 ? omitidosPorDuplicidade(l, prefixoOmitidos) : r;
     } catch (const EAbort &) {
         return 1;
     }
@@ -470,7 +483,7 @@ int naLista(db::Connection &conn, const Opcoes &o, const std::function<int(Lista
 
 int vincula(db::Connection &conn, const Opcoes &o)
 {
-    return naLista(conn, o, [&](ListaIntegracaoDDA &l) {
+    return naLista(conn, o, QCoreApplication::translate("kalve-dda", "Não vinculado: "), [&](ListaIntegracaoDDA &l) {
         const qint64 antes = l.temLinhas() ? pendentes(l.Q_IntegracaoDDA) : 0;
         l.btnVincularClick();
         const qint64 depois = l.temLinhas() ? pendentes(l.Q_IntegracaoDDA) : 0;
@@ -512,7 +525,7 @@ Confirmacoes confirmacoes(db::Query &q)
 
 int confirma(db::Connection &conn, const Opcoes &o)
 {
-    return naLista(conn, o, [&](ListaIntegracaoDDA &l) {
+    return naLista(conn, o, QCoreApplication::translate("kalve-dda", "Não confirmado: "), [&](ListaIntegracaoDDA &l) {
         const int alterados = l.confirmaVinculados(o.desfaz);   // the list is read again as stored
         const Confirmacoes c = confirmacoes(l.Q_IntegracaoDDA);
         if (o.json) {

@@ -18,6 +18,7 @@ struct Opcoes {
     bool seVazio = false;
     bool sobrepor = false;
     bool desfaz = false;  // confirm
+    bool mesmoAssim = false;   // link, confirm: hand over also what may pay a title twice
     bool json = false;
 };
 

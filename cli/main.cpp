@@ -55,12 +55,17 @@ const Comando kComandos[] = {
                        "número (chaves e códigos numéricos);\ndata: \"2026-10-19\"; datahora: \"2026-10-19T14:03:00\"; "
                        "booleano: true ou false (ATUALIZADO); texto: o texto guardado\n(CNPJ, agência, conta e modalidade "
                        "continuam texto, com os zeros à esquerda). Célula vazia: null.")},
-    {"link", "--empresa N --de DD/MM/AAAA --ate DD/MM/AAAA [--json]",
-     QT_TRANSLATE_NOOP("kalve-dda", "vincula aos títulos os boletos pendentes do período (\"Vincular Títulos\")"),
+    {"link", "--empresa N --de DD/MM/AAAA --ate DD/MM/AAAA [--mesmo-assim] [--json]",
+     QT_TRANSLATE_NOOP("kalve-dda", "vincula aos títulos os boletos pendentes do período (\"Vincular Títulos\"); um "
+                                    "boleto marcado antes do vínculo que pode pagar o título em duplicidade fica de fora, "
+                                    "com o motivo, salvo com --mesmo-assim (saída 0: feito; 1: algum ficou de fora; 2: erro)"),
      QT_TRANSLATE_NOOP("kalve-dda", "Com --json, uma linha: {\"vinculados\": 3, \"pendentes\": 2}.")},
-    {"confirm", "--empresa N --de DD/MM/AAAA --ate DD/MM/AAAA [--desfaz] [--json]",
+    {"confirm", "--empresa N --de DD/MM/AAAA --ate DD/MM/AAAA [--desfaz] [--mesmo-assim] [--json]",
      QT_TRANSLATE_NOOP("kalve-dda", "confirma (marca ATUALIZADO) os boletos do período vinculados a títulos, como "
-                                    "\"Marcar todas\"; com --desfaz, desmarca (saída 0: feito; 1: recusado; 2: erro)"),
+                                    "\"Marcar todas\"; com --desfaz, desmarca. Um boleto que pode pagar o título em "
+                                    "duplicidade (cheque já solicitado, título liquidado ou pago em parte, outro boleto "
+                                    "já confirmado nele) fica de fora e é escrito na saída de erros com o motivo, salvo "
+                                    "com --mesmo-assim (saída 0: feito; 1: recusado ou algum ficou de fora; 2: erro)"),
      QT_TRANSLATE_NOOP("kalve-dda", "Com --json, uma linha: {\"desfaz\": false, \"alterados\": 10, \"vinculados\": 10, "
                                     "\"confirmados\": 10, \"nao_confirmados\": 0}.")},
     {"titulo", "CHAVE [--empresa N] [--json]",
@@ -240,6 +245,9 @@ int main(int argc, char **argv)
     }
     if (nomeCmd == QLatin1String("confirm"))
         opcao({QStringLiteral("desfaz"), QCoreApplication::translate("kalve-dda", "desmarca em vez de marcar")});
+    if (nomeCmd == QLatin1String("confirm") || nomeCmd == QLatin1String("link"))
+        opcao({QStringLiteral("mesmo-assim"),
+               QCoreApplication::translate("kalve-dda", "confirma também os boletos que podem pagar o título em duplicidade")});
     if (nomeCmd == QLatin1String("list"))
         opcao({QStringLiteral("json"), QCoreApplication::translate("kalve-dda", "escreve as linhas em JSON")});
     else if (cmd && cmd->json)
@@ -279,6 +287,7 @@ int main(int argc, char **argv)
     o.seVazio = marcada("se-vazio");
     o.sobrepor = marcada("sobrepor");
     o.desfaz = marcada("desfaz");
+    o.mesmoAssim = marcada("mesmo-assim");
     o.json = marcada("json");
     if (nomeCmd == QLatin1String("import")) {
         if (posicionais.size() < 2) {

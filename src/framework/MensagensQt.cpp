@@ -43,6 +43,10 @@ Resposta MensagensQt::mostra(TipoMensagem tipo, const QString &texto, Botoes bot
     switch (botoes) {
     case Botoes::Ok: caixa.setStandardButtons(QMessageBox::Ok); break;
     case Botoes::SimNao: caixa.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case Botoes::SimNaoPadraoNao:
+        caixa.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        caixa.setDefaultButton(QMessageBox::No);
+        break;
     case Botoes::SimNaoCancelar:
         caixa.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;

@@ -10,7 +10,8 @@
 namespace kalve {
 
 enum class TipoMensagem { Erro, Aviso, Informacao, Confirmacao };
-enum class Botoes { Ok, SimNao, SimNaoCancelar };
+// SimNaoPadraoNao: Yes and No with No as the default answer, for a question whose Yes may cost money.
+enum class Botoes { Ok, SimNao, SimNaoCancelar, SimNaoPadraoNao };
 enum class Resposta { Ok, Sim, Nao, Cancelar };
 
 class Mensagens {
@@ -28,6 +29,7 @@ public:
     void aviso(const QString &t) { mostra(TipoMensagem::Aviso, t, Botoes::Ok); }
     void informacao(const QString &t) { mostra(TipoMensagem::Informacao, t, Botoes::Ok); }
     Resposta confirma(const QString &t) { return mostra(TipoMensagem::Confirmacao, t, Botoes::SimNao); }
+    Resposta confirmaPadraoNao(const QString &t) { return mostra(TipoMensagem::Confirmacao, t, Botoes::SimNaoPadraoNao); }
     Resposta confirmaOuCancela(const QString &t)
     {
         return mostra(TipoMensagem::Confirmacao, t, Botoes::SimNaoCancelar);

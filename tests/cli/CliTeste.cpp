@@ -387,9 +387,28 @@ TEST_P(Cli, confirmaEDesfazOsVinculados)
         conn().executa(QStringLiteral("UPDATE KALVE_FIN.PARAMETRO_ELETRONICO_DDA SET UTILIZA_SIMILARIDADE = %1").arg(similaridade));
         const QStringList confirma = banco() << QStringLiteral("confirm") << periodo();
 
-        Execucao e = roda(confirma);
-        ASSERT_EQ(e.saida, 0) << e.err.toStdString();
-        EXPECT_EQ(e.out, QStringLiteral("9 boleto(s) confirmado(s); dos 10 vinculado(s), 10 confirmado(s) e 0 sem confirmação.\n"));
+        Execucao e;
+        if (similaridade) {
+            // the boletos that may pay their titles twice are left out, each said with its reason
+            e = roda(confirma);
+            EXPECT_EQ(e.saida, 1) << e.err.toStdString();
+            EXPECT_EQ(e.out, QStringLiteral("6 boleto(s) confirmado(s); dos 10 vinculado(s), 7 confirmado(s) e 3 sem confirmação.\n"));
+            const QStringList fora = e.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            ASSERT_EQ(fora.size(), 3) << e.err.toStdString();
+            EXPECT_TRUE(fora[0].startsWith(QStringLiteral("Não confirmado: ")) && fora[0].endsWith(
+                QStringLiteral(", título 10: o título já tem cheque solicitado"))) << fora[0].toStdString();
+            EXPECT_TRUE(fora[1].contains(QStringLiteral(", título 22: o título já foi pago em parte: em aberto 1.462,21, o boleto paga 2.088,87")))
+                << fora[1].toStdString();
+            EXPECT_TRUE(fora[2].contains(QStringLiteral(", título 43: o título já foi pago em parte:"))) << fora[2].toStdString();
+            EXPECT_EQ(n(QStringLiteral("ATUALIZADO = 1")), 7);
+            e = roda(QStringList(confirma) << QStringLiteral("--mesmo-assim"));
+            ASSERT_EQ(e.saida, 0) << e.err.toStdString();
+            EXPECT_EQ(e.out, QStringLiteral("3 boleto(s) confirmado(s); dos 10 vinculado(s), 10 confirmado(s) e 0 sem confirmação.\n"));
+        } else {
+            e = roda(confirma);
+            ASSERT_EQ(e.saida, 0) << e.err.toStdString();
+            EXPECT_EQ(e.out, QStringLiteral("9 boleto(s) confirmado(s); dos 10 vinculado(s), 10 confirmado(s) e 0 sem confirmação.\n"));
+        }
         EXPECT_EQ(e.err, QString());
         EXPECT_EQ(n(QStringLiteral("ATUALIZADO = 1")), 10);
         EXPECT_EQ(n(QStringLiteral("ATUALIZADO = 1 AND SEQUENCIAL_TITULO_PAGAR IS NULL")), 0);
@@ -419,6 +438,41 @@ TEST_P(Cli, confirmaEDesfazOsVinculados)
         EXPECT_EQ(e.out, QStringLiteral("0 confirmação(ões) desfeita(s); dos 10 vinculado(s), 0 confirmado(s) e 10 sem confirmação.\n"));
         conn().executa(QStringLiteral("UPDATE %1 SET ATUALIZADO = 1 WHERE ID_IMPORTACAO_DDA_ITEM = %2").arg(item).arg(jaMarcado));
     }
+}
+
+// A boleto ticked while it was pending is handed over as "link" gives it its title; one that may
+// pay its title twice stays pending, said on standard error, unless --mesmo-assim.
+TEST_P(Cli, vinculaBoletoMarcadoPendenteEEntrega)
+{
+    importaDemo();
+    const auto umValor = [&](const QString &sql) { return valor(conn(), sql).toLongLong(); };
+    const qint64 livre = umValor(QStringLiteral("SELECT MIN(ID_IMPORTACAO_DDA_ITEM) FROM KALVE_FIN.IMPORTACAO_DDA_ITEM "
+                                                "WHERE SEQUENCIAL_TITULO_PAGAR NOT IN (10, 22, 43)"));
+    const qint64 tituloLivre = umValor(QStringLiteral("SELECT SEQUENCIAL_TITULO_PAGAR FROM KALVE_FIN.IMPORTACAO_DDA_ITEM "
+                                                      "WHERE ID_IMPORTACAO_DDA_ITEM = %1").arg(livre));
+    const qint64 doCheque = umValor(QStringLiteral("SELECT ID_IMPORTACAO_DDA_ITEM FROM KALVE_FIN.IMPORTACAO_DDA_ITEM "
+                                                   "WHERE SEQUENCIAL_TITULO_PAGAR = 10"));
+    conn().executa(QStringLiteral("UPDATE KALVE_FIN.IMPORTACAO_DDA_ITEM SET SEQUENCIAL_TITULO_PAGAR = NULL, ATUALIZADO = 1 "
+                                  "WHERE ID_IMPORTACAO_DDA_ITEM IN (%1, %2)").arg(livre).arg(doCheque));
+    const auto estado = [&](qint64 item) {
+        return valor(conn(), QStringLiteral("SELECT COALESCE(CAST(SEQUENCIAL_TITULO_PAGAR AS VARCHAR(20)), '-') || ' ' || "
+                                            "CAST(ATUALIZADO AS VARCHAR(2)) || ' ' || (SELECT COUNT(*) FROM "
+                                            "KALVE_FIN.TITULO_PAGAR_MODALIDADE M WHERE M.ID_IMPORTACAO_DDA_ITEM = %1) "
+                                            "FROM KALVE_FIN.IMPORTACAO_DDA_ITEM WHERE ID_IMPORTACAO_DDA_ITEM = %1").arg(item))
+            .toString();
+    };
+
+    Execucao e = roda(banco() << QStringLiteral("link") << periodo());
+    EXPECT_EQ(e.saida, 1) << e.err.toStdString();
+    EXPECT_TRUE(e.err.endsWith(QStringLiteral("\nNão vinculado: item %1, título 10: o título já tem cheque solicitado\n").arg(doCheque)))
+        << e.err.toStdString();
+    EXPECT_EQ(estado(livre), QStringLiteral("%1 1 1").arg(tituloLivre));   // linked, confirmed, handed over
+    EXPECT_EQ(estado(doCheque), QStringLiteral("- 1 0"));
+
+    e = roda(banco() << QStringLiteral("link") << periodo() << QStringLiteral("--mesmo-assim"));
+    EXPECT_EQ(e.saida, 0) << e.err.toStdString();
+    EXPECT_EQ(estado(doCheque), QStringLiteral("10 1 1"));
+    semTextoInterno(e, {QStringLiteral("KALVE-")});
 }
 
 // Another station holding the database past the wait: the command gives up with the user's

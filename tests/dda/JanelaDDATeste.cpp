@@ -293,6 +293,186 @@ TEST_P(JanelaDDA, PesquisaDeSimilaresBuscaNumerosComoTextoEComoNumeroEEnterBusca
     EXPECT_EQ(estado(1).titulo.toLongLong(), 9001);
 }
 
+// Ticking a boleto whose hand-over may pay its title twice asks first, naming the reason, with No
+// as the default: No leaves the row and the title as they were, Yes hands the boleto over.
+TEST_P(JanelaDDA, MarcarBoletoQuePodePagarOTituloEmDobroPerguntaAntes)
+{
+    parametros(QStringLiteral("BR"), QStringLiteral("CNAB240"), 1);
+    cabecalho(801, 1, 237, dia(0));
+    const struct Caso {
+        const char *nome;
+        const char *preparo;   // run with the title's key
+        const char *motivo;    // empty: nothing to ask
+        bool ocorrencia;       // the open amount differs from the boleto's
+    } casos[] = {
+        {"nada a perguntar", "", "", false},
+        {"cheque solicitado", "UPDATE KALVE_FIN.TITULO_PAGAR SET PEDIDO_CHEQUE = 1 WHERE SEQUENCIAL_TITULO_PAGAR = ?",
+         "o título já tem cheque solicitado", false},
+        {"liquidado", "UPDATE KALVE_FIN.TITULO_PAGAR SET DATA_BAIXA = DATA_EMISSAO WHERE SEQUENCIAL_TITULO_PAGAR = ?",
+         "o título já está liquidado", true},
+        {"pago em parte", "INSERT INTO KALVE_FIN.PAGAMENTO_TITULO (ID_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR, DATA, "
+                          "VALOR_BRUTO, VALOR_LIQUIDO) SELECT SEQUENCIAL_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR, DATA_EMISSAO, "
+                          "300, 300 FROM KALVE_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = ?",
+         "o título já foi pago em parte: em aberto 700,00, o boleto paga 1.000,00", true},
+        {"outro boleto confirmado", "UPDATE KALVE_FIN.IMPORTACAO_DDA_ITEM SET ATUALIZADO = 1, NOSSO_NUMERO = 'NN7', "
+                                    "SEQUENCIAL_TITULO_PAGAR = (SELECT SEQUENCIAL_TITULO_PAGAR FROM KALVE_FIN.IMPORTACAO_DDA_ITEM "
+                                    "WHERE ID_IMPORTACAO_DDA_ITEM = 1) WHERE ID_IMPORTACAO_DDA_ITEM = 2 AND 0 < ?",
+         "outro boleto já está confirmado para o título (Nosso Número NN7)", false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        janela.reset();
+        executa(QStringLiteral("DELETE FROM KALVE_FIN.HISTORICO_OCORRENCIA WHERE OBSERVACAO = ?"), {U("INTEGRAÇÃO DDA")});
+        executa(QStringLiteral("DELETE FROM KALVE_FIN.TITULO_PAGAR_MODALIDADE WHERE SEQUENCIAL_TITULO_PAGAR = 9001"));
+        executa(QStringLiteral("DELETE FROM KALVE_FIN.IMPORTACAO_DDA_ITEM"));
+        executa(QStringLiteral("DELETE FROM KALVE_FIN.PAGAMENTO_TITULO WHERE ID_PAGAMENTO_TITULO = 9001"));
+        executa(QStringLiteral("DELETE FROM KALVE_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 9001"));
+        titulo(9001, QStringLiteral("1000.00"));
+        item({.id = 1, .importacao = 801, .titulo = 9001});
+        item({.id = 2, .importacao = 801});
+        if (*c.preparo)
+            executa(QLatin1String(c.preparo), {9001});
+        abre();
+        for (const Resposta resposta : {Resposta::Nao, Resposta::Sim}) {
+            mensagens.mostradas.clear();
+            mensagens.responde(resposta);
+            ASSERT_TRUE(grade().alternaMarcacao(linhaDoItem(1), coluna("ATUALIZADO")));
+            const bool entregue = !*c.motivo || resposta == Resposta::Sim;
+            if (*c.motivo) {
+                ASSERT_EQ(mensagens.mostradas.size(), 1u);
+                EXPECT_EQ(mensagens.mostradas[0].botoes, Botoes::SimNaoPadraoNao);
+                EXPECT_TRUE(mensagens.textos()[0].contains(U("título 9001: ") + U(c.motivo))) << mensagens.textos()[0].toStdString();
+            } else {
+                EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(QLatin1Char('|')).toStdString();
+                mensagens.respostas.clear();
+            }
+            EXPECT_EQ(estado(1).atualizado, entregue ? 1 : 0);
+            EXPECT_EQ(idModalidade(9001) > 0, entregue);
+            EXPECT_EQ(grade().valor(linhaDoItem(1), QStringLiteral("ATUALIZADO")).toInt(), entregue ? 1 : 0);
+            EXPECT_EQ(contagem(QStringLiteral("SELECT COUNT(*) FROM KALVE_FIN.HISTORICO_OCORRENCIA WHERE SEQUENCIAL_TITULO_PAGAR = 9001 "
+                                              "AND OBSERVACAO = ?"), {U("INTEGRAÇÃO DDA")}) > 0,
+                      entregue && c.ocorrencia);
+            if (entregue)
+                break;
+        }
+    }
+}
+
+// The mass buttons ask once, listing every boleto concerned with its reasons: No confirms only
+// the others, Yes all of them.
+TEST_P(JanelaDDA, MarcarTodasPerguntaUmaVezPelosBoletosQuePodemPagarEmDobro)
+{
+    parametros(QStringLiteral("BR"), QStringLiteral("CNAB240"), 1);
+    cabecalho(801, 1, 237, dia(0));
+    for (int i = 1; i <= 3; ++i) {
+        titulo(9000 + i, QStringLiteral("1000.00"));
+        item({.id = i, .importacao = 801, .titulo = 9000 + i});
+    }
+    executa(QStringLiteral("UPDATE KALVE_FIN.TITULO_PAGAR SET PEDIDO_CHEQUE = 1 WHERE SEQUENCIAL_TITULO_PAGAR = 9001"));
+    executa(QStringLiteral("UPDATE KALVE_FIN.TITULO_PAGAR SET DATA_BAIXA = DATA_EMISSAO WHERE SEQUENCIAL_TITULO_PAGAR = 9003"));
+    abre();
+    const auto confirmados = [this] {
+        QList<int> r;
+        for (int i = 1; i <= 3; ++i)
+            r << estado(i).atualizado;
+        return r;
+    };
+    const auto perguntouPelosDois = [this] {
+        ASSERT_EQ(mensagens.mostradas.size(), 1u) << mensagens.textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(mensagens.mostradas[0].botoes, Botoes::SimNaoPadraoNao);
+        const QString &t = mensagens.textos()[0];
+        EXPECT_TRUE(t.contains(U("título 9001: o título já tem cheque solicitado"))) << t.toStdString();
+        EXPECT_TRUE(t.contains(U("título 9003: o título já está liquidado"))) << t.toStdString();
+        EXPECT_FALSE(t.contains(U("título 9002")));
+    };
+
+    mensagens.responde(Resposta::Nao);
+    janela->b_SelecionarTodosEtqOV->click();
+    perguntouPelosDois();
+    EXPECT_EQ(confirmados(), (QList<int>{0, 1, 0}));
+
+    mensagens.mostradas.clear();
+    mensagens.responde(Resposta::Sim);
+    janela->b_InverterSelecaoEtqOV->click();
+    perguntouPelosDois();
+    EXPECT_EQ(confirmados(), (QList<int>{1, 0, 1}));
+    EXPECT_GT(idModalidade(9001), 0);
+    EXPECT_EQ(idModalidade(9002), 0);
+}
+
+// A boleto ticked while pending ("Marcar todas" ticks those too) is handed over as it gets its
+// title, by the similar-title search or by "Vincular Títulos": the hand-over finds the stored link
+// and the occurrence of the difference stays with it. A hand-over the server refuses leaves no
+// occurrence and no link behind.
+TEST_P(JanelaDDA, BoletoMarcadoPendenteEntregueAoVincularSemOcorrenciaSolta)
+{
+    parametros(QStringLiteral("BR"), QStringLiteral("CNAB240"), 1);
+    cabecalho(801, 1, 237, dia(0));
+    item({.id = 1, .importacao = 801, .valorDoc = QStringLiteral("980.00"), .atualizado = 1});
+    titulo(9001, QStringLiteral("1000.00"));   // similar: 20.00 more
+    item({.id = 2, .importacao = 801, .vencimento = dia(5), .atualizado = 1});
+    titulo(9002, QStringLiteral("1000.00"), 1, 900, dia(5));
+    executa(QStringLiteral("INSERT INTO KALVE_FIN.PAGAMENTO_TITULO (ID_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR, DATA, "
+                           "VALOR_BRUTO, VALOR_LIQUIDO) VALUES (9002, 9002, ?, 100, 100)"),
+            {dia(-1)});   // open 900.00: the boleto of 1,000.00 is asked about
+    abre();
+    const auto ocorrencias = [this](int titulo) {
+        return contagem(QStringLiteral("SELECT COUNT(*) FROM KALVE_FIN.HISTORICO_OCORRENCIA WHERE SEQUENCIAL_TITULO_PAGAR = ?"),
+                        {titulo});
+    };
+
+    // F3: the similar title chosen
+    vaiParaLinha(linhaDoItem(1));
+    instalaGanchoModal([&](QDialog *d) {
+        auto *p = qobject_cast<TF_PesquisaTitulosComSimilaridade *>(d);
+        if (!p)
+            return int(QDialog::Rejected);
+        QTimer::singleShot(0, p, [p] {
+            QApplication::setActiveWindow(p);
+            p->confirma(p->grd_Similares);
+        });
+        return p->exec();
+    });
+    grade().pressionaBotao(coluna("CHAVE_TIT"));
+    EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(estado(1).titulo.toLongLong(), 9001);
+    EXPECT_EQ(estado(1).atualizado, 1);
+    EXPECT_EQ(ocorrencias(9001), 1);
+    EXPECT_EQ(estado(1).ocorrencia,
+              valor(QStringLiteral("SELECT ID_HISTORICO_OCORRENCIA FROM KALVE_FIN.HISTORICO_OCORRENCIA WHERE SEQUENCIAL_TITULO_PAGAR = 9001")));
+    EXPECT_GT(idModalidade(9001), 0);
+
+    // "Vincular Títulos": asked about the title paid in part, then linked and handed over
+    mensagens.responde(Resposta::Sim);   // link the pending?
+    mensagens.responde(Resposta::Sim);   // pay a title paid in part?
+    janela->btnVincular->click();
+    ASSERT_EQ(mensagens.textos().size(), 3) << mensagens.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(mensagens.textos()[1].contains(U("título 9002: o título já foi pago em parte: em aberto 900,00")));
+    EXPECT_EQ(mensagens.textos()[2], U("Títulos Vinculados com Sucesso!"));
+    EXPECT_EQ(estado(2).titulo.toLongLong(), 9002);
+    EXPECT_EQ(estado(2).atualizado, 1);
+    EXPECT_EQ(ocorrencias(9002), 1);
+    EXPECT_GT(idModalidade(9002), 0);
+
+    // a hand-over refused by the server (the title's DDA payment already in a batch)
+    item({.id = 3, .importacao = 801, .titulo = 9003, .valorDoc = QStringLiteral("980.00")});
+    titulo(9003, QStringLiteral("1000.00"));
+    executa(QStringLiteral("INSERT INTO KALVE_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, "
+                           "VALOR, ID_IMPORTACAO_DDA_ITEM) VALUES (77, 9003, 1000, 2)"));
+    executa(QStringLiteral("INSERT INTO KALVE_FIN.PAGAMENTO_ELETRONICO (SEQUENCIAL_PAGAMENTO, CODIGO_EMPRESA) VALUES (5, 1)"));
+    executa(QStringLiteral("INSERT INTO KALVE_FIN.ITEM_PAGAMENTO_ELETRONICO (ID_ITEM_PAGAMENTO_ELETRONICO, SEQUENCIAL_PAGAMENTO, "
+                           "SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE) VALUES (6, 5, 9003, 77)"));
+    janela->B_Localiza->click();
+    mensagens.mostradas.clear();
+    grade().alternaMarcacao(linhaDoItem(3), coluna("ATUALIZADO"));
+    ASSERT_EQ(mensagens.textos().size(), 1);
+    EXPECT_TRUE(mensagens.textos()[0].contains(QStringLiteral("KALVE-20003"))) << mensagens.textos()[0].toStdString();
+    EXPECT_EQ(estado(3).atualizado, 0);
+    EXPECT_TRUE(estado(3).ocorrencia.isNull());
+    EXPECT_EQ(ocorrencias(9003), 0);
+    EXPECT_FALSE(conn().InTransaction());
+}
+
 TEST_P(JanelaDDA, CabeNaTelaComOBoletoAMarcaEAChaveEAsLegendasInteiras)
 {
     abre();

@@ -321,10 +321,17 @@ TEST_P(ListaEmMassa, ConfirmarDeUmaVezGravaOMesmoQueItemAItem)
         mensagens.mostradas.clear();
         busca(2);
         int confirmados = -1;
+        // the second boleto on one title is asked about first, and confirmed too on Yes
+        mensagens.responde(Resposta::Sim);
         const QString erroLote = falha([&] { confirmados = lista->confirmaVinculados(false); });
         EXPECT_EQ(erroLote, erroReferencia);
-        EXPECT_EQ(mensagens.textos(), QStringList(mensagensReferencia).replaceInStrings(QString::number(tit(1, 3)),
-                                                                                         QString::number(tit(2, 3))));
+        ASSERT_FALSE(mensagens.mostradas.empty());
+        EXPECT_EQ(mensagens.mostradas.front().botoes, Botoes::SimNaoPadraoNao);
+        EXPECT_TRUE(mensagens.textos().front().contains(
+            U("Nosso Número NN1, título %1: outro boleto já está confirmado para o título (Nosso Número NN1)").arg(tit(2, 2))))
+            << mensagens.textos().front().toStdString();
+        EXPECT_EQ(mensagens.textos().mid(1), QStringList(mensagensReferencia).replaceInStrings(QString::number(tit(1, 3)),
+                                                                                                QString::number(tit(2, 3))));
         EXPECT_EQ(armazenado(2), armazenado(1));
         EXPECT_FALSE(conn().InTransaction());
         if (!c.ocorrenciaInvalida) {
@@ -348,8 +355,8 @@ TEST_P(ListaEmMassa, ConfirmarDeUmaVezGravaOMesmoQueItemAItem)
             EXPECT_TRUE(armazenado(2).filter(QStringLiteral("ocorrência título")).isEmpty());
         } else {
             EXPECT_EQ(erroLote, QStringLiteral("EAbort"));
-            ASSERT_EQ(mensagens.textos().size(), 1);
-            EXPECT_TRUE(mensagens.textos().front().startsWith(U("Falha ao processar a Ocorrência para o Título (Chave: 9103)")));
+            ASSERT_EQ(mensagens.textos().size(), 2);
+            EXPECT_TRUE(mensagens.textos().back().startsWith(U("Falha ao processar a Ocorrência para o Título (Chave: 9103)")));
             EXPECT_EQ(estado(item(2, 1)).atualizado, 1);
             EXPECT_EQ(estado(item(2, 4)).atualizado, 0);
         }

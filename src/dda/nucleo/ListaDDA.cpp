@@ -529,13 +529,10 @@ db::Query &ListaIntegracaoDDA::instrucao(const QStringList &sql)
     return *q;
 }
 
-// The server's blocks end with their own commit, so they never run inside a transaction someone
-// still holds, and never take part in the apply transaction that follows. A batch is the one
-// exception: it holds its own transaction and commits them all at its end.
-void ListaIntegracaoDDA::chamadaConfirmada(const QStringList &sql, const QList<QPair<QString, QVariant>> &valores)
+// The server's routines run inside the post's transaction (or the batch's): the occurrence, the
+// stored row and the hand-over commit together or not at all.
+void ListaIntegracaoDDA::chamaServidor(const QStringList &sql, const QList<QPair<QString, QVariant>> &valores)
 {
-    if (!m_emLote)
-        m_conn->exigeSemTransacao(sql.join(QLatin1Char(' ')).simplified());
     db::Query &q = instrucao(sql);
     for (const auto &[nome, valor] : valores)
         q.ParamByName(nome).setValue(valor);
@@ -572,7 +569,7 @@ void ListaIntegracaoDDA::registraOcorrencia(qint64 chave, Decimal valorAberto, D
     const QVariant tipo = Q_Parametros.FieldByName(campoTipo).Value();
     try {
         const qint64 id = ProximoSequencial(*m_conn, QStringLiteral("KALVE_FIN.SQ_HISTORICO_OCORRENCIA"));
-        chamadaConfirmada(
+        chamaServidor(
             QStringList{
                 QStringLiteral("INSERT INTO KALVE_FIN.HISTORICO_OCORRENCIA (ID_HISTORICO_OCORRENCIA, ID_OCORRENCIA_PAGAR,"),
                 QStringLiteral("       SEQUENCIAL_TITULO_PAGAR, DATA, USUARIO, COMPLEMENTO, OBSERVACAO, DATA_CRIACAO)"),
@@ -622,52 +619,145 @@ void ListaIntegracaoDDA::Q_IntegracaoDDABeforePost(db::Query &DataSet)
     }
 }
 
+// A post stores the row and what its state asks of the server in one transaction: confirmed,
+// the occurrence of the difference, the row with its title, then the hand-over, which finds the
+// boleto by the stored link; unconfirmed, the undo, the occurrence's removal, then the row. A
+// failure of any step leaves none of them behind.
 void ListaIntegracaoDDA::Q_IntegracaoDDAAfterPost(db::Query &DataSet)
 {
     db::Campo &chaveTit = DataSet.FieldByName(QStringLiteral("CHAVE_TIT"));
-    if (utilizaSimilaridade() && !chaveTit.IsNull()) {
-        const qint64 chave = chaveTit.AsInteger();
-        const bool atualizado = DataSet.FieldByName(QStringLiteral("ATUALIZADO")).AsInteger() == 1;
-        if (!atualizado) {
-            chamadaConfirmada(QStringList{QStringLiteral("SELECT DESFAZER_TITULO_DDA(:p_sequencial_titulo_pagar) FROM KALVE.DUAL")},
-                              {{QStringLiteral("p_sequencial_titulo_pagar"), chave}});
+    db::Campo &ocorrencia = DataSet.FieldByName(QStringLiteral("ID_HISTORICO_OCORRENCIA"));
+    const QVariant ocorrenciaAntes = ocorrencia.Value();
+    const bool comServidor = utilizaSimilaridade() && !chaveTit.IsNull();
+    const bool atualizado = DataSet.FieldByName(QStringLiteral("ATUALIZADO")).AsInteger() == 1;
+    const qint64 chave = comServidor ? chaveTit.AsInteger() : 0;
+    try {
+        db::Transacao transacao(*m_conn);
+        if (comServidor && !atualizado) {
+            chamaServidor(QStringList{QStringLiteral("SELECT DESFAZER_TITULO_DDA(:p_sequencial_titulo_pagar) FROM KALVE.DUAL")},
+                          {{QStringLiteral("p_sequencial_titulo_pagar"), chave}});
             if (v_id_Historico_Ocorrencia > 0)
-                chamadaConfirmada(QStringList{QStringLiteral("DELETE FROM KALVE_FIN.HISTORICO_OCORRENCIA"),
-                                              QStringLiteral(" WHERE ID_HISTORICO_OCORRENCIA = :id_historico_ocorrencia")},
-                                  {{QStringLiteral("id_historico_ocorrencia"), v_id_Historico_Ocorrencia}});
-        } else {
-            if (DataSet.FieldByName(QStringLiteral("ID_HISTORICO_OCORRENCIA")).IsNull()) {
-                const std::optional<Decimal> aberto = valorAbertoTitulo(chave);
-                const Decimal valorDoc = centavos(DataSet.FieldByName(QStringLiteral("VALOR_DOC")).AsDecimal());
-                if (aberto && *aberto != valorDoc)
-                    registraOcorrencia(chave, *aberto, valorDoc);
-            }
-            chamadaConfirmada(
+                chamaServidor(QStringList{QStringLiteral("DELETE FROM KALVE_FIN.HISTORICO_OCORRENCIA"),
+                                          QStringLiteral(" WHERE ID_HISTORICO_OCORRENCIA = :id_historico_ocorrencia")},
+                              {{QStringLiteral("id_historico_ocorrencia"), v_id_Historico_Ocorrencia}});
+        } else if (comServidor && ocorrencia.IsNull()) {
+            const std::optional<Decimal> aberto = valorAbertoTitulo(chave);
+            const Decimal valorDoc = centavos(DataSet.FieldByName(QStringLiteral("VALOR_DOC")).AsDecimal());
+            if (aberto && *aberto != valorDoc)
+                registraOcorrencia(chave, *aberto, valorDoc);
+        }
+        Q_IntegracaoDDA.ApplyUpdates();
+        if (comServidor && atualizado)
+            chamaServidor(
                 QStringList{QStringLiteral("SELECT ATUALIZA_TITULO_DDA(:p_sequencial_titulo_pagar, :p_id_importacao_dda,"),
                             QStringLiteral("       :p_codigo_banco) FROM KALVE.DUAL")},
                 {{QStringLiteral("p_sequencial_titulo_pagar"), chave},
                  {QStringLiteral("p_id_importacao_dda"), DataSet.FieldByName(QStringLiteral("ID_IMPORTACAO_DDA")).AsInteger()},
                  {QStringLiteral("p_codigo_banco"), DataSet.FieldByName(QStringLiteral("CODIGO_BANCO")).AsInteger()}});
-        }
-    }
-    aplicaCache();
-    releLinha();
-}
-
-void ListaIntegracaoDDA::aplicaCache()
-{
-    // Inside a batch the guard takes part in the batch's transaction, which commits or rolls back
-    // at the batch's end; otherwise it is the row's own.
-    try {
-        db::Transacao transacao(*m_conn);
-        Q_IntegracaoDDA.ApplyUpdates();
         transacao.confirma();
     } catch (...) {
-        if (!m_emLote)
+        // Inside a batch its rollback and replay deal with the rows; otherwise the row stays in
+        // edit with the clerk's change, without the occurrence key that went with the rollback.
+        if (!m_emLote && Q_IntegracaoDDA.Active() && !Q_IntegracaoDDA.IsEmpty()) {
             Q_IntegracaoDDA.Edit();
+            if (ocorrencia.Value() != ocorrenciaAntes)
+                ocorrencia.setValue(ocorrenciaAntes);
+        }
         throw;
     }
     Q_IntegracaoDDA.CommitUpdates();
+    releLinha();
+}
+
+// ---------------------------------------------------------------- paying a title twice
+
+// Whether posting the row hands its boleto over anew: confirmed with a title, and not so as stored.
+bool ListaIntegracaoDDA::entregaNova(db::Query &DataSet) const
+{
+    db::Campo &atualizado = DataSet.FieldByName(QStringLiteral("ATUALIZADO"));
+    db::Campo &chave = DataSet.FieldByName(QStringLiteral("CHAVE_TIT"));
+    return utilizaSimilaridade() && atualizado.AsInteger() == 1 && !chaveVazia(chave) &&
+           (atualizado.OldValue().toInt() != 1 || !mesmoValor(chave.Value(), chave.OldValue()));
+}
+
+EntregaPretendida ListaIntegracaoDDA::entregaDaLinha(qint64 titulo)
+{
+    db::Query &q = Q_IntegracaoDDA;
+    const qint64 item = q.FieldByName(QStringLiteral("ID_IMPORTACAO_DDA_ITEM")).AsInteger();
+    return EntregaPretendida{item, titulo, centavos(q.FieldByName(QStringLiteral("VALOR_DOC")).AsDecimal()),
+                             BoletoDaEntrega(item, q.FieldByName(QStringLiteral("NOSSO_NUMERO")).AsString())};
+}
+
+// The boletos a mass change hands over anew, in the order given: linked rows whose check box
+// goes from unticked to ticked (novo: the state a row gets from the state it has).
+QList<EntregaPretendida> ListaIntegracaoDDA::entregasAoMarcar(const QList<qint64> &itens,
+                                                              const std::function<int(int atual)> &novo)
+{
+    QList<EntregaPretendida> r;
+    if (!utilizaSimilaridade())
+        return r;
+    db::Query &q = Q_IntegracaoDDA;
+    const int cItem = q.FieldByName(QStringLiteral("ID_IMPORTACAO_DDA_ITEM")).Index();
+    const int cChave = q.FieldByName(QStringLiteral("CHAVE_TIT")).Index();
+    const int cAtualizado = q.FieldByName(QStringLiteral("ATUALIZADO")).Index();
+    const int cValor = q.FieldByName(QStringLiteral("VALOR_DOC")).Index();
+    const int cNossoNumero = q.FieldByName(QStringLiteral("NOSSO_NUMERO")).Index();
+    QHash<qint64, int> linhaDoItem;
+    for (int linha = q.RecordCount() - 1; linha >= 0; --linha)
+        linhaDoItem.insert(q.valorNaLinha(linha, cItem).toLongLong(), linha);
+    for (qint64 item : itens) {
+        const auto l = linhaDoItem.constFind(item);
+        if (l == linhaDoItem.constEnd() || chaveVazia(q.valorNaLinha(*l, cChave)))
+            continue;
+        const int atual = q.valorNaLinha(*l, cAtualizado).toInt();
+        if (atual == 1 || novo(atual) != 1)
+            continue;
+        const QVariant valor = q.valorNaLinha(*l, cValor);
+        r << EntregaPretendida{item, q.valorNaLinha(*l, cChave).toLongLong(),
+                               valor.isNull() ? Decimal()
+                                              : centavos(db::converteParaTipo(valor, db::TipoCampo::Decimal).value<Decimal>()),
+                               BoletoDaEntrega(item, q.valorNaLinha(*l, cNossoNumero).toString())};
+    }
+    return r;
+}
+
+// The boletos to leave out of a hand-over because it may pay their titles twice, as the clerk
+// (or the command line) decided.
+QSet<qint64> ListaIntegracaoDDA::recusaPagamentoEmDobro(const QList<EntregaPretendida> &entregas)
+{
+    QSet<qint64> recusados;
+    if (entregas.isEmpty() || m_duplicidade == Duplicidade::Aceitar)
+        return recusados;
+    const QHash<qint64, QStringList> motivos = MotivosPagamentoEmDobro(*m_conn, entregas);
+    if (motivos.isEmpty())
+        return recusados;
+    if (m_duplicidade == Duplicidade::Perguntar) {
+        const QString pergunta = motivos.size() == 1 && entregas.size() == 1
+                                     ? PerguntaPagamentoEmDobro(entregas.first(), motivos.value(entregas.first().item))
+                                     : PerguntaPagamentoEmDobro(entregas, motivos);
+        if (Mensagens::atual().confirmaPadraoNao(pergunta) == Resposta::Sim)
+            return recusados;
+    }
+    for (const EntregaPretendida &e : entregas)
+        if (motivos.contains(e.item)) {
+            recusados.insert(e.item);
+            if (m_duplicidade == Duplicidade::Omitir)
+                m_omitidos << Omitido{e, motivos.value(e.item)};
+        }
+    return recusados;
+}
+
+// A boleto ticked while pending is handed over as it gets its title: the same question first;
+// No leaves the row as it was.
+void ListaIntegracaoDDA::exigeSemPagamentoEmDobro(qint64 titulo)
+{
+    db::Query &q = Q_IntegracaoDDA;
+    if (!utilizaSimilaridade() || q.FieldByName(QStringLiteral("ATUALIZADO")).AsInteger() != 1)
+        return;
+    if (recusaPagamentoEmDobro({entregaDaLinha(titulo)}).isEmpty())
+        return;
+    q.Cancel();
+    Abort();
 }
 
 // ---------------------------------------------------------------- confirming
@@ -675,8 +765,14 @@ void ListaIntegracaoDDA::aplicaCache()
 void ListaIntegracaoDDA::confirmaItem()
 {
     db::Query &q = Q_IntegracaoDDA;
-    if (q.EmEdicao())
+    if (q.EmEdicao()) {
+        if (entregaNova(q) &&
+            !recusaPagamentoEmDobro({entregaDaLinha(q.FieldByName(QStringLiteral("CHAVE_TIT")).AsInteger())}).isEmpty()) {
+            q.Cancel();
+            return;
+        }
         q.Post();
+    }
     if (!q.Active() || q.IsEmpty())
         return;
 
@@ -757,6 +853,10 @@ int ListaIntegracaoDDA::confirmaVinculados(bool desfaz)
         if (itens.isEmpty() || itens.last() != item)
             itens << item;
     }
+    if (!desfaz) {
+        const QSet<qint64> recusados = recusaPagamentoEmDobro(entregasAoMarcar(itens, [](int) { return 1; }));
+        itens.removeIf([&](qint64 item) { return recusados.contains(item); });
+    }
     if (itens.isEmpty())
         return 0;
     const qint64 atual = itemAtual();
@@ -796,6 +896,11 @@ void ListaIntegracaoDDA::marcacaoEmMassa(Marcacao modo, const QList<qint64> &ite
             continue;
         aPostar << item;
         anterior = item;
+    }
+    if (modo != Marcacao::Desmarca) {
+        const QSet<qint64> recusados = recusaPagamentoEmDobro(
+            entregasAoMarcar(aPostar, [modo](int atual) { return modo == Marcacao::Marca || atual != 1 ? 1 : 0; }));
+        aPostar.removeIf([&](qint64 item) { return recusados.contains(item); });
     }
     if (aPostar.isEmpty())
         return;
@@ -933,6 +1038,7 @@ void ListaIntegracaoDDA::validaChave(const QString &textoDigitado)
         Mensagens::atual().aviso(mensagemNaoEncontrado(q.FieldByName(QStringLiteral("NOME_FORNECEDOR")).AsString()));
         Abort();
     }
+    exigeSemPagamentoEmDobro(chave.toLongLong());
     copiaTitulo();
     q.Post();
     q.CommitUpdates();
@@ -1001,10 +1107,12 @@ void ListaIntegracaoDDA::escolheChave(const QVariant &chave)
         return;
     }
     q.Edit();
-    if (!verificaTitulo(db::converteParaTipo(chave, db::TipoCampo::Inteiro))) {
+    const QVariant titulo = db::converteParaTipo(chave, db::TipoCampo::Inteiro);
+    if (!verificaTitulo(titulo)) {
         Mensagens::atual().aviso(mensagemNaoEncontrado(q.FieldByName(QStringLiteral("NOME_FORNECEDOR")).AsString()));
         Abort();
     }
+    exigeSemPagamentoEmDobro(titulo.toLongLong());
     copiaTitulo();
     q.Post();
     q.CommitUpdates();
@@ -1024,12 +1132,17 @@ bool ListaIntegracaoDDA::btnVincularClick(const std::function<bool()> &pesquisa)
         const int cFornecedor = q.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).Index();
         const int cValor = q.FieldByName(QStringLiteral("VALOR_DOC")).Index();
         const int cVencimento = q.FieldByName(QStringLiteral("DATA_VENCIMENTO")).Index();
+        const int cAtualizado = q.FieldByName(QStringLiteral("ATUALIZADO")).Index();
+        const int cNossoNumero = q.FieldByName(QStringLiteral("NOSSO_NUMERO")).Index();
         QList<PendenteVinculo> pendentes;
+        QHash<qint64, QString> marcados;   // ticked while pending: the boleto as the clerk tells it
         for (int linha = 0; linha < q.RecordCount(); ++linha) {
             if (!chaveVazia(q.valorNaLinha(linha, cChave)))
                 continue;
             PendenteVinculo p;
             p.item = q.valorNaLinha(linha, cItem).toLongLong();
+            if (q.valorNaLinha(linha, cAtualizado).toInt() == 1)
+                marcados.insert(p.item, BoletoDaEntrega(p.item, q.valorNaLinha(linha, cNossoNumero).toString()));
             p.cnpj = q.valorNaLinha(linha, cCnpj).toString();
             p.fornecedor = q.valorNaLinha(linha, cFornecedor).toLongLong();
             const QVariant valor = q.valorNaLinha(linha, cValor);
@@ -1041,9 +1154,15 @@ bool ListaIntegracaoDDA::btnVincularClick(const std::function<bool()> &pesquisa)
         }
         const QHash<qint64, qint64> titulos = TitulosParaVincular(*m_conn, pendentes, empresa);
         QList<qint64> itens;
+        QList<EntregaPretendida> entregas;   // rows ticked while pending are handed over as they link
         for (const PendenteVinculo &p : std::as_const(pendentes))
-            if (titulos.contains(p.item))
+            if (titulos.contains(p.item)) {
                 itens << p.item;
+                if (utilizaSimilaridade() && marcados.contains(p.item))
+                    entregas << EntregaPretendida{p.item, titulos.value(p.item), p.valorDoc, marcados.value(p.item)};
+            }
+        const QSet<qint64> recusados = recusaPagamentoEmDobro(entregas);
+        itens.removeIf([&](qint64 item) { return recusados.contains(item); });
         if (!itens.isEmpty())
             postaEmLote(itens, [&] {
                 const qint64 item = q.FieldByName(QStringLiteral("ID_IMPORTACAO_DDA_ITEM")).AsInteger();
@@ -1053,7 +1172,7 @@ bool ListaIntegracaoDDA::btnVincularClick(const std::function<bool()> &pesquisa)
             });
         if (!itens.isEmpty())
             Mensagens::atual().aviso(QCoreApplication::translate("TF_IntegracaoDDA", "Títulos Vinculados com Sucesso!"));
-        else
+        else if (recusados.isEmpty())   // the clerk's No was the whole answer
             Mensagens::atual().aviso(QCoreApplication::translate("TF_IntegracaoDDA", "Para os registros pendentes de vínculo não foram encontrado títulos para a Empresa "
                                         "Local, Fornecedor, Data Vencimento e Valor Documento!"));
     }

@@ -6,10 +6,12 @@
 #include "db/Connection.h"
 #include "db/Decimal.h"
 #include "db/Query.h"
+#include "dda/nucleo/DuplicidadeDDA.h"
 
 #include <QDate>
 #include <QList>
 #include <QPair>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -185,6 +187,20 @@ public:
     // The title's open amount today; nothing when there is no such title.
     std::optional<Decimal> valorAbertoTitulo(qint64 chave);
 
+    // ------------------------------------------------------------ paying a title twice
+
+    // Before a boleto is handed over to a title that may then be paid twice (DuplicidadeDDA.h):
+    // Perguntar asks (one boleto: its reasons, No the default; several: one list, Yes hands over
+    // all, No only the others); with nobody to answer, Omitir leaves those boletos out and lists
+    // them in omitidosPorDuplicidade(), Aceitar hands them over all the same.
+    enum class Duplicidade { Perguntar, Omitir, Aceitar };
+    void setDuplicidade(Duplicidade d) { m_duplicidade = d; }
+    struct Omitido {
+        EntregaPretendida entrega;
+        QStringList motivos;
+    };
+    const QList<Omitido> &omitidosPorDuplicidade() const { return m_omitidos; }
+
 private:
     enum class Marcacao { Marca, Desmarca, Inverte };
     void marcacaoEmMassa(Marcacao modo, const QList<qint64> &itens, const QString &mensagemLimite);
@@ -195,9 +211,13 @@ private:
     bool verificaTitulo(const QVariant &chave);
     void copiaTitulo();
     void limpaTitulo();
-    void aplicaCache();
     db::Query &instrucao(const QStringList &sql);
-    void chamadaConfirmada(const QStringList &sql, const QList<QPair<QString, QVariant>> &valores);
+    void chamaServidor(const QStringList &sql, const QList<QPair<QString, QVariant>> &valores);
+    bool entregaNova(db::Query &DataSet) const;
+    EntregaPretendida entregaDaLinha(qint64 titulo);
+    QList<EntregaPretendida> entregasAoMarcar(const QList<qint64> &itens, const std::function<int(int atual)> &novo);
+    QSet<qint64> recusaPagamentoEmDobro(const QList<EntregaPretendida> &entregas);
+    void exigeSemPagamentoEmDobro(qint64 titulo);
     [[noreturn]] void falhaOcorrencia(qint64 chave, const QString &erro);
     void registraOcorrencia(qint64 chave, Decimal valorAberto, Decimal valorDoc);
     void listaFornecedoresDaLinha();
@@ -212,6 +232,8 @@ private:
     std::map<QString, std::unique_ptr<db::Query>> m_instrucoes;
     QDate m_dataInicial, m_dataFinal;
     bool m_pesquisou = false;
+    Duplicidade m_duplicidade = Duplicidade::Perguntar;
+    QList<Omitido> m_omitidos;
 };
 
 } // namespace kalve
