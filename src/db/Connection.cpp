@@ -147,12 +147,6 @@ void Connection::StartTransaction()
     ++m_numeroTransacao;
 }
 
-void Connection::exigeSemTransacao(const QString &rotina) const
-{
-    if (m_emTransacao)
-        throw ETransacaoEmAndamento(rotina);
-}
-
 void Connection::Commit()
 {
     if (!m_emTransacao)

@@ -58,9 +58,6 @@ public:
     // the transaction it started, never a later one that reuses the session.
     quint64 transacaoAtual() const { return m_emTransacao ? m_numeroTransacao : 0; }
 
-    // Before a server routine that ends with its own commit: such a routine would commit, half
-    // done, the work of whoever holds the open transaction. Throws ETransacaoEmAndamento then.
-    void exigeSemTransacao(const QString &rotina) const;
 
     // Runs one statement without parameters (scripts, pragmas); throws EDatabaseError.
     void executa(const QString &sql);

@@ -2,14 +2,6 @@
 
 namespace kalve::db {
 
-ETransacaoEmAndamento::ETransacaoEmAndamento(const QString &rotina)
-    : Exception(QStringLiteral("Erro de programação: a rotina '%1' confirma a própria transação e não pode ser "
-                               "chamada enquanto uma transação está aberta nesta sessão, pois confirmaria pela "
-                               "metade o trabalho de quem a abriu.")
-                    .arg(rotina))
-{
-}
-
 Transacao::Transacao(Connection &conn) : m_conn(conn)
 {
     if (!m_conn.InTransaction()) {

@@ -7,13 +7,6 @@
 
 namespace kalve::db {
 
-// A server routine that commits on its own was called while a transaction was open on the
-// session: a fault of the calling code, not of the user's data.
-class ETransacaoEmAndamento : public Exception {
-public:
-    explicit ETransacaoEmAndamento(const QString &rotina);
-};
-
 class Transacao {
 public:
     explicit Transacao(Connection &conn);

@@ -114,20 +114,6 @@ TEST_P(TransacaoBanco, transacaoEncerradaPorOutroNaoPassaEmSilencio)
     EXPECT_EQ(gravados(), (QList<int>{1, 2}));
 }
 
-TEST_P(TransacaoBanco, rotinaQueConfirmaSozinhaRecusadaComTransacaoAberta)
-{
-    EXPECT_NO_THROW(conn().exigeSemTransacao(QStringLiteral("ATUALIZA_TITULO_DDA")));
-    Transacao t(conn());
-    try {
-        conn().exigeSemTransacao(QStringLiteral("ATUALIZA_TITULO_DDA"));
-        FAIL() << "esperava a recusa";
-    } catch (const ETransacaoEmAndamento &e) {
-        EXPECT_TRUE(e.mensagem().contains("ATUALIZA_TITULO_DDA")) << e.mensagem().toStdString();
-        EXPECT_TRUE(e.mensagem().startsWith(QStringLiteral("Erro de programação")));
-    }
-    EXPECT_TRUE(conn().InTransaction());   // the refusal touches nothing
-}
-
 KALVE_NOS_DOIS_BANCOS(TransacaoBanco);
 
 } // namespace
