@@ -825,6 +825,27 @@ TEST_P(Cli, configBoletoListaECopia)
     ASSERT_EQ(e.saida, 0) << e.err.toStdString();
     EXPECT_EQ(e.out, QStringLiteral("10 linha(s) copiada(s) do banco 341 para o banco 748.\n"));
     EXPECT_EQ(linhas(748, 9), linhas(341, 9));
+
+    // a line past its code is never copied: the copy is refused naming it, before the question
+    // that --sobrepor answers; a copy of the other type goes on
+    conn().executa(QStringLiteral("UPDATE KALVE_FIN.CONFIG_BOLETO SET POSICAO = 40, TAMANHO = 9 "
+                                  "WHERE CODIGO_BANCO = 341 AND TIPO = 1 AND NOME_CAMPO = 'VALOR_DOCUMENTO'"));
+    const QString ordem = valor(conn(), QStringLiteral("SELECT ORDEM FROM KALVE_FIN.CONFIG_BOLETO WHERE CODIGO_BANCO = 341 "
+                                                       "AND TIPO = 1 AND NOME_CAMPO = 'VALOR_DOCUMENTO'"))
+                              .toString();
+    const QStringList em748 = linhas(748, 9);
+    e = roda(QStringList(cmd) << QStringLiteral("341") << QStringLiteral("--copiar-para") << QStringLiteral("748")
+                              << QStringLiteral("--sobrepor"));
+    EXPECT_EQ(e.saida, 1);
+    EXPECT_TRUE(e.out.isEmpty()) << e.out.toStdString();
+    EXPECT_EQ(e.err, QStringLiteral("Cópia não efetuada! Linha do Banco Origem: Ordem %1, Campo VALOR_DOCUMENTO, Posição 40, "
+                                    "Tamanho 9. O campo não cabe na Linha Digitável! Posição e Tamanho devem ser ao menos 1, "
+                                    "e Posição + Tamanho - 1 no máximo 47.\n")
+                         .arg(ordem));
+    EXPECT_EQ(linhas(748, 9), em748);
+    e = roda(QStringList(cmd) << QStringLiteral("341") << QStringLiteral("--copiar-para") << QStringLiteral("748")
+                              << QStringLiteral("--tipo") << QStringLiteral("barra") << QStringLiteral("--sobrepor"));
+    EXPECT_EQ(e.saida, 0) << e.err.toStdString();
 }
 
 TEST(CliAjuda, cadaComandoTemAjudaEIdioma)
