@@ -194,6 +194,20 @@ TEST_P(Cli, recusasEErrosNaoDeixamImportacaoParcial)
               QJsonValue(valor(conn(), QStringLiteral("SELECT ID_IMPORTACAO_DDA FROM KALVE_FIN.IMPORTACAO_DDA")).toLongLong()));
     EXPECT_EQ(conta(conn(), QStringLiteral("KALVE_FIN.IMPORTACAO_DDA")), 1);
     EXPECT_EQ(conta(conn(), QStringLiteral("KALVE_FIN.IMPORTACAO_DDA_ITEM")), 12);
+
+    // a layout line of a boleto's bank past the bar code: refused, naming the bank and the field,
+    // and the import that --sobrepor would replace stays
+    const QStringList guardados = itens(conn());
+    conn().executa(QStringLiteral("UPDATE KALVE_FIN.CONFIG_BOLETO SET TAMANHO = 99 "
+                                  "WHERE CODIGO_BANCO = 237 AND TIPO = 0 AND NOME_CAMPO = 'VALOR_DOCUMENTO'"));
+    e = roda(QStringList(importa) << QStringLiteral("1") << QStringLiteral("--sobrepor"));
+    EXPECT_EQ(e.saida, 1) << e.err.toStdString();
+    EXPECT_TRUE(e.out.isEmpty()) << e.out.toStdString();
+    EXPECT_TRUE(e.err.contains(QStringLiteral("Boleto mal configurado, Banco: 237, Campo: VALOR_DOCUMENTO (posição 10, "
+                                              "tamanho 99)! O campo deve ficar entre as posições 1 e 44 do código de barras.")))
+        << e.err.toStdString();
+    EXPECT_FALSE(e.err.contains(QStringLiteral("Importação do Arquivo Concluída."))) << e.err.toStdString();
+    EXPECT_EQ(itens(conn()), guardados);
 }
 
 // link runs "Vincular Títulos" over the period; list shows the window's columns and formats.
