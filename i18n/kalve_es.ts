@@ -46,7 +46,7 @@
     </message>
     <message>
         <location filename="../src/db/Campo.cpp" line="90"/>
-        <location filename="../src/framework/dados/FonteDados.cpp" line="545"/>
+        <location filename="../src/framework/dados/FonteDados.cpp" line="542"/>
         <source>&apos;%1&apos; não é uma data válida.</source>
         <translation>&apos;%1&apos; no es una fecha válida.</translation>
     </message>
@@ -129,62 +129,72 @@
 <context>
     <name>ImportacaoDDA</name>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="26"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="27"/>
         <source>Estrutura do arquivo inválida!</source>
         <translation>¡Estructura del archivo inválida!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="27"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="28"/>
         <source>Estrutura do arquivo inválida! Segmento H sem segmento G antes dele (linha %1).</source>
         <translation>¡Estructura del archivo inválida! Segmento H sin segmento G antes de él (línea %1).</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="30"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="31"/>
         <source>Estrutura do arquivo inválida! Caractere nulo na linha %1.</source>
         <translation>¡Estructura del archivo inválida! Carácter nulo en la línea %1.</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="31"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="32"/>
         <source>Estrutura do arquivo inválida! O arquivo passa de %1 MB, mais do que um arquivo de retorno tem.</source>
         <translation>¡Estructura del archivo inválida! El archivo supera los %1 MB, más de lo que tiene un archivo de retorno.</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="33"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="34"/>
         <source>Atenção! Arquivo não pode ser importado porque não é um arquivo de Retorno! Por favor, verifique! </source>
         <translation>¡Atención! ¡El archivo no puede ser importado porque no es un archivo de Retorno! ¡Por favor, verifique! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="36"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="37"/>
         <source>Atenção! Este Arquivo já foi importado anteriormente! Deseja sobrepor as informações? </source>
         <translation>¡Atención! ¡Este Archivo ya fue importado anteriormente! ¿Desea sobrescribir la información? </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="38"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="39"/>
         <source>O CNPJ da empresa do arquivo selecionado não pertence a nenhuma empresa cadastrada no Sistema! Por favor, verifique! </source>
         <translation>¡El CNPJ de la empresa del archivo seleccionado no pertenece a ninguna empresa registrada en el Sistema! ¡Por favor, verifique! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="41"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="42"/>
         <source>A empresa do arquivo selecionado não é a mesma selecionada na tela! Por favor, verifique! </source>
         <translation>¡La empresa del archivo seleccionado no es la misma seleccionada en la pantalla! ¡Por favor, verifique! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="44"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="45"/>
         <source>Boleto não configurado, Banco: %1! Por favor, verifique! </source>
         <translation>¡Boleto no configurado, Banco: %1! ¡Por favor, verifique! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="294"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="46"/>
+        <source>Boleto mal configurado, Banco: %1, Campo: %2 (posição %3, tamanho %4)! O campo deve ficar entre as posições 1 e %5 do código de barras. Por favor, verifique! </source>
+        <translation>¡Boleto mal configurado, Banco: %1, Campo: %2 (posición %3, tamaño %4)! El campo debe quedar entre las posiciones 1 y %5 del código de barras. ¡Por favor, verifique! </translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="49"/>
+        <source>em branco</source>
+        <translation>en blanco</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="290"/>
         <source>Erro de conversão na linha %1, posições %2 a %3 (%4): &quot;%5&quot; não é %6.</source>
         <translation>Error de conversión en la línea %1, posiciones %2 a %3 (%4): &quot;%5&quot; no es %6.</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="328"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="324"/>
         <source>Não foi possível abrir o arquivo &quot;%1&quot;: %2</source>
         <translation>No fue posible abrir el archivo &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="1158"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="1169"/>
         <source>Erro de conversão na linha %1: o valor de pagamento do código de barras não pode ser lido sem a configuração do boleto do banco %2.</source>
         <translation>Error de conversión en la línea %1: el valor de pago del código de barras no puede ser leído sin la configuración del boleto del banco %2.</translation>
     </message>
@@ -197,35 +207,35 @@
         <translation type="vanished">! ¡Por favor, verifique! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="45"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="50"/>
         <source>Importação do Arquivo Concluída.</source>
         <translation>Importación del Archivo Concluida.</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="46"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="51"/>
         <source>Lendo arquivo</source>
         <translation>Leyendo archivo</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="47"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="52"/>
         <source>Gravando boletos</source>
         <translation>Grabando boletos</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="266"/>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="1183"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="262"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="1194"/>
         <source>um número válido</source>
         <translation>un número válido</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="279"/>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="1110"/>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="1173"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="275"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="1108"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="1184"/>
         <source>um valor válido</source>
         <translation>un valor válido</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="287"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="283"/>
         <source>uma data válida</source>
         <translation>una fecha válida</translation>
     </message>
@@ -233,22 +243,22 @@
 <context>
     <name>MensagensQt</name>
     <message>
-        <location filename="../src/framework/MensagensQt.cpp" line="26"/>
+        <location filename="../src/framework/MensagensQt.cpp" line="28"/>
         <source>Erro</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location filename="../src/framework/MensagensQt.cpp" line="30"/>
+        <location filename="../src/framework/MensagensQt.cpp" line="32"/>
         <source>Aviso</source>
         <translation>Aviso</translation>
     </message>
     <message>
-        <location filename="../src/framework/MensagensQt.cpp" line="34"/>
+        <location filename="../src/framework/MensagensQt.cpp" line="36"/>
         <source>Informação</source>
         <translation>Información</translation>
     </message>
     <message>
-        <location filename="../src/framework/MensagensQt.cpp" line="38"/>
+        <location filename="../src/framework/MensagensQt.cpp" line="40"/>
         <source>Confirmação</source>
         <translation>Confirmación</translation>
     </message>
@@ -276,22 +286,22 @@
 <context>
     <name>TCF_BancoDetalheChequeValores</name>
     <message>
-        <location filename="../src/banks/U_BancoDetalheCheque.cpp" line="73"/>
+        <location filename="../src/banks/U_BancoDetalheCheque.cpp" line="90"/>
         <source>Linha</source>
         <translation>Línea</translation>
     </message>
     <message>
-        <location filename="../src/banks/U_BancoDetalheCheque.cpp" line="74"/>
+        <location filename="../src/banks/U_BancoDetalheCheque.cpp" line="91"/>
         <source>Coluna</source>
         <translation>Columna</translation>
     </message>
     <message>
-        <location filename="../src/banks/U_BancoDetalheCheque.cpp" line="75"/>
+        <location filename="../src/banks/U_BancoDetalheCheque.cpp" line="92"/>
         <source>&amp;Ok</source>
         <translation>&amp;OK</translation>
     </message>
     <message>
-        <location filename="../src/banks/U_BancoDetalheCheque.cpp" line="76"/>
+        <location filename="../src/banks/U_BancoDetalheCheque.cpp" line="93"/>
         <source>&amp;Cancela</source>
         <translation>&amp;Cancela</translation>
     </message>
@@ -322,67 +332,77 @@
 <context>
     <name>TF_BancoConfigBoleto</name>
     <message>
-        <location filename="../src/banks/nucleo/ConfigBoleto.cpp" line="15"/>
+        <location filename="../src/banks/nucleo/ConfigBoleto.cpp" line="16"/>
         <source>Código Barra</source>
         <translation>Código de Barras</translation>
     </message>
     <message>
-        <location filename="../src/banks/nucleo/ConfigBoleto.cpp" line="16"/>
+        <location filename="../src/banks/nucleo/ConfigBoleto.cpp" line="17"/>
         <source>Linha Digitável</source>
         <translation>Línea Digitable</translation>
     </message>
     <message>
-        <location filename="../src/banks/nucleo/ConfigBoleto.cpp" line="61"/>
+        <location filename="../src/banks/nucleo/ConfigBoleto.cpp" line="62"/>
         <source>Nome do Campo</source>
         <translation>Nombre del Campo</translation>
     </message>
     <message>
-        <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="153"/>
+        <location filename="../src/banks/nucleo/ConfigBoleto.cpp" line="114"/>
+        <source>O campo não cabe na Linha Digitável! Posição e Tamanho devem ser ao menos 1, e Posição + Tamanho - 1 no máximo %1.</source>
+        <translation>¡El campo no cabe en la Línea Digitable! Posición y Tamaño deben ser al menos 1, y Posición + Tamaño - 1 como máximo %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/banks/nucleo/ConfigBoleto.cpp" line="117"/>
+        <source>O campo não cabe no Código de Barras! Posição e Tamanho devem ser ao menos 1, e Posição + Tamanho - 1 no máximo %1.</source>
+        <translation>¡El campo no cabe en el Código de Barras! Posición y Tamaño deben ser al menos 1, y Posición + Tamaño - 1 como máximo %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="149"/>
         <source>Detalhes Pagamento Eletrônico</source>
         <translation>Detalles del Pago Electrónico</translation>
     </message>
     <message>
-        <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="155"/>
+        <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="151"/>
         <location filename="../cli/Comandos.cpp" line="703"/>
         <source>Ordem</source>
         <translation>Orden</translation>
     </message>
     <message>
-        <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="156"/>
+        <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="152"/>
         <location filename="../cli/Comandos.cpp" line="705"/>
         <source>Campo</source>
         <translation>Campo</translation>
     </message>
     <message>
-        <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="157"/>
+        <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="153"/>
         <location filename="../cli/Comandos.cpp" line="708"/>
         <source>Descrição</source>
         <translation>Descripción</translation>
     </message>
     <message>
-        <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="158"/>
+        <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="154"/>
         <location filename="../cli/Comandos.cpp" line="706"/>
         <source>Posição</source>
         <translation>Posición</translation>
     </message>
     <message>
-        <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="159"/>
+        <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="155"/>
         <location filename="../cli/Comandos.cpp" line="707"/>
         <source>Tamanho</source>
         <translation>Tamaño</translation>
     </message>
     <message>
-        <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="164"/>
+        <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="160"/>
         <source>Pesquisa Proprietário</source>
         <translation>Búsqueda de Propietario</translation>
     </message>
     <message>
-        <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="165"/>
+        <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="161"/>
         <source> Tipo </source>
         <translation> Tipo </translation>
     </message>
     <message>
-        <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="197"/>
+        <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="193"/>
         <source>Nome de Campo Inválido!</source>
         <translation>¡Nombre de Campo Inválido!</translation>
     </message>
@@ -390,42 +410,52 @@
 <context>
     <name>TF_BancoCopiaConfigBoleto</name>
     <message>
-        <location filename="../src/banks/nucleo/ConfigBoleto.cpp" line="199"/>
+        <location filename="../src/banks/nucleo/ConfigBoleto.cpp" line="159"/>
+        <source>em branco</source>
+        <translation>en blanco</translation>
+    </message>
+    <message>
+        <location filename="../src/banks/nucleo/ConfigBoleto.cpp" line="162"/>
+        <source>Cópia não efetuada! Linha do Banco Origem: Ordem %1, Campo %2, Posição %3, Tamanho %4. %5</source>
+        <translation>¡Copia no efectuada! Línea del Banco Origen: Orden %1, Campo %2, Posición %3, Tamaño %4. %5</translation>
+    </message>
+    <message>
+        <location filename="../src/banks/nucleo/ConfigBoleto.cpp" line="235"/>
         <source>Não é permitido fazer a copia para o mesmo banco!</source>
         <translation>¡No se permite hacer la copia al mismo banco!</translation>
     </message>
     <message>
-        <location filename="../src/banks/nucleo/ConfigBoleto.cpp" line="205"/>
+        <location filename="../src/banks/nucleo/ConfigBoleto.cpp" line="241"/>
         <source>Banco Destino não cadastrado!</source>
         <translation>¡Banco Destino no registrado!</translation>
     </message>
     <message>
-        <location filename="../src/banks/nucleo/ConfigBoleto.cpp" line="212"/>
+        <location filename="../src/banks/nucleo/ConfigBoleto.cpp" line="248"/>
         <source>Marque ao menos um Tipo Origem!</source>
         <translation>¡Marque al menos un Tipo Origen!</translation>
     </message>
     <message>
-        <location filename="../src/banks/nucleo/ConfigBoleto.cpp" line="217"/>
+        <location filename="../src/banks/nucleo/ConfigBoleto.cpp" line="253"/>
         <source>O Banco Origem não possui configurações para Código de Barras! Deseja continuar mesmo assim?</source>
         <translation>¡El Banco Origen no tiene configuraciones para Código de Barras! ¿Desea continuar de todos modos?</translation>
     </message>
     <message>
-        <location filename="../src/banks/nucleo/ConfigBoleto.cpp" line="224"/>
+        <location filename="../src/banks/nucleo/ConfigBoleto.cpp" line="260"/>
         <source>O Banco Origem não possui configurações para Linha Digitável! Deseja continuar mesmo assim?</source>
         <translation>¡El Banco Origen no tiene configuraciones para Línea Digitable! ¿Desea continuar de todos modos?</translation>
     </message>
     <message>
-        <location filename="../src/banks/nucleo/ConfigBoleto.cpp" line="231"/>
+        <location filename="../src/banks/nucleo/ConfigBoleto.cpp" line="267"/>
         <source>O Banco Origem não possui configurações a copiar!</source>
         <translation>¡El Banco Origen no tiene configuraciones para copiar!</translation>
     </message>
     <message>
-        <location filename="../src/banks/nucleo/ConfigBoleto.cpp" line="236"/>
+        <location filename="../src/banks/nucleo/ConfigBoleto.cpp" line="280"/>
         <source>O Banco Destino já possui configurações! Deseja regravá-las?</source>
         <translation>¡El Banco Destino ya tiene configuraciones! ¿Desea regrabarlas?</translation>
     </message>
     <message>
-        <location filename="../src/banks/nucleo/ConfigBoleto.cpp" line="242"/>
+        <location filename="../src/banks/nucleo/ConfigBoleto.cpp" line="286"/>
         <source>Copia Efetuada!</source>
         <translation>¡Copia Efectuada!</translation>
     </message>
@@ -483,112 +513,117 @@
 <context>
     <name>TF_BancoDetalhe</name>
     <message>
-        <location filename="../src/banks/U_BancoDetalhe.cpp" line="230"/>
+        <location filename="../src/banks/U_BancoDetalhe.cpp" line="227"/>
         <source>Banco Detalhe</source>
         <translation>Detalle del Banco</translation>
     </message>
     <message>
-        <location filename="../src/banks/U_BancoDetalhe.cpp" line="231"/>
+        <location filename="../src/banks/U_BancoDetalhe.cpp" line="228"/>
         <source>Banco</source>
         <translation>Banco</translation>
     </message>
     <message>
-        <location filename="../src/banks/U_BancoDetalhe.cpp" line="232"/>
+        <location filename="../src/banks/U_BancoDetalhe.cpp" line="229"/>
         <source>Nome</source>
         <translation>Nombre</translation>
     </message>
     <message>
-        <location filename="../src/banks/U_BancoDetalhe.cpp" line="233"/>
+        <location filename="../src/banks/U_BancoDetalhe.cpp" line="230"/>
         <source>Página Web</source>
         <translation>Página Web</translation>
     </message>
     <message>
-        <location filename="../src/banks/U_BancoDetalhe.cpp" line="234"/>
+        <location filename="../src/banks/U_BancoDetalhe.cpp" line="231"/>
         <source>Conta Corrente Default</source>
         <translation>Cuenta Corriente Predeterminada</translation>
     </message>
     <message>
-        <location filename="../src/banks/U_BancoDetalhe.cpp" line="235"/>
+        <location filename="../src/banks/U_BancoDetalhe.cpp" line="232"/>
         <source>Pesquisa Número das Contas</source>
         <translation>Búsqueda de Número de Cuentas</translation>
     </message>
     <message>
-        <location filename="../src/banks/U_BancoDetalhe.cpp" line="236"/>
+        <location filename="../src/banks/U_BancoDetalhe.cpp" line="233"/>
         <source>Pagamento Eletrônico</source>
         <translation>Pago Electrónico</translation>
     </message>
     <message>
-        <location filename="../src/banks/U_BancoDetalhe.cpp" line="237"/>
+        <location filename="../src/banks/U_BancoDetalhe.cpp" line="234"/>
         <source>Modelos</source>
         <translation>Modelos</translation>
     </message>
     <message>
-        <location filename="../src/banks/U_BancoDetalhe.cpp" line="238"/>
+        <location filename="../src/banks/U_BancoDetalhe.cpp" line="235"/>
         <source>Adiciona Pagamento Eletrônico</source>
         <translation>Agrega Pago Electrónico</translation>
     </message>
     <message>
-        <location filename="../src/banks/U_BancoDetalhe.cpp" line="239"/>
+        <location filename="../src/banks/U_BancoDetalhe.cpp" line="236"/>
         <source>Modifica Pagamento Eletrônico</source>
         <translation>Modifica Pago Electrónico</translation>
     </message>
     <message>
-        <location filename="../src/banks/U_BancoDetalhe.cpp" line="240"/>
+        <location filename="../src/banks/U_BancoDetalhe.cpp" line="237"/>
         <source>Exclui Pagamento Eletrônico</source>
         <translation>Borra Pago Electrónico</translation>
     </message>
     <message>
-        <location filename="../src/banks/U_BancoDetalhe.cpp" line="241"/>
+        <location filename="../src/banks/U_BancoDetalhe.cpp" line="238"/>
         <source>Cópia</source>
         <translation>Copia</translation>
     </message>
     <message>
-        <location filename="../src/banks/U_BancoDetalhe.cpp" line="242"/>
+        <location filename="../src/banks/U_BancoDetalhe.cpp" line="239"/>
         <source>C&amp;heque</source>
         <translation>C&amp;heque</translation>
     </message>
     <message>
-        <location filename="../src/banks/U_BancoDetalhe.cpp" line="243"/>
+        <location filename="../src/banks/U_BancoDetalhe.cpp" line="240"/>
         <source>&amp;Boleto</source>
         <translation>&amp;Boleto</translation>
     </message>
     <message>
-        <location filename="../src/banks/U_BancoDetalhe.cpp" line="249"/>
+        <location filename="../src/banks/U_BancoDetalhe.cpp" line="246"/>
         <source>Ordem</source>
         <translation>Orden</translation>
     </message>
     <message>
-        <location filename="../src/banks/U_BancoDetalhe.cpp" line="250"/>
+        <location filename="../src/banks/U_BancoDetalhe.cpp" line="247"/>
         <source>Descrição</source>
         <translation>Descripción</translation>
     </message>
     <message>
-        <location filename="../src/banks/U_BancoDetalhe.cpp" line="251"/>
+        <location filename="../src/banks/U_BancoDetalhe.cpp" line="248"/>
         <source>Campo</source>
         <translation>Campo</translation>
     </message>
     <message>
-        <location filename="../src/banks/U_BancoDetalhe.cpp" line="252"/>
+        <location filename="../src/banks/U_BancoDetalhe.cpp" line="249"/>
         <source>Posição</source>
         <translation>Posición</translation>
     </message>
     <message>
-        <location filename="../src/banks/U_BancoDetalhe.cpp" line="253"/>
+        <location filename="../src/banks/U_BancoDetalhe.cpp" line="250"/>
         <source>Tamanho</source>
         <translation>Tamaño</translation>
     </message>
     <message>
-        <location filename="../src/banks/U_BancoDetalhe.cpp" line="254"/>
+        <location filename="../src/banks/U_BancoDetalhe.cpp" line="251"/>
         <source>Tipo</source>
         <translation>Tipo</translation>
     </message>
     <message>
-        <location filename="../src/banks/nucleo/Banco.cpp" line="185"/>
+        <location filename="../src/banks/U_BancoDetalhe.cpp" line="342"/>
+        <source>O banco novo precisa ser gravado antes, e você não tem permissão para incluir bancos!</source>
+        <translation>¡El banco nuevo debe grabarse antes, y usted no tiene permiso para incluir bancos!</translation>
+    </message>
+    <message>
+        <location filename="../src/banks/nucleo/Banco.cpp" line="181"/>
         <source>Conta Corrente</source>
         <translation>Cuenta Corriente</translation>
     </message>
     <message>
-        <location filename="../src/banks/nucleo/Banco.cpp" line="186"/>
+        <location filename="../src/banks/nucleo/Banco.cpp" line="182"/>
         <source>Número Conta</source>
         <translation>Número Cuenta</translation>
     </message>
@@ -596,62 +631,62 @@
 <context>
     <name>TF_BancoDetalheCheque</name>
     <message>
-        <location filename="../src/banks/U_BancoDetalheCheque.cpp" line="242"/>
+        <location filename="../src/banks/U_BancoDetalheCheque.cpp" line="260"/>
         <source>Cheque</source>
         <translation>Cheque</translation>
     </message>
     <message>
-        <location filename="../src/banks/U_BancoDetalheCheque.cpp" line="243"/>
+        <location filename="../src/banks/U_BancoDetalheCheque.cpp" line="261"/>
         <source>&amp;R$ 1.234,78</source>
         <translation>&amp;R$ 1.234,78</translation>
     </message>
     <message>
-        <location filename="../src/banks/U_BancoDetalheCheque.cpp" line="244"/>
+        <location filename="../src/banks/U_BancoDetalheCheque.cpp" line="262"/>
         <source>(&amp;Hum mil, Duzentos e trinta e quatro reais e Setenta e </source>
         <translation>(&amp;Mil doscientos treinta y cuatro reales y setenta y </translation>
     </message>
     <message>
-        <location filename="../src/banks/U_BancoDetalheCheque.cpp" line="245"/>
+        <location filename="../src/banks/U_BancoDetalheCheque.cpp" line="263"/>
         <source>&amp;Oito Centavos)</source>
         <translation>&amp;Ocho centavos)</translation>
     </message>
     <message>
-        <location filename="../src/banks/U_BancoDetalheCheque.cpp" line="246"/>
+        <location filename="../src/banks/U_BancoDetalheCheque.cpp" line="264"/>
         <source>Nome da Empresa</source>
         <translation>Nombre de la Empresa</translation>
     </message>
     <message>
-        <location filename="../src/banks/U_BancoDetalheCheque.cpp" line="247"/>
+        <location filename="../src/banks/U_BancoDetalheCheque.cpp" line="265"/>
         <source>Cidade, Dia de Mês </source>
         <translation>Ciudad, Día de Mes </translation>
     </message>
     <message>
-        <location filename="../src/banks/U_BancoDetalheCheque.cpp" line="248"/>
+        <location filename="../src/banks/U_BancoDetalheCheque.cpp" line="266"/>
         <source>Ano</source>
         <translation>Año</translation>
     </message>
     <message>
-        <location filename="../src/banks/U_BancoDetalheCheque.cpp" line="249"/>
+        <location filename="../src/banks/U_BancoDetalheCheque.cpp" line="267"/>
         <source>Pague por este cheque</source>
         <translation>Pague por este cheque</translation>
     </message>
     <message>
-        <location filename="../src/banks/U_BancoDetalheCheque.cpp" line="250"/>
+        <location filename="../src/banks/U_BancoDetalheCheque.cpp" line="268"/>
         <source>Nominal a</source>
         <translation>A la orden de</translation>
     </message>
     <message>
-        <location filename="../src/banks/U_BancoDetalheCheque.cpp" line="251"/>
+        <location filename="../src/banks/U_BancoDetalheCheque.cpp" line="269"/>
         <source>Assinatura</source>
         <translation>Firma</translation>
     </message>
     <message>
-        <location filename="../src/banks/U_BancoDetalheCheque.cpp" line="252"/>
+        <location filename="../src/banks/U_BancoDetalheCheque.cpp" line="272"/>
         <source>Quantidade Linhas</source>
         <translation>Cantidad de Líneas</translation>
     </message>
     <message>
-        <location filename="../src/banks/U_BancoDetalheCheque.cpp" line="253"/>
+        <location filename="../src/banks/U_BancoDetalheCheque.cpp" line="273"/>
         <source>Largura</source>
         <translation>Ancho</translation>
     </message>
@@ -659,7 +694,7 @@
 <context>
     <name>TF_BancoDetalheChequeAno</name>
     <message>
-        <location filename="../src/banks/U_BancoDetalheCheque.cpp" line="144"/>
+        <location filename="../src/banks/U_BancoDetalheCheque.cpp" line="161"/>
         <source>Informe os Valores...</source>
         <translation>Informe los Valores...</translation>
     </message>
@@ -667,7 +702,7 @@
 <context>
     <name>TF_BancoDetalheChequeData</name>
     <message>
-        <location filename="../src/banks/U_BancoDetalheCheque.cpp" line="136"/>
+        <location filename="../src/banks/U_BancoDetalheCheque.cpp" line="153"/>
         <source>Informe os Valores...</source>
         <translation>Informe los Valores...</translation>
     </message>
@@ -675,7 +710,7 @@
 <context>
     <name>TF_BancoDetalheChequeExtenso1</name>
     <message>
-        <location filename="../src/banks/U_BancoDetalheCheque.cpp" line="112"/>
+        <location filename="../src/banks/U_BancoDetalheCheque.cpp" line="129"/>
         <source>Informe os Valores...</source>
         <translation>Informe los Valores...</translation>
     </message>
@@ -683,7 +718,7 @@
 <context>
     <name>TF_BancoDetalheChequeExtenso2</name>
     <message>
-        <location filename="../src/banks/U_BancoDetalheCheque.cpp" line="120"/>
+        <location filename="../src/banks/U_BancoDetalheCheque.cpp" line="137"/>
         <source>Informe os Valores...</source>
         <translation>Informe los Valores...</translation>
     </message>
@@ -691,7 +726,7 @@
 <context>
     <name>TF_BancoDetalheChequeNominal</name>
     <message>
-        <location filename="../src/banks/U_BancoDetalheCheque.cpp" line="128"/>
+        <location filename="../src/banks/U_BancoDetalheCheque.cpp" line="145"/>
         <source>Informe o Valor...</source>
         <translation>Informe el Valor...</translation>
     </message>
@@ -699,7 +734,7 @@
 <context>
     <name>TF_BancoDetalheChequeValores</name>
     <message>
-        <location filename="../src/banks/U_BancoDetalheCheque.cpp" line="104"/>
+        <location filename="../src/banks/U_BancoDetalheCheque.cpp" line="121"/>
         <source>Informe os valores...</source>
         <translation>Informe los valores...</translation>
     </message>
@@ -778,60 +813,60 @@
 <context>
     <name>TF_DetailGrid2</name>
     <message>
-        <location filename="../src/framework/janelas/C_DetailGrid2.cpp" line="370"/>
-        <location filename="../src/framework/janelas/C_DetailGrid2.cpp" line="376"/>
+        <location filename="../src/framework/janelas/C_DetailGrid2.cpp" line="367"/>
+        <location filename="../src/framework/janelas/C_DetailGrid2.cpp" line="373"/>
         <source>&amp;Novo</source>
         <translation>&amp;Nuevo</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_DetailGrid2.cpp" line="371"/>
+        <location filename="../src/framework/janelas/C_DetailGrid2.cpp" line="368"/>
         <source>Grava e insere um novo registro</source>
         <translation>Graba e inserta un nuevo registro</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_DetailGrid2.cpp" line="372"/>
-        <location filename="../src/framework/janelas/C_DetailGrid2.cpp" line="377"/>
+        <location filename="../src/framework/janelas/C_DetailGrid2.cpp" line="369"/>
+        <location filename="../src/framework/janelas/C_DetailGrid2.cpp" line="374"/>
         <source>&amp;Grava</source>
         <translation>&amp;Graba</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_DetailGrid2.cpp" line="373"/>
+        <location filename="../src/framework/janelas/C_DetailGrid2.cpp" line="370"/>
         <source>Grava e fecha a tela</source>
         <translation>Graba y cierra la pantalla</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_DetailGrid2.cpp" line="374"/>
-        <location filename="../src/framework/janelas/C_DetailGrid2.cpp" line="378"/>
+        <location filename="../src/framework/janelas/C_DetailGrid2.cpp" line="371"/>
+        <location filename="../src/framework/janelas/C_DetailGrid2.cpp" line="375"/>
         <source>&amp;Sair</source>
         <translation>&amp;Salir</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_DetailGrid2.cpp" line="375"/>
+        <location filename="../src/framework/janelas/C_DetailGrid2.cpp" line="372"/>
         <source>Fechar a tela</source>
         <translation>Cierra la pantalla</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_DetailGrid2.cpp" line="379"/>
+        <location filename="../src/framework/janelas/C_DetailGrid2.cpp" line="376"/>
         <source>&amp;Adiciona</source>
         <translation>&amp;Añade</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_DetailGrid2.cpp" line="380"/>
+        <location filename="../src/framework/janelas/C_DetailGrid2.cpp" line="377"/>
         <source>&amp;Modifica</source>
         <translation>&amp;Modifica</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_DetailGrid2.cpp" line="381"/>
+        <location filename="../src/framework/janelas/C_DetailGrid2.cpp" line="378"/>
         <source>&amp;Exclui</source>
         <translation>&amp;Borra</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_DetailGrid2.cpp" line="389"/>
+        <location filename="../src/framework/janelas/C_DetailGrid2.cpp" line="386"/>
         <source>Dados alterados. Deseja gravar o registro?</source>
         <translation>Datos modificados. ¿Desea grabar el registro?</translation>
     </message>
     <message>
-        <location filename="../src/framework/janelas/C_DetailGrid2.cpp" line="394"/>
+        <location filename="../src/framework/janelas/C_DetailGrid2.cpp" line="391"/>
         <source>Deseja excluir registro?</source>
         <translation>¿Desea borrar el registro?</translation>
     </message>

@@ -207,6 +207,23 @@ void TF_BancoConfigBoleto::edtCampoExit()
         recusaCampo();
 }
 
+void TF_BancoConfigBoleto::confereFaixa()
+{
+    const int tipo = int(MainTable->FieldByName(QStringLiteral("TIPO")).AsInteger());
+    const QVariant posicao = MainTable->FieldByName(QStringLiteral("POSICAO")).Value();
+    const QVariant tamanho = MainTable->FieldByName(QStringLiteral("TAMANHO")).Value();
+    if (bancos::linhaCabe(tipo, posicao, tamanho))
+        return;
+    Mensagens::atual().erro(bancos::msgLinhaNaoCabe(tipo));
+    // a position inside the code leaves the length to correct
+    QLineEdit *corrigir = bancos::linhaCabe(tipo, posicao, 1) ? edtTamanho : edtPosicao;
+    if (podeReceberFoco(corrigir)) {
+        auto suspensao = m_fonte->suspendeEventos();
+        corrigir->setFocus(Qt::OtherFocusReason);
+    }
+    Abort();
+}
+
 void TF_BancoConfigBoleto::Grava()
 {
     if (emEdicao()) {
@@ -214,6 +231,7 @@ void TF_BancoConfigBoleto::Grava()
         if (!bancos::nomeCampoValido(MainTable->connection(),
                                      MainTable->FieldByName(QStringLiteral("NOME_CAMPO")).AsString()))
             recusaCampo();
+        confereFaixa();
     }
     TF_DetailGrid5::Grava();
 }

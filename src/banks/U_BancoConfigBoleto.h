@@ -38,7 +38,8 @@ public:
     // A new line: its key from KALVE_FIN.SQ_CONFIG_BOLETO, barcode type, the bank, the next order.
     void Novo() override;
     void Altera() override;
-    // A line whose field is no title column is not saved.
+    // A line whose field is no title column, or whose position and length run outside its code,
+    // is not saved.
     void Grava() override;
 
     void B_CampoClick();
@@ -51,6 +52,7 @@ protected:
 
 private:
     void recusaCampo();
+    void confereFaixa();
 
     FonteDados *m_fonte = nullptr;
     bool m_fechando = false;

@@ -5,6 +5,7 @@
 #include "U_BancoNomeProcedureBoleto.h"
 #include "banks/nucleo/Banco.h"
 #include "banks/nucleo/ConfigBoleto.h"
+#include "db/Erros.h"
 #include "framework/Guarda.h"
 #include "framework/dados/FonteDados.h"
 #include "framework/grade/Grade.h"
@@ -331,8 +332,20 @@ void TF_BancoDetalhe::b_contaClick()
 
 void TF_BancoDetalhe::gravaBancoAntes()
 {
-    if (!emEdicao() || NO_Update)   // a user who may not change banks saves nothing
+    if (!emEdicao())
         return;
+    // A new bank is stored first whatever the user may change: its lines, cheque and procedure
+    // belong to a stored row, never to one that may not come. A change of a stored bank is saved
+    // only by a user who may make it.
+    if (MainTable->State() == db::EstadoDataset::Inserindo) {
+        if (NO_Insert) {
+            Mensagens::atual().erro(QCoreApplication::translate(
+                "TF_BancoDetalhe", "O banco novo precisa ser gravado antes, e você não tem permissão para incluir bancos!"));
+            Abort();
+        }
+    } else if (NO_Update) {
+        return;
+    }
     ExecutaOnExit();
     Grava();   // a failure leaves the bank in edit and stops here
     Altera();

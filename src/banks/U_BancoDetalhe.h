@@ -61,7 +61,9 @@ protected:
 
 private:
     void ligaFonte();
-    // A bank being inserted or edited is saved first and goes back into edit.
+    // A bank being inserted is saved first, whatever the user may change (refused with a message
+    // when the user may not insert); one being edited, when the user may change it. Either goes
+    // back into edit.
     void gravaBancoAntes();
     // The bank's lines, for the code the bank has now; the line that was current stays current.
     void reabreConfigBoleto();

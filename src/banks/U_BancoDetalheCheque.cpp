@@ -16,10 +16,27 @@
 #include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <memory>
 
 namespace kalve {
 
+namespace {
+
+// Where the drawing puts the elements that follow a fixed label on the same line.
+const QRect DesenhoExtenso1(170, 50, 450, 24);
+const QRect DesenhoNominal(82, 116, 300, 24);
+
+// A fixed label as wide as its text in the language shown; the element after it starts where the
+// drawing puts it, or just after a longer label, and keeps its right edge.
+void encosta(QLabel *rotulo, QWidget *elemento, const QRect &desenho)
+{
+    rotulo->resize(rotulo->sizeHint().width(), rotulo->height());
+    const int x = std::max(desenho.left(), rotulo->geometry().right() + 5);
+    elemento->setGeometry(x, desenho.top(), desenho.right() - x + 1, desenho.height());
+}
+
+} // namespace
 
 // ---------------------------------------------------------------- position dialogs
 
@@ -183,11 +200,12 @@ TF_BancoDetalheCheque::TF_BancoDetalheCheque(db::Query &banco, QWidget *parent)
         return l;
     };
     B_Valor = botao("B_Valor", QRect(490, 14, 130, 24));
-    L_Pague = rotulo("L_Pague", QRect(12, 52, 160, 20));
-    B_Extenso1 = botao("B_Extenso1", QRect(170, 50, 450, 24));
+    // the labels' widths follow their texts (retraduz)
+    L_Pague = rotulo("L_Pague", QRect(12, 52, 0, 20));
+    B_Extenso1 = botao("B_Extenso1", DesenhoExtenso1);
     B_Extenso2 = botao("B_Extenso2", QRect(12, 80, 608, 24));
-    L_Nominal = rotulo("L_Nominal", QRect(12, 118, 70, 20));
-    B_Nominal = botao("B_Nominal", QRect(82, 116, 300, 24));
+    L_Nominal = rotulo("L_Nominal", QRect(12, 118, 0, 20));
+    B_Nominal = botao("B_Nominal", DesenhoNominal);
     B_Data = botao("B_Data", QRect(300, 156, 220, 24));
     B_Ano = botao("B_Ano", QRect(520, 156, 60, 24));
     auto *linha = new QFrame(Panel1);
@@ -249,6 +267,8 @@ void TF_BancoDetalheCheque::retraduz()
     L_Pague->setText(QCoreApplication::translate("TF_BancoDetalheCheque", "Pague por este cheque"));
     L_Nominal->setText(QCoreApplication::translate("TF_BancoDetalheCheque", "Nominal a"));
     L_Assinatura->setText(QCoreApplication::translate("TF_BancoDetalheCheque", "Assinatura"));
+    encosta(L_Pague, B_Extenso1, DesenhoExtenso1);
+    encosta(L_Nominal, B_Nominal, DesenhoNominal);
     L_QuantidadeLinhas->setText(QCoreApplication::translate("TF_BancoDetalheCheque", "Quantidade Linhas"));
     L_Largura->setText(QCoreApplication::translate("TF_BancoDetalheCheque", "Largura"));
 }

@@ -16,6 +16,18 @@ namespace kalve {
 
 class Mensagens;
 
+// Characters of a boleto bar code and of its digitable line.
+inline constexpr int TamanhoCodigoBarra = 44;
+inline constexpr int TamanhoLinhaDigitavel = 47;
+
+// Whether the field at 1-based `posicao`, `tamanho` characters long, lies within a code of `total`
+// characters: both at least 1, its last character at most the code's last. Written so that no
+// stored value, however large, overflows.
+constexpr bool campoCabeNoCodigo(qint64 posicao, qint64 tamanho, qint64 total)
+{
+    return posicao >= 1 && tamanho >= 1 && posicao <= total && tamanho <= total - posicao + 1;
+}
+
 // A character that should have been a digit raises EConvertError (db/Erros.h); the message names it.
 
 // Only '0' to '9' are digits here; other Unicode digits are foreign characters like any letter.

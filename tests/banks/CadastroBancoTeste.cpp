@@ -17,6 +17,7 @@
 #include "shared/Sessao.h"
 #include "support/BancoTeste.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -473,6 +474,77 @@ TEST_P(CadastroBanco, semPermissaoDeAlterarNadaGrava)
     abreBanco(33);
     EXPECT_FALSE(linhaAberta);
     EXPECT_EQ(doBanco("NOME", 33).toString(), QStringLiteral("BANCO SANTANDER (BRASIL) S.A."));
+}
+
+// A new bank is on the server before its line, cheque or procedure window opens, also for a user
+// who may not change banks: no line is ever written for a bank that is not stored. A user who may
+// not add banks is told why, and no window opens.
+TEST_P(CadastroBanco, bancoNovoGravadoAntesDasJanelasMesmoSemPermissaoDeAlterar)
+{
+    const QString semIncluir = U("O banco novo precisa ser gravado antes, e você não tem permissão para incluir bancos!");
+    const struct Caso {
+        const char *nome;
+        int noInsert, noUpdate;
+        const char *botao, *janela;
+        int codigo;
+    } casos[] = {
+        {"sem alterar: linha", 0, 1, "SpeedButton2", "TF_BancoConfigBoleto", 991},
+        {"sem alterar: cheque", 0, 1, "B_Cheque", "TF_BancoDetalheCheque", 992},
+        {"sem alterar: boleto", 0, 1, "B_Boleto", "TF_BancoNomeProcedureBoleto", 993},
+        {"sem incluir: linha", 1, 0, "SpeedButton2", "TF_BancoConfigBoleto", 994},
+        {"sem incluir: cheque", 1, 0, "B_Cheque", "TF_BancoDetalheCheque", 995},
+        {"sem incluir: boleto", 1, 0, "B_Boleto", "TF_BancoNomeProcedureBoleto", 996},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        executa(QStringLiteral("DELETE FROM KALVE.PERMISSAO_TELA"), {});
+        executa(QStringLiteral("INSERT INTO KALVE.PERMISSAO_TELA (USUARIO, TELA, NO_INSERT, NO_UPDATE, NO_DELETE) "
+                               "VALUES (USUARIO(), '*', ?, ?, 0)"),
+                {c.noInsert, c.noUpdate});
+        abertas.clear();
+        msgs.mostradas.clear();
+        int bancoAoAbrir = -1;
+        const auto anota = [&](QDialog *d) {
+            bancoAoAbrir = linhasDe("KALVE_FIN.BANCO", c.codigo);
+            if (auto *linha = qobject_cast<TF_BancoConfigBoleto *>(d)) {
+                digita(linha->edtCampo, QStringLiteral("VALOR_DOCUMENTO"));
+                digita(linha->edtPosicao, QStringLiteral("10"));
+                digita(linha->edtTamanho, QStringLiteral("10"));
+                linha->B_Grava->click();
+            } else {
+                d->close();
+            }
+        };
+        for (const char *j : {"TF_BancoConfigBoleto", "TF_BancoDetalheCheque", "TF_BancoNomeProcedureBoleto"})
+            acoes[QStringLiteral("kalve::") + QLatin1String(j)] = anota;
+        quando<TF_BancoDetalhe>([&](TF_BancoDetalhe &j) {
+            ASSERT_EQ(j.MainTable->State(), db::EstadoDataset::Inserindo);
+            digita(j.edtBanco, QString::number(c.codigo));
+            digita(j.edtNome, QStringLiteral("SEM PERMISSAO"));
+            j.findChild<QAbstractButton *>(QLatin1String(c.botao))->click();
+            if (c.noInsert)
+                msgs.responde(Resposta::Nao);   // the closing question over the new bank not saved
+            j.B_Sair->click();
+        });
+        lista->B_NovoClick();   // as the detail's own "Novo" reaches a new bank without the list's button
+        const bool abre = c.noInsert == 0;
+        EXPECT_EQ(abertas.contains(QLatin1String(c.janela)), abre) << abertas.join(QLatin1Char(' ')).toStdString();
+        if (abre) {
+            EXPECT_FALSE(temErro()) << msgs.textos().join(QLatin1Char('|')).toStdString();
+            EXPECT_EQ(bancoAoAbrir, 1);
+            EXPECT_EQ(doBanco("NOME", c.codigo).toString(), QStringLiteral("SEM PERMISSAO"));
+        } else {
+            ASSERT_FALSE(msgs.mostradas.empty());
+            EXPECT_EQ(msgs.mostradas[0].tipo, TipoMensagem::Erro);
+            EXPECT_EQ(msgs.mostradas[0].texto, semIncluir);
+            EXPECT_EQ(linhasDe("KALVE_FIN.BANCO", c.codigo), 0);
+        }
+    }
+    EXPECT_EQ(linhasDe("KALVE_FIN.CONFIG_BOLETO", 991), 1);
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM KALVE_FIN.CONFIG_BOLETO C WHERE NOT EXISTS "
+                                   "(SELECT 1 FROM KALVE_FIN.BANCO B WHERE B.CODIGO_BANCO = C.CODIGO_BANCO)"))
+                  .toInt(),
+              0);
 }
 
 // The list's statement is wrapped: a title click sorts it and the filter conditions it, on the

@@ -39,6 +39,10 @@ const QString kSemTipo = U("Marque ao menos um Tipo Origem!");
 const QString kNadaACopiar = U("O Banco Origem não possui configurações a copiar!");
 const QString kDestinoInexistente = U("Banco Destino não cadastrado!");
 const QString kCampoInvalido = U("Nome de Campo Inválido!");
+const QString kForaDaBarra = U("O campo não cabe no Código de Barras! Posição e Tamanho devem ser ao menos 1, e "
+                               "Posição + Tamanho - 1 no máximo 44.");
+const QString kForaDaLinha = U("O campo não cabe na Linha Digitável! Posição e Tamanho devem ser ao menos 1, e "
+                               "Posição + Tamanho - 1 no máximo 47.");
 
 constexpr int Barra = 1, Linha = 2;
 
@@ -104,6 +108,13 @@ protected:
                     v);
         }
         ASSERT_EQ(linhasComChave(), foto);
+    }
+    // The bank detail's list of a bank's lines, as the line window edits it.
+    void abreLinhas(db::Query &q, db::UpdateSQL &u, int banco)
+    {
+        bancos::preparaConfigBoleto(q, u);
+        q.ParamByName(QStringLiteral("CODIGO_BANCO")).setAsInteger(banco);
+        q.Open();
     }
     // Runs acao inside each modal window of type J, which acao must close; lookups go to pesquisa.
     template <class J>
@@ -327,9 +338,7 @@ TEST_P(ConfigBoleto, janelaDaLinhaNovaAlteraExclui)
 {
     db::Query Q_Config_Boleto(conn());
     db::UpdateSQL upd;
-    bancos::preparaConfigBoleto(Q_Config_Boleto, upd);
-    Q_Config_Boleto.ParamByName(QStringLiteral("CODIGO_BANCO")).setAsInteger(237);
-    Q_Config_Boleto.Open();
+    abreLinhas(Q_Config_Boleto, upd, 237);
     const int linhas237 = Q_Config_Boleto.RecordCount();
     ASSERT_EQ(linhas237, 10);
     TF_BancoConfigBoleto janela;
@@ -429,6 +438,135 @@ TEST_P(ConfigBoleto, janelaDaLinhaNovaAlteraExclui)
                       {chaveNova})
                     .toInt() == 0);
     EXPECT_EQ(doBanco(linhasComChave(), 237), doBanco(foto, 237));
+}
+
+// A line's field lies within its code: position and length at least 1, position + length - 1 at
+// most 44 on a bar code and 47 on a digitable line. The line window refuses any other before
+// posting it, with the focus on the box to correct (the position when the field cannot start in
+// the code, else the length), and stores nothing; also when a change of type leaves the field out.
+TEST_P(ConfigBoleto, janelaDaLinhaRecusaCampoForaDoCodigo)
+{
+    db::Query Q_Config_Boleto(conn());
+    db::UpdateSQL upd;
+    abreLinhas(Q_Config_Boleto, upd, 237);
+    TF_BancoConfigBoleto janela;
+    janela.CodigoBanco = 237;
+    const auto guardadas = [&](const char *posicao, const char *tamanho) {
+        return valor(QStringLiteral("SELECT COUNT(*) FROM KALVE_FIN.CONFIG_BOLETO WHERE CODIGO_BANCO = 237 AND "
+                                    "NOME_CAMPO = 'FATOR_VENCIMENTO' AND DESCRICAO = 'NOVA' AND "
+                                    "COALESCE(POSICAO, -1) = ? AND COALESCE(TAMANHO, -1) = ?"),
+                     {*posicao ? QString::fromLatin1(posicao).toInt() : -1, *tamanho ? QString::fromLatin1(tamanho).toInt() : -1})
+            .toInt();
+    };
+    enum Corrige { Nada, Posicao, Tamanho };
+    const struct Caso {
+        bool linhaDigitavel;
+        const char *posicao, *tamanho;
+        Corrige corrige;
+    } casos[] = {
+        {false, "4", "99", Tamanho},  {false, "35", "10", Nada},   {false, "36", "10", Tamanho},
+        {false, "44", "1", Nada},     {false, "45", "1", Posicao}, {false, "0", "5", Posicao},
+        {false, "5", "0", Tamanho},   {false, "", "5", Posicao},   {false, "5", "", Tamanho},
+        {true, "38", "10", Nada},     {true, "39", "10", Tamanho}, {true, "48", "1", Posicao},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.linhaDigitavel ? "linha " : "barra ") + c.posicao + "/" + c.tamanho);
+        msgs.mostradas.clear();
+        noModal<TF_BancoConfigBoleto>([&](TF_BancoConfigBoleto &j) {
+            digita(j.edtCampo, QStringLiteral("FATOR_VENCIMENTO"));
+            digita(j.edtDescricao, QStringLiteral("NOVA"));
+            if (c.linhaDigitavel)
+                j.rbLinhaDigitavel->click();
+            digita(j.edtPosicao, QLatin1String(c.posicao));
+            digita(j.edtTamanho, QLatin1String(c.tamanho));
+            j.B_Grava->click();
+            if (c.corrige == Nada)
+                return;
+            EXPECT_EQ(msgs.textos(), QStringList{c.linhaDigitavel ? kForaDaLinha : kForaDaBarra});
+            ASSERT_EQ(msgs.mostradas.size(), 1u);
+            EXPECT_EQ(msgs.mostradas[0].tipo, TipoMensagem::Erro);
+            EXPECT_TRUE(j.isVisible());
+            EXPECT_EQ(QApplication::focusWidget(), c.corrige == Posicao ? j.edtPosicao : j.edtTamanho);
+            msgs.responde(Resposta::Nao);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        });
+        janela.NovoRegistro(Q_Config_Boleto);
+        EXPECT_EQ(guardadas(c.posicao, c.tamanho), c.corrige == Nada ? 1 : 0);
+    }
+
+    // a digitable-line field ending at 47 made a bar-code one: its length is what runs out
+    const QVariant daLinha = valor(QStringLiteral("SELECT SEQUENCIAL_CONFIG_BOLETO FROM KALVE_FIN.CONFIG_BOLETO "
+                                                  "WHERE DESCRICAO = 'NOVA' AND TIPO = 1"));
+    ASSERT_TRUE(Q_Config_Boleto.Locate(QStringLiteral("SEQUENCIAL_CONFIG_BOLETO"), daLinha));
+    ASSERT_EQ(Q_Config_Boleto.FieldByName(QStringLiteral("POSICAO")).AsInteger(), 38);
+    msgs.mostradas.clear();
+    noModal<TF_BancoConfigBoleto>([&](TF_BancoConfigBoleto &j) {
+        j.rbCodigoBarra->click();
+        j.B_Grava->click();
+        EXPECT_EQ(msgs.textos(), QStringList{kForaDaBarra});
+        EXPECT_EQ(QApplication::focusWidget(), j.edtTamanho);
+        msgs.responde(Resposta::Nao);
+        QTest::keyClick(j.edtTamanho, Qt::Key_Escape);
+    });
+    janela.AlteraRegistro(Q_Config_Boleto);
+    EXPECT_EQ(valor(QStringLiteral("SELECT TIPO FROM KALVE_FIN.CONFIG_BOLETO WHERE DESCRICAO = 'NOVA' AND POSICAO = 38")).toInt(),
+              1);
+}
+
+// A copy never writes a line that does not fit its code: the first such line among the types to
+// be copied refuses the whole copy, named in the message, before any question about the
+// destination; a line of a type left out does not stop it.
+TEST_P(ConfigBoleto, copiaRecusaLinhaForaDoCodigo)
+{
+    const QString linha237 = QStringLiteral(" WHERE CODIGO_BANCO = 237 AND TIPO = ? AND NOME_CAMPO = ?");
+    const struct Caso {
+        const char *nome;
+        int tipo;
+        const char *campo;
+        QVariant posicao, tamanho;
+        bool barra, linha;
+        const char *recusa;   // the line as the message names it, then why
+    } casos[] = {
+        {"barra alem de 44", 0, "VALOR_DOCUMENTO", 4, 99, true, true,
+         "Campo VALOR_DOCUMENTO, Posição 4, Tamanho 99. O campo não cabe no Código de Barras! Posição e Tamanho devem "
+         "ser ao menos 1, e Posição + Tamanho - 1 no máximo 44."},
+        {"barra sem posicao", 0, "CAMPO_LIVRE", QVariant(), 25, true, false,
+         "Campo CAMPO_LIVRE, Posição em branco, Tamanho 25. O campo não cabe no Código de Barras! Posição e Tamanho "
+         "devem ser ao menos 1, e Posição + Tamanho - 1 no máximo 44."},
+        {"barra ruim, so a linha copiada", 0, "VALOR_DOCUMENTO", 4, 99, false, true, nullptr},
+        {"linha ate 47", 1, "VALOR_DOCUMENTO", 40, 8, true, true, nullptr},
+        {"linha alem de 47", 1, "VALOR_DOCUMENTO", 40, 9, false, true,
+         "Campo VALOR_DOCUMENTO, Posição 40, Tamanho 9. O campo não cabe na Linha Digitável! Posição e Tamanho devem "
+         "ser ao menos 1, e Posição + Tamanho - 1 no máximo 47."},
+    };
+    using S = bancos::ResultadoCopiaConfig;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        restaura();
+        executa(QStringLiteral("UPDATE KALVE_FIN.CONFIG_BOLETO SET POSICAO = CAST(? AS INTEGER), TAMANHO = CAST(? AS INTEGER)") +
+                    linha237,
+                {c.posicao, c.tamanho, c.tipo, QString::fromLatin1(c.campo)});
+        const QString ordem = valor(QStringLiteral("SELECT ORDEM FROM KALVE_FIN.CONFIG_BOLETO") + linha237,
+                                    {c.tipo, QString::fromLatin1(c.campo)})
+                                  .toString();
+        const QStringList antes = linhasComChave();
+        msgs.mostradas.clear();
+        msgs.respostas.clear();
+        msgs.responde(Resposta::Sim);   // 33 has lines of both types: replace them
+        bool barra = c.barra, linha = c.linha;
+        const S r = bancos::copiaConfigBoleto(conn(), 237, 33, barra, linha, msgs);
+        EXPECT_FALSE(conn().InTransaction());
+        if (!c.recusa) {
+            EXPECT_EQ(r.situacao, S::Copiada);
+            EXPECT_EQ(msgs.textos(), (QStringList{kRegrava, kEfetuada}));
+            continue;
+        }
+        EXPECT_EQ(r.situacao, S::LinhaNaoCabe);
+        EXPECT_EQ(msgs.textos(), QStringList{U("Cópia não efetuada! Linha do Banco Origem: Ordem ") + ordem +
+                                             QStringLiteral(", ") + U(c.recusa)});
+        EXPECT_EQ(msgs.mostradas.at(0).tipo, TipoMensagem::Erro);
+        EXPECT_EQ(linhasComChave(), antes);
+    }
 }
 
 // The copy dialog: the origin as the bank list gave it, both types ticked, the first one focused;

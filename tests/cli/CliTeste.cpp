@@ -194,6 +194,20 @@ TEST_P(Cli, recusasEErrosNaoDeixamImportacaoParcial)
               QJsonValue(valor(conn(), QStringLiteral("SELECT ID_IMPORTACAO_DDA FROM KALVE_FIN.IMPORTACAO_DDA")).toLongLong()));
     EXPECT_EQ(conta(conn(), QStringLiteral("KALVE_FIN.IMPORTACAO_DDA")), 1);
     EXPECT_EQ(conta(conn(), QStringLiteral("KALVE_FIN.IMPORTACAO_DDA_ITEM")), 12);
+
+    // a layout line of a boleto's bank past the bar code: refused, naming the bank and the field,
+    // and the import that --sobrepor would replace stays
+    const QStringList guardados = itens(conn());
+    conn().executa(QStringLiteral("UPDATE KALVE_FIN.CONFIG_BOLETO SET TAMANHO = 99 "
+                                  "WHERE CODIGO_BANCO = 237 AND TIPO = 0 AND NOME_CAMPO = 'VALOR_DOCUMENTO'"));
+    e = roda(QStringList(importa) << QStringLiteral("1") << QStringLiteral("--sobrepor"));
+    EXPECT_EQ(e.saida, 1) << e.err.toStdString();
+    EXPECT_TRUE(e.out.isEmpty()) << e.out.toStdString();
+    EXPECT_TRUE(e.err.contains(QStringLiteral("Boleto mal configurado, Banco: 237, Campo: VALOR_DOCUMENTO (posição 10, "
+                                              "tamanho 99)! O campo deve ficar entre as posições 1 e 44 do código de barras.")))
+        << e.err.toStdString();
+    EXPECT_FALSE(e.err.contains(QStringLiteral("Importação do Arquivo Concluída."))) << e.err.toStdString();
+    EXPECT_EQ(itens(conn()), guardados);
 }
 
 // link runs "Vincular Títulos" over the period; list shows the window's columns and formats.
@@ -879,6 +893,27 @@ TEST_P(Cli, configBoletoListaECopia)
     ASSERT_EQ(e.saida, 0) << e.err.toStdString();
     EXPECT_EQ(e.out, QStringLiteral("10 linha(s) copiada(s) do banco 341 para o banco 748.\n"));
     EXPECT_EQ(linhas(748, 9), linhas(341, 9));
+
+    // a line past its code is never copied: the copy is refused naming it, before the question
+    // that --sobrepor answers; a copy of the other type goes on
+    conn().executa(QStringLiteral("UPDATE KALVE_FIN.CONFIG_BOLETO SET POSICAO = 40, TAMANHO = 9 "
+                                  "WHERE CODIGO_BANCO = 341 AND TIPO = 1 AND NOME_CAMPO = 'VALOR_DOCUMENTO'"));
+    const QString ordem = valor(conn(), QStringLiteral("SELECT ORDEM FROM KALVE_FIN.CONFIG_BOLETO WHERE CODIGO_BANCO = 341 "
+                                                       "AND TIPO = 1 AND NOME_CAMPO = 'VALOR_DOCUMENTO'"))
+                              .toString();
+    const QStringList em748 = linhas(748, 9);
+    e = roda(QStringList(cmd) << QStringLiteral("341") << QStringLiteral("--copiar-para") << QStringLiteral("748")
+                              << QStringLiteral("--sobrepor"));
+    EXPECT_EQ(e.saida, 1);
+    EXPECT_TRUE(e.out.isEmpty()) << e.out.toStdString();
+    EXPECT_EQ(e.err, QStringLiteral("Cópia não efetuada! Linha do Banco Origem: Ordem %1, Campo VALOR_DOCUMENTO, Posição 40, "
+                                    "Tamanho 9. O campo não cabe na Linha Digitável! Posição e Tamanho devem ser ao menos 1, "
+                                    "e Posição + Tamanho - 1 no máximo 47.\n")
+                         .arg(ordem));
+    EXPECT_EQ(linhas(748, 9), em748);
+    e = roda(QStringList(cmd) << QStringLiteral("341") << QStringLiteral("--copiar-para") << QStringLiteral("748")
+                              << QStringLiteral("--tipo") << QStringLiteral("barra") << QStringLiteral("--sobrepor"));
+    EXPECT_EQ(e.saida, 0) << e.err.toStdString();
 }
 
 TEST(CliAjuda, cadaComandoTemAjudaEIdioma)

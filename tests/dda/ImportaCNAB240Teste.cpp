@@ -267,6 +267,59 @@ TEST_P(ImportaCNAB240, LinhaDaConfiguracaoQueFaltaDaValorVazio)
                                           {"DIGITO_CODIGO_BARRA", Nulo}});
 }
 
+// A configured field is cut out of the 44-character bar code only when it lies within it: one that
+// runs outside refuses the import, naming the bank and the field, and nothing changes, not even the
+// earlier import of the file that the user chose to replace. A field ending on the last character
+// is read.
+TEST_P(ImportaCNAB240, CampoConfiguradoForaDoCodigoDeBarrasRecusaSemGravarNada)
+{
+    const QString p = arquivo(Bradesco, {}, {boleto(237), boleto(341)});
+    ASSERT_EQ(importa(Bradesco, p).itensGravados, 2);
+    const QString linha341 = QStringLiteral(" WHERE CODIGO_BANCO = 341 AND TIPO = 0 AND NOME_CAMPO = ?");
+    const struct Caso {
+        const char *campo;
+        QVariant posicao, tamanho;
+        const char *mostrados;   // as the message shows them; none when the field is read
+    } casos[] = {
+        {"VALOR_DOCUMENTO", 4, 99, "(posição 4, tamanho 99)"},
+        {"CAMPO_LIVRE", 20, 26, "(posição 20, tamanho 26)"},
+        {"FATOR_VENCIMENTO", 0, 4, "(posição 0, tamanho 4)"},
+        {"FATOR_VENCIMENTO", 45, 1, "(posição 45, tamanho 1)"},
+        {"DIGITO_CODIGO_BARRA", 5, 0, "(posição 5, tamanho 0)"},
+        {"DIGITO_CODIGO_BARRA", QVariant(), 1, "(posição em branco, tamanho 1)"},
+        {"DIGITO_CODIGO_BARRA", 44, QVariant(), "(posição 44, tamanho em branco)"},
+        {"DIGITO_CODIGO_BARRA", 44, 1, nullptr},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.campo) + " " + c.posicao.toString().toStdString() + "/" + c.tamanho.toString().toStdString());
+        const QVariant posicao = valor(QStringLiteral("SELECT POSICAO FROM KALVE_FIN.CONFIG_BOLETO") + linha341,
+                                       {QString::fromLatin1(c.campo)});
+        const QVariant tamanho = valor(QStringLiteral("SELECT TAMANHO FROM KALVE_FIN.CONFIG_BOLETO") + linha341,
+                                       {QString::fromLatin1(c.campo)});
+        const QString muda = QStringLiteral("UPDATE KALVE_FIN.CONFIG_BOLETO SET POSICAO = CAST(? AS INTEGER), "
+                                            "TAMANHO = CAST(? AS INTEGER)") + linha341;
+        executa(muda, {c.posicao, c.tamanho, QString::fromLatin1(c.campo)});
+        const std::string antes = estado();
+        m_msgs.mostradas.clear();
+        m_msgs.responde(Resposta::Sim);   // the file again, in place of the earlier import
+        if (c.mostrados) {
+            EXPECT_THROW(importa(Bradesco, p), EAbort);
+            EXPECT_EQ(estado(), antes);
+            EXPECT_FALSE(conn().InTransaction());
+            ASSERT_EQ(m_msgs.mostradas.size(), 2u);
+            EXPECT_EQ(m_msgs.mostradas[1].tipo, TipoMensagem::Aviso);
+            EXPECT_EQ(s(m_msgs.mostradas[1].texto),
+                      "Boleto mal configurado, Banco: 341, Campo: " + std::string(c.campo) + " " + c.mostrados +
+                          "! O campo deve ficar entre as posições 1 e 44 do código de barras. Por favor, verifique! ");
+        } else {
+            const auto r = importa(Bradesco, p);
+            const QString barra = codigoBarrasFebraban(341, DiaBase, 48765, boleto().campoLivre);
+            EXPECT_EQ(itens(r.idImportacao).at(1).at("DIGITO_CODIGO_BARRA"), s(barra.right(1)));
+        }
+        executa(muda, {posicao, tamanho, QString::fromLatin1(c.campo)});
+    }
+}
+
 TEST_P(ImportaCNAB240, SegmentoHSemGNaoGravaNada)
 {
     LinhaFixa h(240);

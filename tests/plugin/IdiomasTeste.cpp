@@ -1,8 +1,10 @@
 #include "support/BancoTeste.h"
 
+#include "banks/U_BancoDetalheCheque.h"
 #include "dda/U_IntegracaoDDA.h"
 #include "dda/U_PesquisaTitulosComSimilaridade.h"
 #include "db/Erros.h"
+#include "db/Query.h"
 #include "framework/grade/ExportaGridExcel.h"
 #include "framework/grade/Grade.h"
 #include "framework/janelas/C_EntryGrid5.h"
@@ -208,6 +210,29 @@ TEST_F(Idiomas, janelaDDAEPesquisaDeSimilaresFalamNoIdiomaAtivo)
     idioma(1);
     EXPECT_EQ(u8(dda.findChild<QLabel *>(QStringLiteral("lbl_A"))->text()), "a");
     EXPECT_EQ(u8(itens(similares.ComboBox2)), "Iniciado|Finalizado|Contendo|=|<|<=|>|>=|<>");
+}
+
+// The drawn cheque's fixed labels show their whole text in each language, inside the drawing and
+// clear of the element that follows them on the line.
+TEST_F(Idiomas, rotulosDoChequeInteirosEmCadaIdioma)
+{
+    db::Query banco(Data_Base());   // no record: the labels do not depend on one
+    TF_BancoDetalheCheque cheque(banco);
+    const std::pair<QLabel *, QWidget *> rotulos[] = {
+        {cheque.L_Pague, cheque.B_Extenso1}, {cheque.L_Nominal, cheque.B_Nominal}, {cheque.L_Assinatura, nullptr}};
+    for (int i : {1, 2, 3}) {
+        idioma(i);
+        for (const auto &[rotulo, seguinte] : rotulos) {
+            SCOPED_TRACE(std::to_string(i) + " " + u8(rotulo->text()));
+            EXPECT_LE(rotulo->fontMetrics().horizontalAdvance(rotulo->text()), rotulo->contentsRect().width());
+            EXPECT_TRUE(cheque.Panel1->rect().contains(rotulo->geometry()));
+            if (seguinte) {
+                EXPECT_FALSE(rotulo->geometry().intersects(seguinte->geometry()));
+                EXPECT_TRUE(cheque.Panel1->rect().contains(seguinte->geometry()));
+            }
+        }
+    }
+    EXPECT_EQ(u8(cheque.L_Nominal->text()), "To the order of");   // the last language was the one shown
 }
 
 TEST_F(Idiomas, exportacaoFalaNoIdiomaAtivo)

@@ -2,6 +2,7 @@
 
 #include "db/Query.h"
 #include "db/Transacao.h"
+#include "shared/CodigoBarras.h"
 #include "shared/Mensagens.h"
 #include "shared/RotinasServidor.h"
 
@@ -85,6 +86,40 @@ qint64 proximaOrdem(db::Connection &conn)
     return q.Fields(0).AsInteger();
 }
 
+// ---------------------------------------------------------------- where the line's field lies
+
+int tamanhoDoTipo(int tipo)
+{
+    switch (tipo) {
+    case CodigoBarra: return TamanhoCodigoBarra;
+    case LinhaDigitavel: return TamanhoLinhaDigitavel;
+    default: return 0;
+    }
+}
+
+bool linhaCabe(int tipo, const QVariant &posicao, const QVariant &tamanho)
+{
+    const int total = tamanhoDoTipo(tipo);
+    if (total == 0)
+        return true;
+    bool posicaoNumero = false, tamanhoNumero = false;
+    const qint64 p = posicao.toLongLong(&posicaoNumero);
+    const qint64 t = tamanho.toLongLong(&tamanhoNumero);
+    return !posicao.isNull() && !tamanho.isNull() && posicaoNumero && tamanhoNumero && campoCabeNoCodigo(p, t, total);
+}
+
+QString msgLinhaNaoCabe(int tipo)
+{
+    const char *texto = tipo == LinhaDigitavel
+                            ? QT_TRANSLATE_NOOP("TF_BancoConfigBoleto",
+                                                "O campo não cabe na Linha Digitável! Posição e Tamanho devem ser ao "
+                                                "menos 1, e Posição + Tamanho - 1 no máximo %1.")
+                            : QT_TRANSLATE_NOOP("TF_BancoConfigBoleto",
+                                                "O campo não cabe no Código de Barras! Posição e Tamanho devem ser ao "
+                                                "menos 1, e Posição + Tamanho - 1 no máximo %1.");
+    return QCoreApplication::translate("TF_BancoConfigBoleto", texto).arg(tamanhoDoTipo(tipo));
+}
+
 // ---------------------------------------------------------------- one bank's lines
 
 std::vector<LinhaConfigBoleto> linhasConfigBoleto(db::Connection &conn, qint64 banco)
@@ -116,6 +151,19 @@ QVariant nomeBancoCadastrado(db::Connection &conn, qint64 banco)
 // ---------------------------------------------------------------- the copy
 
 namespace {
+
+// The copy's refusal of a line of the origin, naming it by what the bank detail lists.
+QString msgLinhaNaoCopiada(const LinhaConfigBoleto &l)
+{
+    const auto numero = [](const QVariant &v) {
+        return v.isNull() ? QCoreApplication::translate("TF_BancoCopiaConfigBoleto", "em branco") : v.toString();
+    };
+    // one pass: a field name holding "%2" stays as it is
+    return QCoreApplication::translate("TF_BancoCopiaConfigBoleto",
+                                       "Cópia não efetuada! Linha do Banco Origem: Ordem %1, Campo %2, Posição %3, "
+                                       "Tamanho %4. %5")
+        .arg(numero(l.ordem), l.campo, numero(l.posicao), numero(l.tamanho), msgLinhaNaoCabe(l.tipo));
+}
 
 // The copy's type condition: with both types ticked none, so that every line of the bank counts,
 // as the original's "all types" did.
@@ -219,6 +267,14 @@ ResultadoCopiaConfig copiaConfigBoleto(db::Connection &conn, qint64 origem, qint
         mensagens.aviso(QCoreApplication::translate("TF_BancoCopiaConfigBoleto", "O Banco Origem não possui configurações a copiar!"));
         r.situacao = ResultadoCopiaConfig::SemTipo;
         return r;
+    }
+    for (const LinhaConfigBoleto &l : linhasConfigBoleto(conn, origem)) {
+        const bool copiada = (barra && linha) || l.tipo == (barra ? CodigoBarra : LinhaDigitavel);
+        if (copiada && !linhaCabe(l.tipo, l.posicao, l.tamanho)) {
+            mensagens.erro(msgLinhaNaoCopiada(l));
+            r.situacao = ResultadoCopiaConfig::LinhaNaoCabe;
+            return r;
+        }
     }
     if (contaLinhas(conn, destino, barra, linha) > 0 &&
         mensagens.confirma(QCoreApplication::translate("TF_BancoCopiaConfigBoleto",

@@ -4,6 +4,7 @@
 #include "db/InsercaoEmLote.h"
 #include "db/Query.h"
 #include "server/KalveServer.h"
+#include "shared/CodigoBarras.h"
 #include "shared/RotinasServidor.h"
 
 #include <QCoreApplication>
@@ -42,6 +43,10 @@ const char *const MsgOutraEmpresa = QT_TRANSLATE_NOOP(
     "ImportacaoDDA", "A empresa do arquivo selecionado não é a mesma selecionada na tela! Por favor, verifique! ");
 const char *const MsgBoletoNaoConfigurado =
     QT_TRANSLATE_NOOP("ImportacaoDDA", "Boleto não configurado, Banco: %1! Por favor, verifique! ");
+const char *const MsgForaDoCodigo = QT_TRANSLATE_NOOP(
+    "ImportacaoDDA", "Boleto mal configurado, Banco: %1, Campo: %2 (posição %3, tamanho %4)! O campo deve ficar entre "
+                     "as posições 1 e %5 do código de barras. Por favor, verifique! ");
+const char *const MsgEmBranco = QT_TRANSLATE_NOOP("ImportacaoDDA", "em branco");
 const char *const MsgConcluida = QT_TRANSLATE_NOOP("ImportacaoDDA", "Importação do Arquivo Concluída.");
 const char *const EtapaLeitura = QT_TRANSLATE_NOOP("ImportacaoDDA", "Lendo arquivo");
 const char *const EtapaGravacao = QT_TRANSLATE_NOOP("ImportacaoDDA", "Gravando boletos");
@@ -146,15 +151,6 @@ Texto apara(Texto v)
 
 // Characters de..ate (1-based, both included) of a line whose length is already checked.
 Texto posicoes(Texto linha, int de, int ate) { return linha.sliced(de - 1, ate - de + 1); }
-
-// A part of a barcode by a configured position and length, forgiving as the ERP's string copy is:
-// a start before the first character counts from the first, a length past the end is cut.
-Texto copia(Texto s, qint64 posicao, qint64 tamanho)
-{
-    qint64 inicio = posicao < 1 ? 0 : std::min<qint64>(posicao - 1, s.size());
-    tamanho = std::clamp<qint64>(tamanho, 0, s.size() - inicio);
-    return s.sliced(inicio, tamanho);
-}
 
 bool soDigitos(Texto v)
 {
@@ -601,9 +597,11 @@ private:
     std::vector<PorValor> m_porValor;
 };
 
+// Where a configured field lies in the bar code; read only once it is known to lie within it.
 struct Faixa {
     qint64 posicao = 0;
     qint64 tamanho = 0;
+    Texto de(Texto codigoBarra) const { return codigoBarra.sliced(posicao - 1, tamanho); }
 };
 
 struct ConfigCodigoBarras {
@@ -1128,10 +1126,9 @@ const ConfigCodigoBarras &Importador::configuracao(qint64 banco)
     db::Campo &posicao = m_qConfig.FieldByName(QStringLiteral("POSICAO"));
     db::Campo &tamanho = m_qConfig.FieldByName(QStringLiteral("TAMANHO"));
     db::Campo &tipo = m_qConfig.FieldByName(QStringLiteral("ID_TIPO_CODBAR"));
+    QString foraDoCodigo;
     for (m_qConfig.First(); !m_qConfig.Eof(); m_qConfig.Next()) {
         const QString campo = nome.AsString();
-        // An empty position or length reads as 0, as the ERP's field access does.
-        const Faixa f{posicao.IsNull() ? 0 : posicao.AsInteger(), tamanho.IsNull() ? 0 : tamanho.AsInteger()};
         std::optional<Faixa> *destino = campo == u"VALOR_DOCUMENTO"       ? &c.valor
                                         : campo == u"FATOR_VENCIMENTO"    ? &c.fator
                                         : campo == u"CAMPO_LIVRE"         ? &c.campoLivre
@@ -1140,11 +1137,25 @@ const ConfigCodigoBarras &Importador::configuracao(qint64 banco)
         // The first row of a name is the one used.
         if (!destino || *destino)
             continue;
-        *destino = f;
+        // A field past the bar code's ends would be read cut, and stored as if it were the
+        // boleto's: the bank's layout is wrong, and the file waits until it is corrected.
+        if (posicao.IsNull() || tamanho.IsNull() ||
+            !campoCabeNoCodigo(posicao.AsInteger(), tamanho.AsInteger(), TamanhoCodigoBarra)) {
+            const auto numero = [](const db::Campo &v) { return v.IsNull() ? tr(MsgEmBranco) : v.AsString(); };
+            foraDoCodigo = tr(MsgForaDoCodigo)
+                               .arg(QString::number(banco), campo, numero(posicao), numero(tamanho),
+                                    QString::number(TamanhoCodigoBarra));
+            break;
+        }
+        *destino = Faixa{posicao.AsInteger(), tamanho.AsInteger()};
         if (destino == &c.valor && !tipo.IsNull())
             c.idTipoCodbar = tipo.AsInteger();
     }
     m_qConfig.Close();
+    if (!foraDoCodigo.isEmpty()) {
+        m_ctx.mensagens.aviso(foraDoCodigo);
+        Abort();
+    }
     return *m_configs.insert(banco, c);
 }
 
@@ -1163,7 +1174,7 @@ void Importador::camposCodigoBarras(Item &it, const Leitor &l)
     }
     it.idTipoCodbar = c.idTipoCodbar;
     // The amount's last two digits are its cents.
-    const Texto valor = apara(copia(barra, c.valor->posicao, c.valor->tamanho));
+    const Texto valor = apara(c.valor->de(barra));
     std::optional<Decimal> pagamento;
     if (!valor.isEmpty() && soDigitos(valor)) {
         if (const auto centavos = paraInteiro(valor); centavos && cabeNaColuna(Decimal::deCentavos(*centavos)))
@@ -1172,11 +1183,11 @@ void Importador::camposCodigoBarras(Item &it, const Leitor &l)
     if (!pagamento)
         l.falha(18, 61, "VALOR_PAGAMENTO", valor, QT_TRANSLATE_NOOP("ImportacaoDDA", "um valor válido"));
     it.valorPagamento = pagamento;
-    it.fatorVencimento = c.fator ? apara(copia(barra, c.fator->posicao, c.fator->tamanho)) : Texto();
-    it.campoLivre = c.campoLivre ? apara(copia(barra, c.campoLivre->posicao, c.campoLivre->tamanho)) : Texto();
+    it.fatorVencimento = c.fator ? apara(c.fator->de(barra)) : Texto();
+    it.campoLivre = c.campoLivre ? apara(c.campoLivre->de(barra)) : Texto();
     it.digitoCodBarra.reset();
     if (c.digito) {
-        const Texto digito = copia(barra, c.digito->posicao, c.digito->tamanho);
+        const Texto digito = c.digito->de(barra);
         if (!apara(digito).isEmpty()) {
             const auto n = paraInteiro(digito);
             if (!n)
