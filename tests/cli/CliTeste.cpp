@@ -454,6 +454,21 @@ TEST_P(Cli, confirmaEDesfazOsVinculados)
     }
 }
 
+// Importing the file again over confirmed boletos says, before the answer, what goes with them.
+TEST_P(Cli, sobreporDizOQueSeDesfaz)
+{
+    importaDemo();
+    Execucao e = roda(banco() << QStringLiteral("confirm") << periodo() << QStringLiteral("--mesmo-assim"));
+    ASSERT_EQ(e.saida, 0) << e.err.toStdString();
+    e = roda(banco() << QStringLiteral("import") << retornoDemo() << QStringLiteral("--empresa") << QStringLiteral("1")
+                     << QStringLiteral("--sobrepor"));
+    ASSERT_EQ(e.saida, 0) << e.err.toStdString();
+    EXPECT_TRUE(e.err.startsWith(QStringLiteral("Atenção! Este Arquivo já foi importado anteriormente! Deseja sobrepor as "
+                                                "informações? \n10 boletos confirmados serão desfeitos. [Sim]\n")))
+        << e.err.toStdString();
+    EXPECT_EQ(valor(conn(), QStringLiteral("SELECT COUNT(*) FROM KALVE_FIN.IMPORTACAO_DDA_ITEM WHERE ATUALIZADO = 1")).toInt(), 0);
+}
+
 // A boleto ticked while it was pending is handed over as "link" gives it its title; one that may
 // pay its title twice stays pending, said on standard error, unless --mesmo-assim.
 TEST_P(Cli, vinculaBoletoMarcadoPendenteEEntrega)

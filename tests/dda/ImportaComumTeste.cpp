@@ -189,6 +189,45 @@ TEST_P(ImportaComum, ArquivoJaImportado)
     }
 }
 
+// The overwrite question says first what of the clerk's work on the earlier import goes with it:
+// its confirmed boletos and the links its own search would not make again.
+TEST_P(ImportaComum, SobreporDizQuantosConfirmadosEVinculosAMaoSeDesfazem)
+{
+    const LeiauteRetorno l = LeiauteRetorno::BradescoCNAB240;
+    CabecalhoRetorno c;
+    c.numeroRetorno = 900;
+    QList<BoletoRetorno> boletos;
+    for (const char *cnpj : {"11222333000181", "11222333000181", "55666777000100"}) {
+        BoletoRetorno b;
+        b.cnpj = QString::fromLatin1(cnpj);
+        b.valorDoc = 50000;
+        boletos << b;
+    }
+    const QString p = arquivo(l, c, boletos);
+    const auto primeira = importa(l, p);
+    const std::vector<Linha> it = itens(primeira.idImportacao);
+    ASSERT_EQ(it.size(), 3u);
+    ASSERT_EQ(it[2].at("SEQUENCIAL_TITULO_PAGAR"), "104");
+    const auto id = [&](int i) { return QString::fromStdString(it[size_t(i)].at("ID_IMPORTACAO_DDA_ITEM")); };
+    const auto pergunta = [&](const QString &desfeito) {
+        m_msgs.responde(Resposta::Nao);
+        recusa(l, p, TipoMensagem::Confirmacao, desfeito.isEmpty() ? Sobrepor : Sobrepor + QLatin1Char('\n') + desfeito);
+    };
+    pergunta({});
+    executa(QStringLiteral("UPDATE KALVE_FIN.IMPORTACAO_DDA_ITEM SET ATUALIZADO = 1 WHERE ID_IMPORTACAO_DDA_ITEM IN (%1, %2)")
+                .arg(id(0), id(1)));
+    pergunta(QString::fromUtf8("2 boletos confirmados serão desfeitos."));
+    executa(QStringLiteral("UPDATE KALVE_FIN.IMPORTACAO_DDA_ITEM SET SEQUENCIAL_TITULO_PAGAR = 105 WHERE ID_IMPORTACAO_DDA_ITEM = %1")
+                .arg(id(2)));
+    pergunta(QString::fromUtf8("2 boletos confirmados e 1 vínculo feito à mão serão desfeitos."));
+    executa(QStringLiteral("UPDATE KALVE_FIN.IMPORTACAO_DDA_ITEM SET ATUALIZADO = 0"));
+    pergunta(QString::fromUtf8("1 vínculo feito à mão será desfeito."));
+    // a link undone by hand is made again by the new import: nothing of it is lost
+    executa(QStringLiteral("UPDATE KALVE_FIN.IMPORTACAO_DDA_ITEM SET SEQUENCIAL_TITULO_PAGAR = NULL WHERE ID_IMPORTACAO_DDA_ITEM = %1")
+                .arg(id(2)));
+    pergunta({});
+}
+
 // Yes to overwrite, then a field that does not convert on the file's last boleto: the earlier
 // import is still there, exactly as it was.
 TEST_P(ImportaComum, SobreposicaoQueFalhaGuardaAImportacaoAnterior)

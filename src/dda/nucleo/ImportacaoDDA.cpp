@@ -660,6 +660,7 @@ private:
     std::optional<qint64> importacaoAnterior(const Cabecalho &c);
     qint64 empresaDoArquivo(const Cabecalho &c);
     void desfazImportacao(qint64 id);
+    QString desfeitoAoSobrepor(qint64 id);
     void insereCabecalho(const Cabecalho &c);
     void gravaItens();
     void gravaItensCNAB500(Progresso &p);
@@ -708,9 +709,14 @@ ResultadoImportacaoDDA Importador::executa()
     }
     Cabecalho c = leCabecalho(cabecalho);
 
-    // An earlier import of the file is replaced only when the user says so.
+    // An earlier import of the file is replaced only when the user says so, told what of the
+    // clerk's work on it goes too.
     const auto sobrepoe = [this](std::optional<qint64> id) {
-        if (id && m_ctx.mensagens.confirma(tr(MsgSobrepor)) != Resposta::Sim)
+        if (!id)
+            return id;
+        const QString desfeito = desfeitoAoSobrepor(*id);
+        if (m_ctx.mensagens.confirma(tr(MsgSobrepor) + (desfeito.isEmpty() ? QString() : QLatin1Char('\n') + desfeito)) !=
+            Resposta::Sim)
             Abort();
         return id;
     };
@@ -888,6 +894,54 @@ qint64 Importador::empresaDoArquivo(const Cabecalho &c)
     }
     m_ctx.mensagens.aviso(tr(MsgCnpjDesconhecido));
     Abort();
+}
+
+// What replacing the earlier import undoes that the new one will not do again: its confirmed
+// boletos (their hand-over and occurrence go with them), and the links its own title search
+// would not make, those made by hand. Empty when there is neither.
+QString Importador::desfeitoAoSobrepor(qint64 id)
+{
+    db::Query q(m_conn);
+    q.SQL = QStringList{
+        QStringLiteral("SELECT I.ID_IMPORTACAO_DDA_ITEM, I.CNPJ_FORNECEDOR, I.CODIGO_FORNECEDOR, I.VALOR_DOC, I.DATA_VENCIMENTO,"),
+        QStringLiteral("       I.SEQUENCIAL_TITULO_PAGAR, I.ATUALIZADO, H.CODIGO_EMPRESA"),
+        QStringLiteral("  FROM KALVE_FIN.IMPORTACAO_DDA_ITEM I"),
+        QStringLiteral("  JOIN KALVE_FIN.IMPORTACAO_DDA H ON H.ID_IMPORTACAO_DDA = I.ID_IMPORTACAO_DDA"),
+        QStringLiteral(" WHERE I.ID_IMPORTACAO_DDA = :ID_IMPORTACAO_DDA AND I.SEQUENCIAL_TITULO_PAGAR IS NOT NULL"),
+    };
+    q.ParamByName(QStringLiteral("ID_IMPORTACAO_DDA")).setAsInteger(id);
+    // the search the import runs: all companies, or the chosen one, which is the file's
+    qint64 empresa = 0;
+    int confirmados = 0;
+    QList<PendenteVinculo> vinculados;
+    QHash<qint64, qint64> titulos;
+    q.Percorre([&](const QVariantList &v) {
+        PendenteVinculo p;
+        p.item = v[0].toLongLong();
+        p.cnpj = v[1].toString();
+        p.fornecedor = v[2].toLongLong();
+        if (!v[3].isNull())
+            p.valorDoc = db::converteParaTipo(v[3], db::TipoCampo::Decimal).value<Decimal>().arredondado(2);
+        if (!v[4].isNull())
+            p.vencimento = db::converteParaTipo(v[4], db::TipoCampo::Data).toDate();
+        vinculados << p;
+        titulos.insert(p.item, v[5].toLongLong());
+        confirmados += v[6].toInt() == 1;
+        empresa = m_ctx.empresa == 0 ? 0 : v[7].toLongLong();
+    });
+    const QHash<qint64, qint64> refeitos = TitulosParaVincular(m_conn, vinculados, empresa);
+    int manuais = 0;
+    for (auto t = titulos.constBegin(); t != titulos.constEnd(); ++t)
+        manuais += refeitos.value(t.key()) != t.value();
+
+    QStringList partes;
+    if (confirmados > 0)
+        partes << (confirmados == 1 ? tr("1 boleto confirmado") : tr("%1 boletos confirmados").arg(confirmados));
+    if (manuais > 0)
+        partes << (manuais == 1 ? tr("1 vínculo feito à mão") : tr("%1 vínculos feitos à mão").arg(manuais));
+    if (partes.isEmpty())
+        return {};
+    return partes.join(tr(" e ")) + (confirmados + manuais > 1 ? tr(" serão desfeitos.") : tr(" será desfeito."));
 }
 
 void Importador::desfazImportacao(qint64 id)
