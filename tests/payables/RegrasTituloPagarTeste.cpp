@@ -1026,6 +1026,36 @@ TEST_P(RegrasTitulo, PesquisasDosCamposPelosDoisDialogos)
     EXPECT_EQ(campo("CODIGO_EMPRESA").AsInteger(), 3);
 }
 
+// A species released with the user typed in lower case and blanks around is the user's wherever
+// species are checked: the title opens, and its leave rule, look-up and save accept it.
+TEST_P(RegrasTitulo, EspecieLiberadaComOUsuarioEmOutraCaixa)
+{
+    executa(QStringLiteral("DELETE FROM KALVE_FIN.ESPECIE_TITULO_USUARIO WHERE SEQUENCIAL_ESPECIE_TITULO = "
+                           "(SELECT SEQUENCIAL_ESPECIE_TITULO FROM KALVE_FIN.ESPECIE_TITULO WHERE CODIGO_ESPECIE = 'CT')"));
+    executa(QStringLiteral("INSERT INTO KALVE_FIN.ESPECIE_TITULO_USUARIO (SEQUENCIAL_ESPECIE_TITULO, USUARIO) "
+                           "SELECT SEQUENCIAL_ESPECIE_TITULO, ' ' || LOWER(USUARIO()) || ' ' FROM KALVE_FIN.ESPECIE_TITULO "
+                           "WHERE CODIGO_ESPECIE = 'CT'"));
+    const QVariant ct = valor(QStringLiteral("SELECT SEQUENCIAL_ESPECIE_TITULO FROM KALVE_FIN.ESPECIE_TITULO WHERE CODIGO_ESPECIE = 'CT'"));
+    titulo(9703, {{QStringLiteral("SEQUENCIAL_ESPECIE_TITULO"), ct}});
+    TF_Titulo_Pagar lista(conn());
+    EXPECT_TRUE(lista.abre(1, 9703));
+
+    abre(9703);
+    campo("CODIGO_ESPECIE").setValue(QStringLiteral("NF"));
+    campo("CODIGO_ESPECIE").setValue(QStringLiteral("CT"));
+    regras->saiEspecie();
+    EXPECT_FALSE(campo("DESCRICAO_ESPECIE_TITULO").AsString().isEmpty());
+    const PesquisaTitulo p = regras->pesquisa(RegrasTituloPagar::Pesquisa::Especie);
+    db::Query d(conn());
+    d.SQL = p.SQL;
+    d.Open();
+    EXPECT_TRUE(d.Locate(QStringLiteral("Código"), QStringLiteral("CT")));
+    d.Close();
+    campo("VALOR").setValue(QStringLiteral("1234.56"));
+    EXPECT_TRUE(grava()) << mensagens.textos().join(QLatin1Char('|')).toStdString();
+    confere(servidor(9703, QStringLiteral("VALOR")), V("1234.56"), "gravado VALOR");
+}
+
 TEST_P(RegrasTitulo, AuxiliaresDaJanela)
 {
     titulo(9801, {{QStringLiteral("CODIGO_INDICE"), 3}});

@@ -483,7 +483,8 @@ void RegrasTituloPagar::saiEspecie()
                        QStringLiteral(" WHERE E.CODIGO_ESPECIE = :CODIGO_ESPECIE"),
                        QStringLiteral("   AND EXISTS (SELECT 1 FROM KALVE_FIN.ESPECIE_TITULO_USUARIO U"),
                        QStringLiteral("                WHERE U.SEQUENCIAL_ESPECIE_TITULO = E.SEQUENCIAL_ESPECIE_TITULO"),
-                       QStringLiteral("                  AND U.USUARIO = TRIM(USUARIO()))")},
+                       QStringLiteral("                  AND ") +
+                           UsuarioDaLiberacao(QStringLiteral("U.USUARIO"), QStringLiteral("USUARIO()")) + QLatin1Char(')')},
                       {{QStringLiteral("CODIGO_ESPECIE"), codigo}});
     if (!temLinha(*q)) {
         m_mensagens.informacao(texto(QT_TRANSLATE_NOOP(
@@ -759,7 +760,8 @@ PesquisaTitulo RegrasTituloPagar::pesquisa(Pesquisa p)
                             QStringLiteral("  from KALVE_FIN.ESPECIE_TITULO E"),
                             QStringLiteral(" where exists (select 1 from KALVE_FIN.ESPECIE_TITULO_USUARIO U"),
                             QStringLiteral("                where U.SEQUENCIAL_ESPECIE_TITULO = E.SEQUENCIAL_ESPECIE_TITULO"),
-                            QStringLiteral("                  and U.USUARIO = TRIM(USUARIO()))"),
+                            QStringLiteral("                  and ") +
+                                UsuarioDaLiberacao(QStringLiteral("U.USUARIO"), QStringLiteral("USUARIO()")) + QLatin1Char(')'),
                             QStringLiteral(" order by E.DESCRICAO")};
         r.ResultField = 2;
         r.campo = QStringLiteral("CODIGO_ESPECIE");
@@ -1016,7 +1018,8 @@ void RegrasTituloPagar::BeforePost()
     // 12. a species the user may use
     if (nulo(valor(m_conn,
                    {QStringLiteral("SELECT SEQUENCIAL_ESPECIE_TITULO FROM KALVE_FIN.ESPECIE_TITULO_USUARIO"),
-                    QStringLiteral(" WHERE SEQUENCIAL_ESPECIE_TITULO = :SEQUENCIAL_ESPECIE_TITULO AND USUARIO = TRIM(USUARIO())")},
+                    QStringLiteral(" WHERE SEQUENCIAL_ESPECIE_TITULO = :SEQUENCIAL_ESPECIE_TITULO AND ") +
+                        UsuarioDaLiberacao(QStringLiteral("USUARIO"), QStringLiteral("USUARIO()"))},
                    {{QStringLiteral("SEQUENCIAL_ESPECIE_TITULO"), campo(QStringLiteral("SEQUENCIAL_ESPECIE_TITULO")).Value()}}))) {
         m_mensagens.erro(texto(QT_TRANSLATE_NOOP(
             "TF_Titulo_Pagar_Detalhe", "Espécie de título não permitida para o usuário! Por favor, verifique!")));

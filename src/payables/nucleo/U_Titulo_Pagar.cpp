@@ -226,9 +226,6 @@ QStringList sqlTituloPagar()
         {"CRITERIO-D", "T.DATA_BAIXA > '1500-01-01'"},
         {"CRITERIO-F", "(T.DATA_VENCIMENTO >= :HOJE OR T.DATA_BAIXA IS NOT NULL)"},
         {"CRITERIO-U", "T.USUARIO_CRIACAO = :USUARIO"},
-        {"CRITERIO-U2", "EXISTS (SELECT 1 FROM KALVE_FIN.ESPECIE_TITULO_USUARIO ETU"
-                        " WHERE ETU.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO"
-                        " AND UPPER(ETU.USUARIO) = UPPER(:USUARIO))"},
         {"CRITERIO-E", "T.CODIGO_EMPRESA = :EMPRESA"},
         {"CRITERIO-R", "T.DATA_BAIXA IS NULL AND EXISTS (SELECT 1 FROM KALVE_FIN.ITEM_PAGAMENTO_ELETRONICO IPE"
                        " WHERE IPE.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR AND IPE.RETORNO IS NULL)"},
@@ -247,6 +244,10 @@ QStringList sqlTituloPagar()
     };
     for (const auto &b : blocos)
         sql << bloco(QLatin1String(b.nome), QLatin1String(b.condicao));
+    sql << bloco(QStringLiteral("CRITERIO-U2"),
+                 QStringLiteral("EXISTS (SELECT 1 FROM KALVE_FIN.ESPECIE_TITULO_USUARIO ETU"
+                                " WHERE ETU.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO AND ") +
+                     UsuarioDaLiberacao(QStringLiteral("ETU.USUARIO"), QStringLiteral(":USUARIO")) + QLatin1Char(')'));
     return sql;
 }
 
@@ -499,6 +500,11 @@ bool MostraCotacaoDia(db::Connection &conn, const QVariant &codigoIndice)
             return false;
     }
     return true;
+}
+
+QString UsuarioDaLiberacao(const QString &coluna, const QString &usuario)
+{
+    return QStringLiteral("UPPER(TRIM(%1)) = UPPER(TRIM(%2))").arg(coluna, usuario);
 }
 
 QString DescricaoOrigem(const QString &codigo)

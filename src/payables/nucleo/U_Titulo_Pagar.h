@@ -11,6 +11,11 @@
 
 namespace kalve {
 
+// Whether a species release row's user is the one named: both trimmed and in upper case, since
+// the rows are typed by hand. The same comparison wherever species are checked, or a title that
+// opens could not be saved.
+QString UsuarioDaLiberacao(const QString &coluna, const QString &usuario);
+
 // The ERP's payable-title list window; in this library nothing of the list is shown, so it is only
 // the hidden holder of the consulted title, kept as a plain object.
 class TF_Titulo_Pagar {
