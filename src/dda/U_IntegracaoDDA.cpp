@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QProgressDialog>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
@@ -280,8 +281,15 @@ QList<qint64> TF_IntegracaoDDA::itensNaOrdem() const
 
 void TF_IntegracaoDDA::b_detalheClick()
 {
-    if (const std::optional<TituloDaLinha> t = m_lista->tituloDaLinha())
-        abreTituloParaConsulta(this, t->empresa, t->chave);
+    const std::optional<TituloDaLinha> t = m_lista->tituloDaLinha();
+    if (!t)
+        return;
+    abreTituloParaConsulta(this, t->empresa, t->chave);
+    // what the title window saved shows at once, with the grid where the clerk left it
+    QScrollBar *rolagem = cxGridDDA->visao()->horizontalScrollBar();
+    const int posicao = rolagem->value();
+    m_lista->releLinhaAtual();
+    rolagem->setValue(posicao);
 }
 
 namespace {

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -142,6 +143,42 @@ TEST_P(JanelaDDA, TituloAbreOVinculadoParaConsultaEOPendenteDaAMensagem)
     janela->b_detalhe->click();
     EXPECT_EQ(abertos.size(), 2);
     EXPECT_EQ(mensagens.textos(), QStringList{U("Título não identificado! Por favor, verifique!")});
+}
+
+// A due date saved in the title window shows on the row at once, the grid scrolled as it was.
+TEST_P(JanelaDDA, TituloGravadoApareceNaLinhaSemMexerNaRolagem)
+{
+    cabecalho(801, 1, 237, dia(0));
+    item({.id = 1, .importacao = 801, .titulo = 9001});
+    titulo(9001, QStringLiteral("1000.00"));
+    executa(QStringLiteral("UPDATE KALVE_FIN.TITULO_PAGAR SET ORIGEM = 'D', SEQUENCIAL_ESPECIE_TITULO = (SELECT MIN(SEQUENCIAL_ESPECIE_TITULO) "
+                           "FROM KALVE_FIN.ESPECIE_TITULO_USUARIO WHERE USUARIO = USUARIO()) WHERE SEQUENCIAL_TITULO_PAGAR = 9001"));
+    abre();
+    vaiParaLinha(linhaDoItem(1));
+    QScrollBar *rolagem = grade().visao()->horizontalScrollBar();
+    ASSERT_GT(rolagem->maximum(), 300);
+    rolagem->setValue(300);
+    const QDate novo = hoje.addDays(40);
+    instalaGanchoModal([&](QDialog *d) {
+        auto *t = qobject_cast<TF_Titulo_Pagar_Detalhe *>(d);
+        if (!t)
+            return int(QDialog::Rejected);
+        t->show();
+        QApplication::setActiveWindow(t);
+        t->dtVencimento->setFocus();
+        t->dtVencimento->selectAll();
+        QTest::keyClicks(t->dtVencimento, novo.toString(QStringLiteral("ddMMyyyy")));
+        t->B_Sair->setFocus();
+        mensagens.responde(Resposta::Sim);   // save?
+        QTest::keyClick(t, Qt::Key_Escape);
+        t->hide();
+        return t->result();
+    });
+    janela->b_detalhe->click();
+    EXPECT_EQ(valor(QStringLiteral("SELECT DATA_VENCIMENTO FROM KALVE_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 9001")).toDate(),
+              novo) << mensagens.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(grade().textoCelula(linhaDoItem(1), coluna("DATA_VENCIMENTO_TIT")), novo.toString(QStringLiteral("dd/MM/yyyy")));
+    EXPECT_EQ(rolagem->value(), 300);
 }
 
 TEST_P(JanelaDDA, VincularRefazAPesquisaComOPeriodoQueATelaMostra)

@@ -60,7 +60,7 @@ protected:
 TEST_P(ExportaGridExcelTeste, gravaTodasAsLinhasComLegendasEFormatos)
 {
     const QString arquivo = caminho(QStringLiteral("planilha.xlsx"));
-    msgs.escolheArquivo(arquivo);
+    msgs.escolheArquivo(caminho(QStringLiteral("planilha")));   // typed without extension
     ExportaGridExcel(*grade);
     EXPECT_EQ(msgs.titulosDeArquivo, QStringList{QStringLiteral("Exportar dados do grid")});
     EXPECT_EQ(msgs.textos(), QStringList{Concluida});
@@ -119,7 +119,6 @@ TEST_P(ExportaGridExcelTeste, recusasECancelamento)
     };
     const Caso casos[] = {
         {"cancelado", std::nullopt, false, nullptr},
-        {"sem extensão recebe .Null", caminho(QStringLiteral("planilha")), true, "planilha.Null"},
         {"formato antigo", caminho(QStringLiteral("planilha.xls")), true, "planilha.xls"},
         {"outra extensão", caminho(QStringLiteral("planilha.csv")), true, "planilha.csv"},
     };

@@ -474,18 +474,18 @@ void ListaIntegracaoDDA::ListaFornecedoresCNPJ(const QString &cnpj, qint64 forne
 // payment, whose modality and batch the PAGFOR band shows at once. An item listed once per
 // modality record of its title keeps its rows until the next search: reopening the list here
 // would move the rows under a caller that goes through them.
-void ListaIntegracaoDDA::releLinha()
+bool ListaIntegracaoDDA::releLinha()
 {
     db::Query &q = Q_IntegracaoDDA;
     if (!m_releLinha || !q.Active() || q.IsEmpty() || q.State() != db::EstadoDataset::Navegando)
-        return;
+        return true;
     db::Campo &campoItem = q.FieldByName(QStringLiteral("ID_IMPORTACAO_DDA_ITEM"));
     const qint64 item = campoItem.AsInteger();
     int naLista = 0;
     for (int i = 0; i < q.RecordCount() && naLista < 2; ++i)
         naLista += q.valorNaLinha(i, campoItem.Index()).toLongLong() == item;
     if (naLista != 1)
-        return;
+        return false;
     db::Query linha(*m_conn);
     linha.SQL = q.SQL;
     linha.SQL << QStringLiteral("   AND I.ID_IMPORTACAO_DDA_ITEM = :ID_ITEM_RELIDO");
@@ -498,6 +498,7 @@ void ListaIntegracaoDDA::releLinha()
     linha.Open();
     if (linha.RecordCount() == 1)
         q.RefreshRecord(linha);
+    return true;
 }
 
 qint64 ListaIntegracaoDDA::exigeEmpresa() const
@@ -1191,6 +1192,13 @@ std::optional<TituloDaLinha> ListaIntegracaoDDA::tituloDaLinha()
         return std::nullopt;
     }
     return TituloDaLinha{Q_IntegracaoDDA.FieldByName(QStringLiteral("CODIGO_EMPRESA_TITULO")).Value(), chave->AsInteger()};
+}
+
+void ListaIntegracaoDDA::releLinhaAtual()
+{
+    // an item listed once per modality record of its title comes back with the whole list
+    if (!releLinha())
+        releLista(itemAtual());
 }
 
 DespachoImportacao ListaIntegracaoDDA::mensagemLayout() const

@@ -177,6 +177,9 @@ public:
 
     // b_detalhe: the row's title, or nothing after the message that there is none.
     std::optional<TituloDaLinha> tituloDaLinha();
+    // After the title window: the current row as stored now (the title may have been saved), on
+    // the same item.
+    void releLinhaAtual();
 
     // b_imprime without the file dialog.
     DespachoImportacao mensagemLayout() const;
@@ -221,7 +224,7 @@ private:
     [[noreturn]] void falhaOcorrencia(qint64 chave, const QString &erro);
     void registraOcorrencia(qint64 chave, Decimal valorAberto, Decimal valorDoc);
     void listaFornecedoresDaLinha();
-    void releLinha();
+    bool releLinha();   // false: the item is listed more than once, and was not read
     qint64 exigeEmpresa() const;
     void instalaEventos();
 

@@ -196,7 +196,8 @@ void gravaXlsx(Grade &grade, const QString &arquivo)
 void ExportaGridExcel(Grade &grade)
 {
     Mensagens &m = Mensagens::atual();
-    const QString extensaoPadrao = QStringLiteral("Null");
+    // a name typed without extension is the spreadsheet the clerk asked for, not a refusal
+    const QString extensaoPadrao = QStringLiteral("xlsx");
     const auto escolhido = m.salvaArquivo(QCoreApplication::translate("ExportaGridExcel", "Exportar dados do grid"),
                                           QStringLiteral("Excel XLSX (*.xlsx)|*.XLSX"), extensaoPadrao);
     if (!escolhido || escolhido->isEmpty())
