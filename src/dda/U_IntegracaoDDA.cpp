@@ -329,7 +329,8 @@ void TF_IntegracaoDDA::b_imprimeClick()
 {
     const auto arquivo = Mensagens::atual().abreArquivo(
         QCoreApplication::translate("TF_IntegracaoDDA", "Selecione o arquivo a ser importado"),
-        QStringLiteral("Arquivos Texto (*.ret)|*.ret|Arquivos Texto (*.txt)|*.txt|Arquivos OFX (*.ofx)|*.ofx|Todos (*.*)|*.*"),
+        QCoreApplication::translate("TF_IntegracaoDDA", "Arquivos Texto (*.ret)|*.ret|Arquivos Texto (*.txt)|*.txt|"
+                                                        "Arquivos OFX (*.ofx)|*.ofx|Todos (*.*)|*.*"),
         QStringLiteral("ret"));
     if (!arquivo)
         return;

@@ -493,7 +493,10 @@ TEST_P(Cli, vinculaBoletoMarcadoPendenteEEntrega)
 
     Execucao e = roda(banco() << QStringLiteral("link") << periodo());
     EXPECT_EQ(e.saida, 1) << e.err.toStdString();
-    EXPECT_TRUE(e.err.endsWith(QStringLiteral("\nNão vinculado: item %1, título 10: o título já tem cheque solicitado\n").arg(doCheque)))
+    const QString seuNumero = valor(conn(), QStringLiteral("SELECT SEU_NUMERO FROM KALVE_FIN.IMPORTACAO_DDA_ITEM "
+                                                          "WHERE ID_IMPORTACAO_DDA_ITEM = %1").arg(doCheque)).toString();
+    EXPECT_TRUE(e.err.endsWith(QStringLiteral("\nNão vinculado: Seu Número %1, título 10: o título já tem cheque solicitado\n")
+                                   .arg(seuNumero)))
         << e.err.toStdString();
     EXPECT_EQ(estado(livre), QStringLiteral("%1 1 1").arg(tituloLivre));   // linked, confirmed, handed over
     EXPECT_EQ(estado(doCheque), QStringLiteral("- 1 0"));

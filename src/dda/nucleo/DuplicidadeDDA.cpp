@@ -47,12 +47,6 @@ struct Confirmado {
 
 QString valorTexto(Decimal v) { return formataNumero(v, FormatoValorListaDDA); }
 
-QString boletoDoItem(qint64 item, const QString &nossoNumero)
-{
-    return nossoNumero.trimmed().isEmpty() ? tr_("item %1").arg(item)
-                                           : tr_("Nosso Número %1").arg(nossoNumero.trimmed());
-}
-
 } // namespace
 
 QHash<qint64, QStringList> MotivosPagamentoEmDobro(db::Connection &conn, const QList<EntregaPretendida> &entregas)
@@ -86,7 +80,7 @@ QHash<qint64, QStringList> MotivosPagamentoEmDobro(db::Connection &conn, const Q
     {
         db::Query q(conn);
         q.SQL = QStringList{
-            QStringLiteral("SELECT I.SEQUENCIAL_TITULO_PAGAR, I.ID_IMPORTACAO_DDA_ITEM, I.NOSSO_NUMERO"),
+            QStringLiteral("SELECT I.SEQUENCIAL_TITULO_PAGAR, I.ID_IMPORTACAO_DDA_ITEM, I.NOSSO_NUMERO, I.SEU_NUMERO"),
             QStringLiteral("  FROM KALVE_FIN.IMPORTACAO_DDA_ITEM I"),
             QStringLiteral(" WHERE I.ATUALIZADO = 1 AND I.SEQUENCIAL_TITULO_PAGAR IN (:TITULOS)"),
             QStringLiteral(" ORDER BY I.ID_IMPORTACAO_DDA_ITEM"),
@@ -96,7 +90,7 @@ QHash<qint64, QStringList> MotivosPagamentoEmDobro(db::Connection &conn, const Q
             const qint64 item = v[1].toLongLong();
             if (!vistos.contains(item)) {
                 vistos.insert(item);
-                confirmados[v[0].toLongLong()] << Confirmado{item, boletoDoItem(item, v[2].toString())};
+                confirmados[v[0].toLongLong()] << Confirmado{item, BoletoDaEntrega(item, v[2].toString(), v[3].toString())};
             }
         });
     }
@@ -148,6 +142,13 @@ QString PerguntaPagamentoEmDobro(const QList<EntregaPretendida> &entregas, const
            tr_("Deseja confirmar também estes boletos? Sim confirma todos; Não confirma só os demais.");
 }
 
-QString BoletoDaEntrega(qint64 item, const QString &nossoNumero) { return boletoDoItem(item, nossoNumero); }
+QString BoletoDaEntrega(qint64 item, const QString &nossoNumero, const QString &seuNumero)
+{
+    if (!nossoNumero.trimmed().isEmpty())
+        return tr_("Nosso Número %1").arg(nossoNumero.trimmed());
+    if (!seuNumero.trimmed().isEmpty())
+        return tr_("Seu Número %1").arg(seuNumero.trimmed());
+    return tr_("item %1").arg(item);
+}
 
 } // namespace kalve

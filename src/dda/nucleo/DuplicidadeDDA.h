@@ -17,11 +17,12 @@ struct EntregaPretendida {
     qint64 item = 0;     // ID_IMPORTACAO_DDA_ITEM
     qint64 titulo = 0;   // the title it links to
     Decimal valorDoc;    // VALOR_DOC
-    QString boleto;      // how the clerk tells the boleto: its "Nosso Número", or the item
+    QString boleto;      // how the clerk tells the boleto (BoletoDaEntrega)
 };
 
-// "Nosso Número 123", or "item 45" for a boleto without one.
-QString BoletoDaEntrega(qint64 item, const QString &nossoNumero);
+// How the clerk tells a boleto in the list: "Nosso Número 123", else "Seu Número NF-9" (the
+// supplier's document), else "item 45".
+QString BoletoDaEntrega(qint64 item, const QString &nossoNumero, const QString &seuNumero);
 
 // The reasons of each boleto whose hand-over may pay its title twice (absent: none), read as
 // stored now, in a few statements for any number of boletos. A boleto earlier in the list that is

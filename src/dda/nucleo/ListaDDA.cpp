@@ -686,7 +686,8 @@ EntregaPretendida ListaIntegracaoDDA::entregaDaLinha(qint64 titulo)
     db::Query &q = Q_IntegracaoDDA;
     const qint64 item = q.FieldByName(QStringLiteral("ID_IMPORTACAO_DDA_ITEM")).AsInteger();
     return EntregaPretendida{item, titulo, centavos(q.FieldByName(QStringLiteral("VALOR_DOC")).AsDecimal()),
-                             BoletoDaEntrega(item, q.FieldByName(QStringLiteral("NOSSO_NUMERO")).AsString())};
+                             BoletoDaEntrega(item, q.FieldByName(QStringLiteral("NOSSO_NUMERO")).AsString(),
+                                             q.FieldByName(QStringLiteral("SEU_NUMERO")).AsString())};
 }
 
 // The boletos a mass change hands over anew, in the order given: linked rows whose check box
@@ -703,6 +704,7 @@ QList<EntregaPretendida> ListaIntegracaoDDA::entregasAoMarcar(const QList<qint64
     const int cAtualizado = q.FieldByName(QStringLiteral("ATUALIZADO")).Index();
     const int cValor = q.FieldByName(QStringLiteral("VALOR_DOC")).Index();
     const int cNossoNumero = q.FieldByName(QStringLiteral("NOSSO_NUMERO")).Index();
+    const int cSeuNumero = q.FieldByName(QStringLiteral("SEU_NUMERO")).Index();
     QHash<qint64, int> linhaDoItem;
     for (int linha = q.RecordCount() - 1; linha >= 0; --linha)
         linhaDoItem.insert(q.valorNaLinha(linha, cItem).toLongLong(), linha);
@@ -717,7 +719,8 @@ QList<EntregaPretendida> ListaIntegracaoDDA::entregasAoMarcar(const QList<qint64
         r << EntregaPretendida{item, q.valorNaLinha(*l, cChave).toLongLong(),
                                valor.isNull() ? Decimal()
                                               : centavos(db::converteParaTipo(valor, db::TipoCampo::Decimal).value<Decimal>()),
-                               BoletoDaEntrega(item, q.valorNaLinha(*l, cNossoNumero).toString())};
+                               BoletoDaEntrega(item, q.valorNaLinha(*l, cNossoNumero).toString(),
+                                               q.valorNaLinha(*l, cSeuNumero).toString())};
     }
     return r;
 }
@@ -1135,6 +1138,7 @@ bool ListaIntegracaoDDA::btnVincularClick(const std::function<bool()> &pesquisa)
         const int cVencimento = q.FieldByName(QStringLiteral("DATA_VENCIMENTO")).Index();
         const int cAtualizado = q.FieldByName(QStringLiteral("ATUALIZADO")).Index();
         const int cNossoNumero = q.FieldByName(QStringLiteral("NOSSO_NUMERO")).Index();
+        const int cSeuNumero = q.FieldByName(QStringLiteral("SEU_NUMERO")).Index();
         QList<PendenteVinculo> pendentes;
         QHash<qint64, QString> marcados;   // ticked while pending: the boleto as the clerk tells it
         for (int linha = 0; linha < q.RecordCount(); ++linha) {
@@ -1143,7 +1147,8 @@ bool ListaIntegracaoDDA::btnVincularClick(const std::function<bool()> &pesquisa)
             PendenteVinculo p;
             p.item = q.valorNaLinha(linha, cItem).toLongLong();
             if (q.valorNaLinha(linha, cAtualizado).toInt() == 1)
-                marcados.insert(p.item, BoletoDaEntrega(p.item, q.valorNaLinha(linha, cNossoNumero).toString()));
+                marcados.insert(p.item, BoletoDaEntrega(p.item, q.valorNaLinha(linha, cNossoNumero).toString(),
+                                                        q.valorNaLinha(linha, cSeuNumero).toString()));
             p.cnpj = q.valorNaLinha(linha, cCnpj).toString();
             p.fornecedor = q.valorNaLinha(linha, cFornecedor).toLongLong();
             const QVariant valor = q.valorNaLinha(linha, cValor);

@@ -106,19 +106,6 @@ bool mesmoValor(const db::Campo &c, const QVariant &novo)
     return atual.toString() == novo.toString();
 }
 
-QString textoSituacao(const QString &situacao)
-{
-    if (situacao == QLatin1String("N"))
-        return QStringLiteral("Pendente");
-    if (situacao == QLatin1String("V"))
-        return QStringLiteral("Vistado");
-    if (situacao == QLatin1String("A"))
-        return QStringLiteral("Aprovado");
-    if (situacao == QLatin1String("R"))
-        return QStringLiteral("Não Aprovado");
-    return QString();
-}
-
 // "código-descrição" of two parts of a bank account; empty when the account has neither.
 QString juntaComHifen(const QVariant &a, const QVariant &b)
 {
@@ -1090,7 +1077,7 @@ void RegrasTituloPagar::AfterEdit()
         return;
     const QString situacao = q->Fields(0).AsString().trimmed();
     escreve(QStringLiteral("SITUACAO_APROVACAO"), situacao);
-    escreve(QStringLiteral("SITUACAO"), textoSituacao(situacao));
+    escreve(QStringLiteral("SITUACAO"), TextoSituacaoAprovacao(situacao));
     // Only a due date changed on the server since the title was read replaces it: a date the user
     // typed, whose save failed and is being corrected, stays.
     const QVariant vencimento = comoData(q->Fields(1).Value());

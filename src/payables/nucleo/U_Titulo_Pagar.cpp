@@ -148,8 +148,10 @@ QStringList sqlTituloPagar()
         QStringLiteral("       ROUND(%1, 2) VALOR_LIQUIDO_DOLAR,").arg(kLiquidado),
         QStringLiteral("       VALOR_ABERTO(T.SEQUENCIAL_TITULO_PAGAR, :HOJE) VALOR_ABERTO,"),
         // approval
-        L("       CASE T.SITUACAO_APROVACAO WHEN 'N' THEN 'Pendente' WHEN 'V' THEN 'Vistado' WHEN 'A' THEN 'Aprovado'"),
-        L("                                 WHEN 'R' THEN 'Não Aprovado' END SITUACAO,"),
+        // the texts in the program's language, bound when the title is read
+        L("       CASE T.SITUACAO_APROVACAO WHEN 'N' THEN CAST(:SITUACAO_N AS VARCHAR(40))"),
+        L("            WHEN 'V' THEN CAST(:SITUACAO_V AS VARCHAR(40)) WHEN 'A' THEN CAST(:SITUACAO_A AS VARCHAR(40))"),
+        L("            WHEN 'R' THEN CAST(:SITUACAO_R AS VARCHAR(40)) END SITUACAO,"),
         QStringLiteral("       %1 USUARIO_VISTO,").arg(aprovacao("V", QStringLiteral("A.USUARIO"))),
         QStringLiteral("       %1 DATA_VISTO,").arg(aprovacao("V", textoDataHora(QStringLiteral("A.DATA")))),
         QStringLiteral("       %1 USUARIO_APROVACAO,").arg(aprovacao("A", QStringLiteral("A.USUARIO"))),
@@ -407,6 +409,10 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforeOpen(db::Query &DataSet)
         AtivaBlocoSQL(DataSet, {QStringLiteral("CRITERIO-U")}, true);
     funcionario.Close();
 
+    for (const char *codigo : {"N", "V", "A", "R"})
+        DataSet.ParamByName(QStringLiteral("SITUACAO_") + QLatin1String(codigo))
+            .setAsString(TextoSituacaoAprovacao(QLatin1String(codigo)));
+
     AtivaBlocoSQL(DataSet, {QStringLiteral("CRITERIO-U2")}, true);
     if (DataSet.ParamByName(QStringLiteral("EMPRESA")).Value().toLongLong() != 0)
         AtivaBlocoSQL(DataSet, {QStringLiteral("CRITERIO-E")}, true);
@@ -500,6 +506,19 @@ bool MostraCotacaoDia(db::Connection &conn, const QVariant &codigoIndice)
             return false;
     }
     return true;
+}
+
+QString TextoSituacaoAprovacao(const QString &codigo)
+{
+    if (codigo == QLatin1String("N"))
+        return QCoreApplication::translate("TF_Titulo_Pagar", "Pendente");
+    if (codigo == QLatin1String("V"))
+        return QCoreApplication::translate("TF_Titulo_Pagar", "Vistado");
+    if (codigo == QLatin1String("A"))
+        return QCoreApplication::translate("TF_Titulo_Pagar", "Aprovado");
+    if (codigo == QLatin1String("R"))
+        return QCoreApplication::translate("TF_Titulo_Pagar", "Não Aprovado");
+    return QString();
 }
 
 QString UsuarioDaLiberacao(const QString &coluna, const QString &usuario)

@@ -16,6 +16,10 @@ namespace kalve {
 // opens could not be saved.
 QString UsuarioDaLiberacao(const QString &coluna, const QString &usuario);
 
+// The approval state (SITUACAO_APROVACAO N, V, A, R) as the title shows it, in the program's
+// language; empty for any other code.
+QString TextoSituacaoAprovacao(const QString &codigo);
+
 // The ERP's payable-title list window; in this library nothing of the list is shown, so it is only
 // the hidden holder of the consulted title, kept as a plain object.
 class TF_Titulo_Pagar {
