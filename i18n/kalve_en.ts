@@ -46,7 +46,7 @@
     </message>
     <message>
         <location filename="../src/db/Campo.cpp" line="90"/>
-        <location filename="../src/framework/dados/FonteDados.cpp" line="542"/>
+        <location filename="../src/framework/EditData.cpp" line="244"/>
         <source>&apos;%1&apos; não é uma data válida.</source>
         <translation>&apos;%1&apos; is not a valid date.</translation>
     </message>
@@ -98,22 +98,22 @@
         <translation>Could not write the file &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location filename="../src/framework/grade/ExportaGridExcel.cpp" line="200"/>
+        <location filename="../src/framework/grade/ExportaGridExcel.cpp" line="201"/>
         <source>Exportar dados do grid</source>
         <translation>Export grid data</translation>
     </message>
     <message>
-        <location filename="../src/framework/grade/ExportaGridExcel.cpp" line="209"/>
+        <location filename="../src/framework/grade/ExportaGridExcel.cpp" line="210"/>
         <source>Arquivo já existe. Deseja substituí-lo?</source>
         <translation>File already exists. Do you want to replace it?</translation>
     </message>
     <message>
-        <location filename="../src/framework/grade/ExportaGridExcel.cpp" line="214"/>
+        <location filename="../src/framework/grade/ExportaGridExcel.cpp" line="215"/>
         <source>Extensão de arquivo não suportada!</source>
         <translation>File extension not supported!</translation>
     </message>
     <message>
-        <location filename="../src/framework/grade/ExportaGridExcel.cpp" line="216"/>
+        <location filename="../src/framework/grade/ExportaGridExcel.cpp" line="217"/>
         <source>Exportação do grid concluída.</source>
         <translation>Grid export completed.</translation>
     </message>
@@ -159,83 +159,110 @@
         <translation>Attention! This File has already been imported! Do you want to overwrite the information? </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="39"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="40"/>
+        <source>1 boleto confirmado</source>
+        <translation>1 confirmed boleto</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="41"/>
+        <source>%1 boletos confirmados</source>
+        <translation>%1 confirmed boletos</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="42"/>
+        <source>1 vínculo feito à mão</source>
+        <translation>1 link made by hand</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="43"/>
+        <source>%1 vínculos feitos à mão</source>
+        <translation>%1 links made by hand</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="44"/>
+        <source> e </source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="45"/>
+        <source> serão desfeitos.</source>
+        <translation> will be undone.</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="46"/>
+        <source> será desfeito.</source>
+        <translation> will be undone.</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="47"/>
         <source>O CNPJ da empresa do arquivo selecionado não pertence a nenhuma empresa cadastrada no Sistema! Por favor, verifique! </source>
         <translation>The company CNPJ of the selected file does not belong to any company registered in the System! Please check! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="42"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="50"/>
         <source>A empresa do arquivo selecionado não é a mesma selecionada na tela! Por favor, verifique! </source>
         <translation>The company of the selected file is not the one selected on the screen! Please check! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="45"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="53"/>
         <source>Boleto não configurado, Banco: %1! Por favor, verifique! </source>
         <translation>Boleto not configured, Bank: %1! Please check! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="46"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="54"/>
         <source>Boleto mal configurado, Banco: %1, Campo: %2 (posição %3, tamanho %4)! O campo deve ficar entre as posições 1 e %5 do código de barras. Por favor, verifique! </source>
         <translation>Boleto badly configured, Bank: %1, Field: %2 (position %3, length %4)! The field must lie between positions 1 and %5 of the bar code. Please check! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="49"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="57"/>
         <source>em branco</source>
         <translation>blank</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="290"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="298"/>
         <source>Erro de conversão na linha %1, posições %2 a %3 (%4): &quot;%5&quot; não é %6.</source>
         <translation>Conversion error at line %1, positions %2 to %3 (%4): &quot;%5&quot; is not %6.</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="324"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="332"/>
         <source>Não foi possível abrir o arquivo &quot;%1&quot;: %2</source>
         <translation>Could not open the file &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="1169"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="1231"/>
         <source>Erro de conversão na linha %1: o valor de pagamento do código de barras não pode ser lido sem a configuração do boleto do banco %2.</source>
         <translation>Conversion error at line %1: the payment amount of the bar code cannot be read without the boleto configuration of bank %2.</translation>
     </message>
     <message>
-        <source>Boleto não configurado, Banco: </source>
-        <translation type="vanished">Boleto not configured, Bank: </translation>
-    </message>
-    <message>
-        <source>! Por favor, verifique! </source>
-        <translation type="vanished">! Please check! </translation>
-    </message>
-    <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="50"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="58"/>
         <source>Importação do Arquivo Concluída.</source>
         <translation>File Import Completed.</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="51"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="59"/>
         <source>Lendo arquivo</source>
         <translation>Reading file</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="52"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="60"/>
         <source>Gravando boletos</source>
         <translation>Saving boletos</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="262"/>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="1194"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="270"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="1256"/>
         <source>um número válido</source>
         <translation>a valid number</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="275"/>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="1108"/>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="1184"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="283"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="1170"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="1246"/>
         <source>um valor válido</source>
         <translation>a valid amount</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="283"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="291"/>
         <source>uma data válida</source>
         <translation>a valid date</translation>
     </message>
@@ -265,10 +292,6 @@
 </context>
 <context>
     <name>QObject</name>
-    <message>
-        <source>Integração DDA</source>
-        <translation type="vanished">DDA Integration</translation>
-    </message>
     <message>
         <location filename="../src/plugin/KalveDDA.cpp" line="117"/>
         <source>Data/hora do servidor é muito diferente do computador local.</source>
@@ -363,31 +386,31 @@
     </message>
     <message>
         <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="151"/>
-        <location filename="../cli/Comandos.cpp" line="703"/>
+        <location filename="../cli/Comandos.cpp" line="716"/>
         <source>Ordem</source>
         <translation>Order</translation>
     </message>
     <message>
         <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="152"/>
-        <location filename="../cli/Comandos.cpp" line="705"/>
+        <location filename="../cli/Comandos.cpp" line="718"/>
         <source>Campo</source>
         <translation>Field</translation>
     </message>
     <message>
         <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="153"/>
-        <location filename="../cli/Comandos.cpp" line="708"/>
+        <location filename="../cli/Comandos.cpp" line="721"/>
         <source>Descrição</source>
         <translation>Description</translation>
     </message>
     <message>
         <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="154"/>
-        <location filename="../cli/Comandos.cpp" line="706"/>
+        <location filename="../cli/Comandos.cpp" line="719"/>
         <source>Posição</source>
         <translation>Position</translation>
     </message>
     <message>
         <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="155"/>
-        <location filename="../cli/Comandos.cpp" line="707"/>
+        <location filename="../cli/Comandos.cpp" line="720"/>
         <source>Tamanho</source>
         <translation>Length</translation>
     </message>
@@ -1089,124 +1112,184 @@
 <context>
     <name>TF_IntegracaoDDA</name>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="373"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="389"/>
         <source>Integração DDA - </source>
         <translation>DDA Integration - </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="148"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="164"/>
         <source>Falha ao processar a Ocorrência para o Título (Chave: </source>
         <translation>Failed to process the Occurrence for the Title (Key: </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="149"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="165"/>
         <source>). Todo o processo será abortado!</source>
         <translation>). The whole process will be aborted!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="150"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="166"/>
         <source>Erro: </source>
         <translation>Error: </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="136"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="152"/>
         <source>Não é possível alterar o título porque já foi atualizado! Por favor, desmarque a opção Atualizar e repita a operação!</source>
         <translation>The title cannot be changed because it has already been updated! Please uncheck the Update option and repeat the operation!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="684"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="802"/>
         <source>Não existe título referente ao DDA selecionado para ser gerado o PAGFOR! Por favor, verifique!</source>
         <translation>There is no title for the selected DDA to generate the PAGFOR! Please check!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="699"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="817"/>
         <source>Usuário não possui permissão para vincular títulos similares ao Documento DDA. Por favor, verifique  a parametrização nos Parametros Pagamento Eletrônico!</source>
         <translation>The user is not allowed to link similar titles to the DDA Document. Please check the settings in the Electronic Payment Parameters!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="719"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="837"/>
         <source>Só é permitido Marcar Todos se tiver listado até 1000 registros. Por favor, verifique os filtros! </source>
         <translation>Check All is only allowed when up to 1000 records are listed. Please check the filters! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="728"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="846"/>
         <source>Só é permitido Desmarcar Todos se tiver listado até 1000 registros. Por favor, verifique os filtros! </source>
         <translation>Uncheck All is only allowed when up to 1000 records are listed. Please check the filters! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="737"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="855"/>
         <source>Só é permitido Inverter Seleção se tiver listado até 1000 registros. Por favor, verifique os filtros! </source>
         <translation>Invert Selection is only allowed when up to 1000 records are listed. Please check the filters! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="142"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="158"/>
         <source>Título do Fornecedor </source>
         <translation>Supplier title </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="143"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="85"/>
+        <source>Crédito em c/c</source>
+        <translation>Current account credit</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="86"/>
+        <source>Cheque OP</source>
+        <translation>Payment order cheque</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="87"/>
+        <source>DOC COMPE</source>
+        <translation>DOC COMPE</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="88"/>
+        <source>Crédito em c/c Real time</source>
+        <translation>Real-time current account credit</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="89"/>
+        <source>TED</source>
+        <translation>TED</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="90"/>
+        <source>Liquidação de Títulos do Próprio Banco</source>
+        <translation>Settlement of the bank&apos;s own bills</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="91"/>
+        <source>Rastreamento de Titulos (DDA)</source>
+        <translation>Bill tracking (DDA)</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="92"/>
+        <source>Pagamento de Títulos de Outros Bancos</source>
+        <translation>Payment of other banks&apos; bills</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="93"/>
+        <source>Títulos Terceiros</source>
+        <translation>Third-party bills</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="94"/>
+        <source>Liquidação de títulos outros Bancos</source>
+        <translation>Settlement of other banks&apos; bills</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="95"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="96"/>
+        <source>RECUSADO</source>
+        <translation>REFUSED</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="159"/>
         <source> não encontrado !</source>
         <translation> not found!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="375"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="391"/>
         <source>A sessão não tem empresa atual. Selecione uma empresa.</source>
         <translation>The session has no current company. Select a company.</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="379"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="395"/>
         <source>A empresa atual da sessão (%1) não está entre as empresas permitidas. Selecione uma empresa.</source>
         <translation>The session&apos;s current company (%1) is not among the permitted companies. Select a company.</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="506"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="525"/>
         <source>Selecione uma empresa! Por favor, verifique!</source>
         <translation>Select a company! Please check!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1018"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1148"/>
         <source>Deseja vincular os registros pendentes? </source>
         <translation>Do you want to link the pending records? </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1055"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1198"/>
         <source>Títulos Vinculados com Sucesso!</source>
         <translation>Titles Linked Successfully!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1057"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1200"/>
         <source>Para os registros pendentes de vínculo não foram encontrado títulos para a Empresa Local, Fornecedor, Data Vencimento e Valor Documento!</source>
         <translation>No titles were found for the records pending a link with the same Local Company, Supplier, Due Date and Document Amount!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1071"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1214"/>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="1261"/>
-        <location filename="../cli/Comandos.cpp" line="546"/>
+        <location filename="../cli/Comandos.cpp" line="559"/>
         <source>Título não identificado! Por favor, verifique!</source>
         <translation>Title not identified! Please check!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1088"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1238"/>
         <source>Layout Não Disponivel para o Bradesco! Por favor, verifique!</source>
         <translation>Layout Not Available for Bradesco! Please check!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1093"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1243"/>
         <source>Layout Não Disponivel para o Banco Santander! Por favor, verifique!</source>
         <translation>Layout Not Available for Banco Santander! Please check!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1096"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1246"/>
         <source>Layout Não Disponivel para este Banco Financeiro! Por favor, verifique!</source>
         <translation>Layout Not Available for this Financial Bank! Please check!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1105"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1255"/>
         <source>É necessário informar um arquivo para ser importado !</source>
         <translation>A file to import must be given!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1109"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1259"/>
         <source>Arquivo Inexistente !</source>
         <translation>File Not Found!</translation>
     </message>
@@ -1400,93 +1483,158 @@
         <translation>PAGFOR Data</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="179"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="180"/>
         <source>Integração DDA</source>
         <translation>DDA Integration</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="180"/>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="201"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="181"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="202"/>
         <source>&amp;Título</source>
         <translation>&amp;Title</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="181"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="182"/>
         <source>Exibir Detalhes do Titulo a Pagar selecionado</source>
         <translation>Show the details of the selected payable title</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="182"/>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="202"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="183"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="203"/>
         <source>&amp;Importar</source>
         <translation>&amp;Import</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="183"/>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="324"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="184"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="340"/>
         <source>Importar Arquivo DDA</source>
         <translation>Import DDA file</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="184"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="185"/>
         <source>&amp;Vincular Títulos</source>
         <translation>&amp;Link Titles</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="185"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="186"/>
         <source>Vincula os Títulos Pendentes</source>
         <translation>Links the pending titles</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="189"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="190"/>
         <source>Empresa</source>
         <translation>Company</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="190"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="191"/>
         <source>Período</source>
         <translation>Period</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="192"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="193"/>
         <source>a</source>
         <extracomment>between the first and the last date of the period</extracomment>
         <translation>to</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="193"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="194"/>
         <source>Layout</source>
         <translation>Layout</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="194"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="195"/>
         <source>Marcar todas</source>
         <translation>Check all</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="195"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="196"/>
         <source>Desmarcar todas</source>
         <translation>Uncheck all</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="196"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="197"/>
         <source>Inverter</source>
         <translation>Invert</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="197"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="198"/>
         <source>Exportar</source>
         <translation>Export</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="200"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="201"/>
         <source>&amp;Localizar</source>
         <translation>&amp;Find</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="316"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="331"/>
         <source>Selecione o arquivo a ser importado</source>
         <translation>Select the file to import</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="332"/>
+        <source>Arquivos Texto (*.ret)|*.ret|Arquivos Texto (*.txt)|*.txt|Arquivos OFX (*.ofx)|*.ofx|Todos (*.*)|*.*</source>
+        <translation>Text files (*.ret)|*.ret|Text files (*.txt)|*.txt|OFX files (*.ofx)|*.ofx|All files (*.*)|*.*</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/DuplicidadeDDA.cpp" line="101"/>
+        <source>o título já tem cheque solicitado</source>
+        <translation>a cheque was already requested for the title</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/DuplicidadeDDA.cpp" line="103"/>
+        <source>o título já está liquidado</source>
+        <translation>the title is already settled</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/DuplicidadeDDA.cpp" line="105"/>
+        <source>o título já foi pago em parte: em aberto %1, o boleto paga %2</source>
+        <translation>the title was already paid in part: %1 open, the boleto pays %2</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/DuplicidadeDDA.cpp" line="111"/>
+        <source>outro boleto já está confirmado para o título (%1)</source>
+        <translation>another boleto is already confirmed for the title (%1)</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/DuplicidadeDDA.cpp" line="123"/>
+        <source>%1, título %2: %3</source>
+        <translation>%1, title %2: %3</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/DuplicidadeDDA.cpp" line="128"/>
+        <source>Atenção! Confirmar este boleto pode pagar o título em duplicidade.</source>
+        <translation>Attention! Confirming this boleto may pay the title twice.</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/DuplicidadeDDA.cpp" line="129"/>
+        <source>Deseja confirmar mesmo assim?</source>
+        <translation>Confirm it all the same?</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/DuplicidadeDDA.cpp" line="138"/>
+        <source>Atenção! Confirmar estes boletos pode pagar os seus títulos em duplicidade:</source>
+        <translation>Attention! Confirming these boletos may pay their titles twice:</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/DuplicidadeDDA.cpp" line="140"/>
+        <source>Deseja confirmar também estes boletos? Sim confirma todos; Não confirma só os demais.</source>
+        <translation>Confirm these boletos too? Yes confirms them all; No confirms only the others.</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/DuplicidadeDDA.cpp" line="146"/>
+        <source>Nosso Número %1</source>
+        <translation>Our Number %1</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/DuplicidadeDDA.cpp" line="148"/>
+        <source>Seu Número %1</source>
+        <translation>Your Number %1</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/DuplicidadeDDA.cpp" line="149"/>
+        <source>item %1</source>
+        <translation>item %1</translation>
     </message>
 </context>
 <context>
@@ -1951,159 +2099,179 @@
 <context>
     <name>TF_Titulo_Pagar</name>
     <message>
-        <location filename="../src/payables/nucleo/U_Titulo_Pagar.cpp" line="462"/>
+        <location filename="../src/payables/nucleo/U_Titulo_Pagar.cpp" line="469"/>
         <source>Vencido</source>
         <translation>Overdue</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/U_Titulo_Pagar.cpp" line="463"/>
+        <location filename="../src/payables/nucleo/U_Titulo_Pagar.cpp" line="470"/>
         <source>Liquidado</source>
         <translation>Settled</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/U_Titulo_Pagar.cpp" line="466"/>
+        <location filename="../src/payables/nucleo/U_Titulo_Pagar.cpp" line="473"/>
         <source>Aberto</source>
         <translation>Open</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/U_Titulo_Pagar.cpp" line="514"/>
+        <source>Pendente</source>
+        <translation>Pending</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/U_Titulo_Pagar.cpp" line="516"/>
+        <source>Vistado</source>
+        <translation>Checked</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/U_Titulo_Pagar.cpp" line="518"/>
+        <source>Aprovado</source>
+        <translation>Approved</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/U_Titulo_Pagar.cpp" line="520"/>
+        <source>Não Aprovado</source>
+        <translation>Not approved</translation>
     </message>
 </context>
 <context>
     <name>TF_Titulo_Pagar_Detalhe</name>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="361"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="348"/>
         <source>Empresa não permitida!</source>
         <translation>Company not permitted!</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="489"/>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="1021"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="477"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="1011"/>
         <source>Espécie de título não permitida para o usuário! Por favor, verifique!</source>
         <translation>Title species not permitted for the user! Please check!</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="518"/>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="942"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="506"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="931"/>
         <source>Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
         <translation>Attention! This Supplier is inactivated in the System. Check the Entity Register! </translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="526"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="514"/>
         <source>Não é possível realizar esta operação com um fornecedor bloqueado</source>
         <translation>This operation cannot be performed with a blocked supplier</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="553"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="541"/>
         <source>ATENÇÃO: A Data Limite para o Desconto não pode ser maior que a Data de Vencimento do Título!</source>
         <translation>ATTENTION: The Discount Deadline cannot be later than the Title&apos;s Due Date!</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="565"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="553"/>
         <source>Atenção! Informe a data de vencimento! </source>
         <translation>Attention! Enter the due date! </translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="642"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="630"/>
         <source>Moeda Inválida</source>
         <translation>Invalid Currency</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="678"/>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="958"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="666"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="947"/>
         <source>Este contrato não pertence a este fornecedor !</source>
         <translation>This contract does not belong to this supplier!</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="704"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="692"/>
         <source>Favorecido inválido, ou não ativo no Sistema!</source>
         <translation>Invalid payee, or not active in the System!</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="868"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="857"/>
         <source>A matrícula informada não pertence a mesma empresa do título!</source>
         <translation>The registration number given does not belong to the same company as the title!</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="886"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="875"/>
         <source>Fornecedor inexistente ou inativo!</source>
         <translation>Supplier not found or inactive!</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="923"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="912"/>
         <source>Data vencimento maior que %1 dias!</source>
         <translation>Due date more than %1 days after the issue date!</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="938"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="927"/>
         <source>ATENÇÃO: Este fornecedor está inativo !</source>
         <translation>ATTENTION: This supplier is inactive!</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="954"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="943"/>
         <source>É necessário informar o contrato !</source>
         <translation>The contract must be given!</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="986"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="975"/>
         <source>A ocorrência &quot;%1&quot; de %2 tem o complemento &quot;%3&quot;, que não é um valor: ela não entra no abatimento do título.</source>
         <translation>The occurrence &quot;%1&quot; of %2 has the complement &quot;%3&quot;, which is not an amount: it does not count toward the title&apos;s abatement.</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="998"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="987"/>
         <source>Empresa não permitida para este usuário! </source>
         <translation>Company not permitted for this user! </translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="1003"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="992"/>
         <source>Local de Cobrança não permitido para este usuário! </source>
         <translation>Billing Location not permitted for this user! </translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="1009"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="998"/>
         <source>Foi informado Desconto para este Título mas não foi informado a Data Limite do Desconto. Por favor, verifique!</source>
         <translation>A Discount was given for this Title but the Discount Deadline was not. Please check!</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="1059"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="1049"/>
         <source>Atenção! O Favorecido não pode ser alterado com o Título Aprovado, caso necessário desfaça o processo de aprovação!</source>
         <translation>Attention! The Payee cannot be changed while the Title is Approved; if needed, undo the approval process!</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/U_Titulo_Pagar.cpp" line="507"/>
+        <location filename="../src/payables/nucleo/U_Titulo_Pagar.cpp" line="532"/>
         <source>Notas de Entradas</source>
         <translation>Incoming Invoices</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/U_Titulo_Pagar.cpp" line="508"/>
+        <location filename="../src/payables/nucleo/U_Titulo_Pagar.cpp" line="533"/>
         <source>Contratos</source>
         <translation>Contracts</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/U_Titulo_Pagar.cpp" line="509"/>
+        <location filename="../src/payables/nucleo/U_Titulo_Pagar.cpp" line="534"/>
         <source>Adiantamento</source>
         <translation>Advance</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/U_Titulo_Pagar.cpp" line="510"/>
+        <location filename="../src/payables/nucleo/U_Titulo_Pagar.cpp" line="535"/>
         <source>Outras Despesas</source>
         <translation>Other Expenses</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/U_Titulo_Pagar.cpp" line="511"/>
+        <location filename="../src/payables/nucleo/U_Titulo_Pagar.cpp" line="536"/>
         <source>Previsões</source>
         <translation>Forecasts</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/U_Titulo_Pagar.cpp" line="512"/>
+        <location filename="../src/payables/nucleo/U_Titulo_Pagar.cpp" line="537"/>
         <source>Acadêmico</source>
         <translation>Academic</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/U_Titulo_Pagar.cpp" line="513"/>
+        <location filename="../src/payables/nucleo/U_Titulo_Pagar.cpp" line="538"/>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="610"/>
         <source>Conversão</source>
         <translation>Conversion</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/U_Titulo_Pagar.cpp" line="514"/>
+        <location filename="../src/payables/nucleo/U_Titulo_Pagar.cpp" line="539"/>
         <source>Folha Pagamento</source>
         <translation>Payroll</translation>
     </message>
@@ -2124,44 +2292,44 @@
     </message>
     <message>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="543"/>
-        <location filename="../cli/Comandos.cpp" line="609"/>
+        <location filename="../cli/Comandos.cpp" line="622"/>
         <source>Chave</source>
         <translation>Key</translation>
     </message>
     <message>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="544"/>
-        <location filename="../cli/Comandos.cpp" line="610"/>
+        <location filename="../cli/Comandos.cpp" line="623"/>
         <source>Empresa</source>
         <translation>Company</translation>
     </message>
     <message>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="545"/>
-        <location filename="../cli/Comandos.cpp" line="612"/>
+        <location filename="../cli/Comandos.cpp" line="625"/>
         <source>Espécie</source>
         <translation>Species</translation>
     </message>
     <message>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="546"/>
-        <location filename="../cli/Comandos.cpp" line="613"/>
+        <location filename="../cli/Comandos.cpp" line="626"/>
         <source>Fornecedor</source>
         <translation>Supplier</translation>
     </message>
     <message>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="547"/>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="591"/>
-        <location filename="../cli/Comandos.cpp" line="614"/>
+        <location filename="../cli/Comandos.cpp" line="627"/>
         <source>CNPJ</source>
         <translation>CNPJ</translation>
     </message>
     <message>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="548"/>
-        <location filename="../cli/Comandos.cpp" line="615"/>
+        <location filename="../cli/Comandos.cpp" line="628"/>
         <source>Número</source>
         <translation>Number</translation>
     </message>
     <message>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="549"/>
-        <location filename="../cli/Comandos.cpp" line="611"/>
+        <location filename="../cli/Comandos.cpp" line="624"/>
         <source>Local</source>
         <translation>Location</translation>
     </message>
@@ -2178,7 +2346,7 @@
     </message>
     <message>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="552"/>
-        <location filename="../cli/Comandos.cpp" line="627"/>
+        <location filename="../cli/Comandos.cpp" line="640"/>
         <source>Cotação Dia</source>
         <translation>Rate of the Day</translation>
     </message>
@@ -2187,32 +2355,32 @@
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="589"/>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="926"/>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="1239"/>
-        <location filename="../cli/Comandos.cpp" line="618"/>
+        <location filename="../cli/Comandos.cpp" line="631"/>
         <source>Emissão</source>
         <translation>Issue Date</translation>
     </message>
     <message>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="554"/>
-        <location filename="../cli/Comandos.cpp" line="619"/>
+        <location filename="../cli/Comandos.cpp" line="632"/>
         <source>Vencimento Original</source>
         <translation>Original Due Date</translation>
     </message>
     <message>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="555"/>
-        <location filename="../cli/Comandos.cpp" line="620"/>
+        <location filename="../cli/Comandos.cpp" line="633"/>
         <source>Vencimento</source>
         <translation>Due Date</translation>
     </message>
     <message>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="556"/>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="579"/>
-        <location filename="../cli/Comandos.cpp" line="621"/>
+        <location filename="../cli/Comandos.cpp" line="634"/>
         <source>Valor</source>
         <translation>Amount</translation>
     </message>
     <message>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="557"/>
-        <location filename="../cli/Comandos.cpp" line="624"/>
+        <location filename="../cli/Comandos.cpp" line="637"/>
         <source>Moeda</source>
         <translation>Currency</translation>
     </message>
@@ -2429,7 +2597,7 @@
     </message>
     <message>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="592"/>
-        <location filename="../cli/Comandos.cpp" line="616"/>
+        <location filename="../cli/Comandos.cpp" line="629"/>
         <source>Origem</source>
         <translation>Origin</translation>
     </message>
@@ -2532,97 +2700,107 @@
         <translation>Total (%1)</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="482"/>
+        <location filename="../cli/Comandos.cpp" line="486"/>
+        <source>Não vinculado: </source>
+        <translation>Not linked: </translation>
+    </message>
+    <message>
+        <location filename="../cli/Comandos.cpp" line="495"/>
         <source>%1 boleto(s) vinculado(s); %2 continuam pendentes.</source>
         <translation>%1 boleto(s) linked; %2 still pending.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="527"/>
+        <location filename="../cli/Comandos.cpp" line="528"/>
+        <source>Não confirmado: </source>
+        <translation>Not confirmed: </translation>
+    </message>
+    <message>
+        <location filename="../cli/Comandos.cpp" line="540"/>
         <source>%1 confirmação(ões) desfeita(s)</source>
         <translation>%1 confirmation(s) undone</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="528"/>
+        <location filename="../cli/Comandos.cpp" line="541"/>
         <source>%1 boleto(s) confirmado(s)</source>
         <translation>%1 boleto(s) confirmed</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="529"/>
+        <location filename="../cli/Comandos.cpp" line="542"/>
         <source>%1; dos %2 vinculado(s), %3 confirmado(s) e %4 sem confirmação.</source>
         <translation>%1; of the %2 linked, %3 confirmed and %4 unconfirmed.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="606"/>
+        <location filename="../cli/Comandos.cpp" line="619"/>
         <source>aguardando o retorno do pagamento eletrônico</source>
         <translation>awaiting the electronic payment return</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="622"/>
+        <location filename="../cli/Comandos.cpp" line="635"/>
         <source>Valor Aberto</source>
         <translation>Open Amount</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="623"/>
+        <location filename="../cli/Comandos.cpp" line="636"/>
         <source>Valor Atualizado</source>
         <translation>Updated Amount</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="628"/>
+        <location filename="../cli/Comandos.cpp" line="641"/>
         <source>Aprovação</source>
         <translation>Approval</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="629"/>
+        <location filename="../cli/Comandos.cpp" line="642"/>
         <source>Situação</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="649"/>
+        <location filename="../cli/Comandos.cpp" line="662"/>
         <source>Banco não cadastrado: %1</source>
         <translation>Bank not registered: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="668"/>
+        <location filename="../cli/Comandos.cpp" line="681"/>
         <source>%1 linha(s) copiada(s) do banco %2 para o banco %3.</source>
         <translation>%1 line(s) copied from bank %2 to bank %3.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="697"/>
+        <location filename="../cli/Comandos.cpp" line="710"/>
         <source>Banco %1 - %2</source>
         <translation>Bank %1 - %2</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="699"/>
+        <location filename="../cli/Comandos.cpp" line="712"/>
         <source>Nenhuma linha de configuração do boleto.</source>
         <translation>No boleto configuration lines.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="704"/>
+        <location filename="../cli/Comandos.cpp" line="717"/>
         <source>Tipo</source>
         <translation>Type</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="746"/>
+        <location filename="../cli/Comandos.cpp" line="759"/>
         <source>O banco já tem dados; a demonstração só é carregada num banco vazio.</source>
         <translation>The database already has data; the demo is only loaded into an empty database.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="751"/>
+        <location filename="../cli/Comandos.cpp" line="764"/>
         <source>ERP de demonstração carregado.</source>
         <translation>Demo ERP loaded.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="756"/>
+        <location filename="../cli/Comandos.cpp" line="769"/>
         <source>Arquivo de retorno de exemplo (empresa 1): %1</source>
         <translation>Sample return file (company 1): %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="768"/>
+        <location filename="../cli/Comandos.cpp" line="781"/>
         <source>O banco já está criado.</source>
         <translation>The database is already created.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="772"/>
+        <location filename="../cli/Comandos.cpp" line="785"/>
         <source>Banco criado.</source>
         <translation>Database created.</translation>
     </message>
@@ -2685,32 +2863,22 @@ data: &quot;2026-10-19&quot;; datahora: &quot;2026-10-19T14:03:00&quot;; boolean
 (CNPJ, branch, account and method stay text, with their leading zeros). Empty cell: null.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="59"/>
-        <source>vincula aos títulos os boletos pendentes do período (&quot;Vincular Títulos&quot;)</source>
-        <translation>links the period&apos;s pending boletos to their titles (&quot;Link Titles&quot;)</translation>
-    </message>
-    <message>
-        <location filename="../cli/main.cpp" line="60"/>
+        <location filename="../cli/main.cpp" line="62"/>
         <source>Com --json, uma linha: {&quot;vinculados&quot;: 3, &quot;pendentes&quot;: 2}.</source>
         <translation>With --json, one line: {&quot;vinculados&quot;: 3, &quot;pendentes&quot;: 2}.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="62"/>
-        <source>confirma (marca ATUALIZADO) os boletos do período vinculados a títulos, como &quot;Marcar todas&quot;; com --desfaz, desmarca (saída 0: feito; 1: recusado; 2: erro)</source>
-        <translation>confirms (sets ATUALIZADO) the period&apos;s boletos linked to titles, like &quot;Check all&quot;; with --desfaz, unchecks them (exit 0: done; 1: refused; 2: error)</translation>
-    </message>
-    <message>
-        <location filename="../cli/main.cpp" line="64"/>
+        <location filename="../cli/main.cpp" line="69"/>
         <source>Com --json, uma linha: {&quot;desfaz&quot;: false, &quot;alterados&quot;: 10, &quot;vinculados&quot;: 10, &quot;confirmados&quot;: 10, &quot;nao_confirmados&quot;: 0}.</source>
         <translation>With --json, one line: {&quot;desfaz&quot;: false, &quot;alterados&quot;: 10, &quot;vinculados&quot;: 10, &quot;confirmados&quot;: 10, &quot;nao_confirmados&quot;: 0}.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="67"/>
+        <location filename="../cli/main.cpp" line="72"/>
         <source>mostra um título a pagar como o cabeçalho da janela do título; só lê, nunca grava (saída 0: mostrado; 1: não identificado ou oculto ao usuário; 2: erro)</source>
         <translation>shows a payable title as the header of the title window; only reads, never writes (exit 0: shown; 1: not identified or hidden from the user; 2: error)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="69"/>
+        <location filename="../cli/main.cpp" line="74"/>
         <source>Com --json, um objeto com as colunas do título: {&quot;SEQUENCIAL_TITULO_PAGAR&quot;: 16, &quot;CODIGO_EMPRESA&quot;: 1, &quot;RAZAO_SOCIAL_EMPRESA&quot;: &quot;...&quot;,
 &quot;CODIGO_EMPRESA_LOCAL&quot;: 1, &quot;RAZAO_SOCIAL_LOCAL&quot;: &quot;...&quot;, &quot;CODIGO_ESPECIE&quot;: &quot;DP&quot;, &quot;DESCRICAO_ESPECIE_TITULO&quot;: &quot;...&quot;,
 &quot;CODIGO_FORNECEDOR&quot;: 116, &quot;RAZAO_SOCIAL_FORNECEDOR&quot;: &quot;...&quot;, &quot;CGC_FORNECEDOR&quot;: &quot;...&quot;, &quot;NUMERO_TITULO&quot;: &quot;20005-1/3&quot;,
@@ -2729,12 +2897,12 @@ Valores em texto decimal com ponto; datas AAAA-MM-DD.</source>
 Amounts as decimal text with a point; dates YYYY-MM-DD.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="83"/>
+        <location filename="../cli/main.cpp" line="88"/>
         <source>lista as linhas da configuração do boleto do banco (ordem, tipo, campo, posição, tamanho, descrição); com --copiar-para, copia-as para outro banco como o diálogo de cópia, com as mesmas verificações e perguntas (saída 0: feito; 1: recusado; 2: erro)</source>
         <translation>lists the bank&apos;s boleto configuration lines (order, type, field, position, length, description); with --copiar-para, copies them to another bank as the copy dialog does, with the same checks and questions (exit 0: done; 1: refused; 2: error)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="87"/>
+        <location filename="../cli/main.cpp" line="92"/>
         <source>Com --json, a lista: {&quot;banco&quot;: 237, &quot;nome&quot;: &quot;BANCO BRADESCO S.A.&quot;, &quot;linhas&quot;: [{&quot;SEQUENCIAL_CONFIG_BOLETO&quot;: 1, &quot;ORDEM&quot;: 1, &quot;TIPO&quot;: 0,
 &quot;DESCRICAO_TIPO&quot;: &quot;Código Barra&quot;, &quot;NOME_CAMPO&quot;: &quot;FATOR_VENCIMENTO&quot;, &quot;POSICAO&quot;: 6, &quot;TAMANHO&quot;: 4, &quot;DESCRICAO&quot;: &quot;...&quot;}, ...]}
 (TIPO 0: código de barras, 1: linha digitável; célula vazia: null); a cópia, uma linha: {&quot;origem&quot;: 237, &quot;destino&quot;: 1,
@@ -2745,223 +2913,234 @@ Amounts as decimal text with a point; dates YYYY-MM-DD.</translation>
 &quot;codigo_barra&quot;: true, &quot;linha_digitavel&quot;: true, &quot;copiadas&quot;: 10}.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="94"/>
+        <location filename="../cli/main.cpp" line="99"/>
         <source>lê linhas TIPO&lt;TAB&gt;TEXTO e escreve valid ou invalid para cada uma; tipos: cpf, cnpj, boleto_barcode, boleto_line, arrecadacao_barcode, arrecadacao_line</source>
         <translation>reads lines KIND&lt;TAB&gt;TEXT and writes valid or invalid for each; kinds: cpf, cnpj, boleto_barcode, boleto_line, arrecadacao_barcode, arrecadacao_line</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="157"/>
+        <location filename="../cli/main.cpp" line="162"/>
         <source>Integração DDA sem janela.</source>
         <translation>DDA integration without a window.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="157"/>
+        <location filename="../cli/main.cpp" line="162"/>
         <source>Comandos:</source>
         <translation>Commands:</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="162"/>
+        <location filename="../cli/main.cpp" line="167"/>
         <source>Ajuda de um comando: kalve-dda COMANDO --help</source>
         <translation>Help on a command: kalve-dda COMMAND --help</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="185"/>
+        <location filename="../cli/main.cpp" line="190"/>
         <source>idioma das mensagens: pt (padrão), es ou en</source>
         <translation>language of the messages: pt (default), es or en</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="205"/>
+        <location filename="../cli/main.cpp" line="210"/>
         <source>sqlite:PASTA (padrão: a pasta de dados embutida, %1) ou postgres:CONNINFO</source>
         <translation>sqlite:FOLDER (default: the embedded data folder, %1) or postgres:CONNINFO</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="206"/>
+        <location filename="../cli/main.cpp" line="211"/>
         <source>banco</source>
         <translation>database</translation>
     </message>
     <message>
-        <source>não faz nada quando o banco já tem dados</source>
-        <translation type="vanished">does nothing when the database already has data</translation>
+        <location filename="../cli/main.cpp" line="59"/>
+        <source>vincula aos títulos os boletos pendentes do período (&quot;Vincular Títulos&quot;); um boleto marcado antes do vínculo que pode pagar o título em duplicidade fica de fora, com o motivo, salvo com --mesmo-assim (saída 0: feito; 1: algum ficou de fora; 2: erro)</source>
+        <translation>links the period&apos;s pending boletos to titles (&quot;Vincular Títulos&quot;); a boleto ticked before it was linked that may pay the title twice is left out, with the reason, unless --mesmo-assim (exit 0: done; 1: some left out; 2: error)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="208"/>
+        <location filename="../cli/main.cpp" line="64"/>
+        <source>confirma (marca ATUALIZADO) os boletos do período vinculados a títulos, como &quot;Marcar todas&quot;; com --desfaz, desmarca. Um boleto que pode pagar o título em duplicidade (cheque já solicitado, título liquidado ou pago em parte, outro boleto já confirmado nele) fica de fora e é escrito na saída de erros com o motivo, salvo com --mesmo-assim (saída 0: feito; 1: recusado ou algum ficou de fora; 2: erro)</source>
+        <translation>confirms (ticks ATUALIZADO) the period&apos;s boletos linked to titles, as &quot;Marcar todas&quot; does; with --desfaz, unticks them. A boleto that may pay its title twice (cheque already requested, title settled or paid in part, another boleto already confirmed on it) is left out and written to standard error with the reason, unless --mesmo-assim (exit 0: done; 1: refused or some left out; 2: error)</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="213"/>
         <source>com o banco já carregado, só grava de novo o arquivo de exemplo</source>
         <translation>with the database already loaded, only writes the sample file again</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="210"/>
+        <location filename="../cli/main.cpp" line="215"/>
         <source>empresa escolhida (0: todas)</source>
         <translation>chosen company (0: all)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="212"/>
+        <location filename="../cli/main.cpp" line="217"/>
         <source>empresa do título (padrão 0: qualquer empresa permitida)</source>
         <translation>company of the title (default 0: any permitted company)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="215"/>
+        <location filename="../cli/main.cpp" line="220"/>
         <source>responde Sim quando o arquivo já foi importado (padrão: Não)</source>
         <translation>answers Yes when the file was already imported (default: No)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="217"/>
+        <location filename="../cli/main.cpp" line="222"/>
         <source>arquivo</source>
         <translation>file</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="217"/>
+        <location filename="../cli/main.cpp" line="222"/>
         <source>o arquivo de retorno</source>
         <translation>the return file</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="220"/>
+        <location filename="../cli/main.cpp" line="225"/>
         <source>chave</source>
         <translation>key</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="220"/>
+        <location filename="../cli/main.cpp" line="225"/>
         <source>a chave do título</source>
         <translation>the title&apos;s key</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="223"/>
+        <location filename="../cli/main.cpp" line="228"/>
         <source>banco</source>
         <comment>the bank, not the database</comment>
         <translation>bank</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="224"/>
+        <location filename="../cli/main.cpp" line="229"/>
         <source>o código do banco (a origem da cópia)</source>
         <translation>the bank code (the source of the copy)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="225"/>
+        <location filename="../cli/main.cpp" line="230"/>
         <source>copia as linhas para o banco N</source>
         <translation>copies the lines to bank N</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="227"/>
+        <location filename="../cli/main.cpp" line="232"/>
         <source>tipos copiados: barra (código de barras), linha (linha digitável) ou ambos (padrão)</source>
         <translation>copied types: barra (bar code), linha (digitable line) or ambos (default)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="228"/>
+        <location filename="../cli/main.cpp" line="233"/>
         <source>tipo</source>
         <translation>type</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="230"/>
+        <location filename="../cli/main.cpp" line="235"/>
         <source>responde Sim às perguntas da cópia: regrava as linhas que o destino já tem e segue sem o tipo de que a origem não tem linhas (padrão: Não, e nada muda)</source>
         <translation>answers Yes to the copy&apos;s questions: overwrites the lines the destination already has and goes on without the type the source has no lines of (default: No, and nothing changes)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="235"/>
+        <location filename="../cli/main.cpp" line="240"/>
         <source>comando</source>
         <translation>command</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="238"/>
+        <location filename="../cli/main.cpp" line="243"/>
         <source>data inicial dos arquivos (DD/MM/AAAA)</source>
         <translation>first file date (DD/MM/YYYY)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="238"/>
-        <location filename="../cli/main.cpp" line="239"/>
+        <location filename="../cli/main.cpp" line="243"/>
+        <location filename="../cli/main.cpp" line="244"/>
         <source>data</source>
         <translation>date</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="239"/>
+        <location filename="../cli/main.cpp" line="244"/>
         <source>data final dos arquivos (DD/MM/AAAA)</source>
         <translation>last file date (DD/MM/YYYY)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="242"/>
+        <location filename="../cli/main.cpp" line="247"/>
         <source>desmarca em vez de marcar</source>
         <translation>unchecks instead of checking</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="244"/>
+        <location filename="../cli/main.cpp" line="250"/>
+        <source>confirma também os boletos que podem pagar o título em duplicidade</source>
+        <translation>also confirms the boletos that may pay their title twice</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="252"/>
         <source>escreve as linhas em JSON</source>
         <translation>writes the rows as JSON</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="246"/>
+        <location filename="../cli/main.cpp" line="254"/>
         <source>escreve o resultado em JSON</source>
         <translation>writes the result as JSON</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="256"/>
+        <location filename="../cli/main.cpp" line="264"/>
         <source>Comando desconhecido: %1</source>
         <translation>Unknown command: %1</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="262"/>
+        <location filename="../cli/main.cpp" line="270"/>
         <source>Argumento a mais: %1</source>
         <translation>Extra argument: %1</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="270"/>
+        <location filename="../cli/main.cpp" line="278"/>
         <source>%1 linha(s) sem tipo conhecido (escritas como invalid).</source>
         <translation>%1 line(s) without a known kind (written as invalid).</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="285"/>
+        <location filename="../cli/main.cpp" line="294"/>
         <source>Informe o arquivo: kalve-dda import ARQUIVO --empresa N</source>
         <translation>Give the file: kalve-dda import FILE --empresa N</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="292"/>
+        <location filename="../cli/main.cpp" line="301"/>
         <source>Informe a chave: kalve-dda titulo CHAVE</source>
         <translation>Give the key: kalve-dda titulo KEY</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="298"/>
+        <location filename="../cli/main.cpp" line="307"/>
         <source>Chave inválida: %1</source>
         <translation>Invalid key: %1</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="304"/>
+        <location filename="../cli/main.cpp" line="313"/>
         <source>Informe o banco: kalve-dda config-boleto BANCO</source>
         <translation>Give the bank: kalve-dda config-boleto BANK</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="310"/>
+        <location filename="../cli/main.cpp" line="319"/>
         <source>Banco inválido: %1</source>
         <translation>Invalid bank: %1</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="316"/>
+        <location filename="../cli/main.cpp" line="325"/>
         <source>Banco inválido em --copiar-para: %1</source>
         <translation>Invalid bank in --copiar-para: %1</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="320"/>
+        <location filename="../cli/main.cpp" line="329"/>
         <source>--tipo e --sobrepor valem só com --copiar-para.</source>
         <translation>--tipo and --sobrepor only apply with --copiar-para.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="330"/>
+        <location filename="../cli/main.cpp" line="339"/>
         <source>Tipo inválido em --tipo: &quot;%1&quot; (use barra, linha ou ambos).</source>
         <translation>Invalid type in --tipo: &quot;%1&quot; (use barra, linha or ambos).</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="339"/>
+        <location filename="../cli/main.cpp" line="348"/>
         <source>Empresa inválida: %1</source>
         <translation>Invalid company: %1</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="343"/>
+        <location filename="../cli/main.cpp" line="352"/>
         <source>Informe a empresa: --empresa N (0: todas).</source>
         <translation>Give the company: --empresa N (0: all).</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="352"/>
+        <location filename="../cli/main.cpp" line="361"/>
         <source>Data inválida em --%1: &quot;%2&quot; (use DD/MM/AAAA).</source>
         <translation>Invalid date in --%1: &quot;%2&quot; (use DD/MM/YYYY).</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="361"/>
+        <location filename="../cli/main.cpp" line="370"/>
         <source>Erro: %1</source>
         <translation>Error: %1</translation>
     </message>
@@ -2995,27 +3174,6 @@ Amounts as decimal text with a point; dates YYYY-MM-DD.</translation>
         <location filename="../src/plugin/U_ProcessarContabilizacaoInconsistencia.cpp" line="99"/>
         <source>Salvar relatório</source>
         <translation>Save report</translation>
-    </message>
-</context>
-<context>
-    <name>kalve::dda</name>
-    <message>
-        <source>Não foi possível abrir o arquivo &quot;%1&quot;: %2</source>
-        <translation type="vanished">Could not open the file &quot;%1&quot;: %2</translation>
-    </message>
-</context>
-<context>
-    <name>kalve::dda::Importador</name>
-    <message>
-        <source>Erro de conversão na linha %1: o valor de pagamento do código de barras não pode ser lido sem a configuração do boleto do banco %2.</source>
-        <translation type="vanished">Conversion error at line %1: the payment amount of the bar code cannot be read without the boleto configuration of bank %2.</translation>
-    </message>
-</context>
-<context>
-    <name>kalve::dda::Leitor</name>
-    <message>
-        <source>Erro de conversão na linha %1, posições %2 a %3 (%4): &quot;%5&quot; não é %6.</source>
-        <translation type="vanished">Conversion error at line %1, positions %2 to %3 (%4): &quot;%5&quot; is not %6.</translation>
     </message>
 </context>
 </TS>

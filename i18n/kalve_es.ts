@@ -46,7 +46,7 @@
     </message>
     <message>
         <location filename="../src/db/Campo.cpp" line="90"/>
-        <location filename="../src/framework/dados/FonteDados.cpp" line="542"/>
+        <location filename="../src/framework/EditData.cpp" line="244"/>
         <source>&apos;%1&apos; não é uma data válida.</source>
         <translation>&apos;%1&apos; no es una fecha válida.</translation>
     </message>
@@ -98,22 +98,22 @@
         <translation>No fue posible grabar el archivo &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location filename="../src/framework/grade/ExportaGridExcel.cpp" line="200"/>
+        <location filename="../src/framework/grade/ExportaGridExcel.cpp" line="201"/>
         <source>Exportar dados do grid</source>
         <translation>Exportar datos de la grilla</translation>
     </message>
     <message>
-        <location filename="../src/framework/grade/ExportaGridExcel.cpp" line="209"/>
+        <location filename="../src/framework/grade/ExportaGridExcel.cpp" line="210"/>
         <source>Arquivo já existe. Deseja substituí-lo?</source>
         <translation>El archivo ya existe. ¿Desea sustituirlo?</translation>
     </message>
     <message>
-        <location filename="../src/framework/grade/ExportaGridExcel.cpp" line="214"/>
+        <location filename="../src/framework/grade/ExportaGridExcel.cpp" line="215"/>
         <source>Extensão de arquivo não suportada!</source>
         <translation>¡Extensión de archivo no soportada!</translation>
     </message>
     <message>
-        <location filename="../src/framework/grade/ExportaGridExcel.cpp" line="216"/>
+        <location filename="../src/framework/grade/ExportaGridExcel.cpp" line="217"/>
         <source>Exportação do grid concluída.</source>
         <translation>Exportación de la grilla concluida.</translation>
     </message>
@@ -159,83 +159,110 @@
         <translation>¡Atención! ¡Este Archivo ya fue importado anteriormente! ¿Desea sobrescribir la información? </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="39"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="40"/>
+        <source>1 boleto confirmado</source>
+        <translation>1 boleto confirmado</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="41"/>
+        <source>%1 boletos confirmados</source>
+        <translation>%1 boletos confirmados</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="42"/>
+        <source>1 vínculo feito à mão</source>
+        <translation>1 vínculo hecho a mano</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="43"/>
+        <source>%1 vínculos feitos à mão</source>
+        <translation>%1 vínculos hechos a mano</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="44"/>
+        <source> e </source>
+        <translation> y </translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="45"/>
+        <source> serão desfeitos.</source>
+        <translation> serán deshechos.</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="46"/>
+        <source> será desfeito.</source>
+        <translation> será deshecho.</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="47"/>
         <source>O CNPJ da empresa do arquivo selecionado não pertence a nenhuma empresa cadastrada no Sistema! Por favor, verifique! </source>
         <translation>¡El CNPJ de la empresa del archivo seleccionado no pertenece a ninguna empresa registrada en el Sistema! ¡Por favor, verifique! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="42"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="50"/>
         <source>A empresa do arquivo selecionado não é a mesma selecionada na tela! Por favor, verifique! </source>
         <translation>¡La empresa del archivo seleccionado no es la misma seleccionada en la pantalla! ¡Por favor, verifique! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="45"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="53"/>
         <source>Boleto não configurado, Banco: %1! Por favor, verifique! </source>
         <translation>¡Boleto no configurado, Banco: %1! ¡Por favor, verifique! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="46"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="54"/>
         <source>Boleto mal configurado, Banco: %1, Campo: %2 (posição %3, tamanho %4)! O campo deve ficar entre as posições 1 e %5 do código de barras. Por favor, verifique! </source>
         <translation>¡Boleto mal configurado, Banco: %1, Campo: %2 (posición %3, tamaño %4)! El campo debe quedar entre las posiciones 1 y %5 del código de barras. ¡Por favor, verifique! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="49"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="57"/>
         <source>em branco</source>
         <translation>en blanco</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="290"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="298"/>
         <source>Erro de conversão na linha %1, posições %2 a %3 (%4): &quot;%5&quot; não é %6.</source>
         <translation>Error de conversión en la línea %1, posiciones %2 a %3 (%4): &quot;%5&quot; no es %6.</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="324"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="332"/>
         <source>Não foi possível abrir o arquivo &quot;%1&quot;: %2</source>
         <translation>No fue posible abrir el archivo &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="1169"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="1231"/>
         <source>Erro de conversão na linha %1: o valor de pagamento do código de barras não pode ser lido sem a configuração do boleto do banco %2.</source>
         <translation>Error de conversión en la línea %1: el valor de pago del código de barras no puede ser leído sin la configuración del boleto del banco %2.</translation>
     </message>
     <message>
-        <source>Boleto não configurado, Banco: </source>
-        <translation type="vanished">Boleto no configurado, Banco: </translation>
-    </message>
-    <message>
-        <source>! Por favor, verifique! </source>
-        <translation type="vanished">! ¡Por favor, verifique! </translation>
-    </message>
-    <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="50"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="58"/>
         <source>Importação do Arquivo Concluída.</source>
         <translation>Importación del Archivo Concluida.</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="51"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="59"/>
         <source>Lendo arquivo</source>
         <translation>Leyendo archivo</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="52"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="60"/>
         <source>Gravando boletos</source>
         <translation>Grabando boletos</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="262"/>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="1194"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="270"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="1256"/>
         <source>um número válido</source>
         <translation>un número válido</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="275"/>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="1108"/>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="1184"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="283"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="1170"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="1246"/>
         <source>um valor válido</source>
         <translation>un valor válido</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="283"/>
+        <location filename="../src/dda/nucleo/ImportacaoDDA.cpp" line="291"/>
         <source>uma data válida</source>
         <translation>una fecha válida</translation>
     </message>
@@ -265,10 +292,6 @@
 </context>
 <context>
     <name>QObject</name>
-    <message>
-        <source>Integração DDA</source>
-        <translation type="vanished">Integración DDA</translation>
-    </message>
     <message>
         <location filename="../src/plugin/KalveDDA.cpp" line="117"/>
         <source>Data/hora do servidor é muito diferente do computador local.</source>
@@ -363,31 +386,31 @@
     </message>
     <message>
         <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="151"/>
-        <location filename="../cli/Comandos.cpp" line="703"/>
+        <location filename="../cli/Comandos.cpp" line="716"/>
         <source>Ordem</source>
         <translation>Orden</translation>
     </message>
     <message>
         <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="152"/>
-        <location filename="../cli/Comandos.cpp" line="705"/>
+        <location filename="../cli/Comandos.cpp" line="718"/>
         <source>Campo</source>
         <translation>Campo</translation>
     </message>
     <message>
         <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="153"/>
-        <location filename="../cli/Comandos.cpp" line="708"/>
+        <location filename="../cli/Comandos.cpp" line="721"/>
         <source>Descrição</source>
         <translation>Descripción</translation>
     </message>
     <message>
         <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="154"/>
-        <location filename="../cli/Comandos.cpp" line="706"/>
+        <location filename="../cli/Comandos.cpp" line="719"/>
         <source>Posição</source>
         <translation>Posición</translation>
     </message>
     <message>
         <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="155"/>
-        <location filename="../cli/Comandos.cpp" line="707"/>
+        <location filename="../cli/Comandos.cpp" line="720"/>
         <source>Tamanho</source>
         <translation>Tamaño</translation>
     </message>
@@ -1089,124 +1112,184 @@
 <context>
     <name>TF_IntegracaoDDA</name>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="373"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="389"/>
         <source>Integração DDA - </source>
         <translation>Integración DDA - </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="148"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="164"/>
         <source>Falha ao processar a Ocorrência para o Título (Chave: </source>
         <translation>Falla al procesar la Ocurrencia para el Título (Clave: </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="149"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="165"/>
         <source>). Todo o processo será abortado!</source>
         <translation>). ¡Todo el proceso será abortado!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="150"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="166"/>
         <source>Erro: </source>
         <translation>Error: </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="136"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="152"/>
         <source>Não é possível alterar o título porque já foi atualizado! Por favor, desmarque a opção Atualizar e repita a operação!</source>
         <translation>¡No es posible editar el título porque ya fue actualizado! ¡Por favor, desmarque la opción Actualizar y repita la operación!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="684"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="802"/>
         <source>Não existe título referente ao DDA selecionado para ser gerado o PAGFOR! Por favor, verifique!</source>
         <translation>¡No existe título referente al DDA seleccionado para generar el PAGFOR! ¡Por favor, verifique!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="699"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="817"/>
         <source>Usuário não possui permissão para vincular títulos similares ao Documento DDA. Por favor, verifique  a parametrização nos Parametros Pagamento Eletrônico!</source>
         <translation>El usuario no tiene permiso para vincular títulos similares al Documento DDA. ¡Por favor, verifique la parametrización en los Parámetros Pago Electrónico!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="719"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="837"/>
         <source>Só é permitido Marcar Todos se tiver listado até 1000 registros. Por favor, verifique os filtros! </source>
         <translation>Solo se permite Marcar Todos si se listaron hasta 1000 registros. ¡Por favor, verifique los filtros! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="728"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="846"/>
         <source>Só é permitido Desmarcar Todos se tiver listado até 1000 registros. Por favor, verifique os filtros! </source>
         <translation>Solo se permite Desmarcar Todos si se listaron hasta 1000 registros. ¡Por favor, verifique los filtros! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="737"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="855"/>
         <source>Só é permitido Inverter Seleção se tiver listado até 1000 registros. Por favor, verifique os filtros! </source>
         <translation>Solo se permite Invertir Selección si se listaron hasta 1000 registros. ¡Por favor, verifique los filtros! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="142"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="158"/>
         <source>Título do Fornecedor </source>
         <translation>Título del Proveedor </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="143"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="85"/>
+        <source>Crédito em c/c</source>
+        <translation>Crédito en c/c</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="86"/>
+        <source>Cheque OP</source>
+        <translation>Cheque OP</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="87"/>
+        <source>DOC COMPE</source>
+        <translation>DOC COMPE</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="88"/>
+        <source>Crédito em c/c Real time</source>
+        <translation>Crédito en c/c en tiempo real</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="89"/>
+        <source>TED</source>
+        <translation>TED</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="90"/>
+        <source>Liquidação de Títulos do Próprio Banco</source>
+        <translation>Liquidación de títulos del propio banco</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="91"/>
+        <source>Rastreamento de Titulos (DDA)</source>
+        <translation>Rastreo de títulos (DDA)</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="92"/>
+        <source>Pagamento de Títulos de Outros Bancos</source>
+        <translation>Pago de títulos de otros bancos</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="93"/>
+        <source>Títulos Terceiros</source>
+        <translation>Títulos de terceros</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="94"/>
+        <source>Liquidação de títulos outros Bancos</source>
+        <translation>Liquidación de títulos de otros bancos</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="95"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="96"/>
+        <source>RECUSADO</source>
+        <translation>RECHAZADO</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="159"/>
         <source> não encontrado !</source>
         <translation> no encontrado!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="375"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="391"/>
         <source>A sessão não tem empresa atual. Selecione uma empresa.</source>
         <translation>La sesión no tiene empresa actual. Seleccione una empresa.</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="379"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="395"/>
         <source>A empresa atual da sessão (%1) não está entre as empresas permitidas. Selecione uma empresa.</source>
         <translation>La empresa actual de la sesión (%1) no está entre las empresas permitidas. Seleccione una empresa.</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="506"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="525"/>
         <source>Selecione uma empresa! Por favor, verifique!</source>
         <translation>¡Seleccione una empresa! ¡Por favor, verifique!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1018"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1148"/>
         <source>Deseja vincular os registros pendentes? </source>
         <translation>¿Desea vincular los registros pendientes? </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1055"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1198"/>
         <source>Títulos Vinculados com Sucesso!</source>
         <translation>¡Títulos Vinculados con Éxito!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1057"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1200"/>
         <source>Para os registros pendentes de vínculo não foram encontrado títulos para a Empresa Local, Fornecedor, Data Vencimento e Valor Documento!</source>
         <translation>¡Para los registros pendientes de vínculo no se encontraron títulos para la Empresa Local, Proveedor, Fecha Vencimiento y Valor Documento!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1071"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1214"/>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="1261"/>
-        <location filename="../cli/Comandos.cpp" line="546"/>
+        <location filename="../cli/Comandos.cpp" line="559"/>
         <source>Título não identificado! Por favor, verifique!</source>
         <translation>¡Título no identificado! ¡Por favor, verifique!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1088"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1238"/>
         <source>Layout Não Disponivel para o Bradesco! Por favor, verifique!</source>
         <translation>¡Layout No Disponible para Bradesco! ¡Por favor, verifique!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1093"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1243"/>
         <source>Layout Não Disponivel para o Banco Santander! Por favor, verifique!</source>
         <translation>¡Layout No Disponible para el Banco Santander! ¡Por favor, verifique!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1096"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1246"/>
         <source>Layout Não Disponivel para este Banco Financeiro! Por favor, verifique!</source>
         <translation>¡Layout No Disponible para este Banco Financiero! ¡Por favor, verifique!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1105"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1255"/>
         <source>É necessário informar um arquivo para ser importado !</source>
         <translation>¡Es necesario informar un archivo para importar!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1109"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1259"/>
         <source>Arquivo Inexistente !</source>
         <translation>¡Archivo Inexistente!</translation>
     </message>
@@ -1400,93 +1483,158 @@
         <translation>Datos PAGFOR</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="179"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="180"/>
         <source>Integração DDA</source>
         <translation>Integración DDA</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="180"/>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="201"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="181"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="202"/>
         <source>&amp;Título</source>
         <translation>&amp;Título</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="181"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="182"/>
         <source>Exibir Detalhes do Titulo a Pagar selecionado</source>
         <translation>Mostrar detalles del título por pagar seleccionado</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="182"/>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="202"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="183"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="203"/>
         <source>&amp;Importar</source>
         <translation>&amp;Importar</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="183"/>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="324"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="184"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="340"/>
         <source>Importar Arquivo DDA</source>
         <translation>Importar archivo DDA</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="184"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="185"/>
         <source>&amp;Vincular Títulos</source>
         <translation>&amp;Vincular Títulos</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="185"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="186"/>
         <source>Vincula os Títulos Pendentes</source>
         <translation>Vincula los títulos pendientes</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="189"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="190"/>
         <source>Empresa</source>
         <translation>Empresa</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="190"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="191"/>
         <source>Período</source>
         <translation>Período</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="192"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="193"/>
         <source>a</source>
         <extracomment>between the first and the last date of the period</extracomment>
         <translation>a</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="193"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="194"/>
         <source>Layout</source>
         <translation>Layout</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="194"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="195"/>
         <source>Marcar todas</source>
         <translation>Marcar todas</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="195"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="196"/>
         <source>Desmarcar todas</source>
         <translation>Desmarcar todas</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="196"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="197"/>
         <source>Inverter</source>
         <translation>Invertir</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="197"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="198"/>
         <source>Exportar</source>
         <translation>Exportar</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="200"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="201"/>
         <source>&amp;Localizar</source>
         <translation>En&amp;contrar</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="316"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="331"/>
         <source>Selecione o arquivo a ser importado</source>
         <translation>Seleccione el archivo a importar</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="332"/>
+        <source>Arquivos Texto (*.ret)|*.ret|Arquivos Texto (*.txt)|*.txt|Arquivos OFX (*.ofx)|*.ofx|Todos (*.*)|*.*</source>
+        <translation>Archivos de texto (*.ret)|*.ret|Archivos de texto (*.txt)|*.txt|Archivos OFX (*.ofx)|*.ofx|Todos (*.*)|*.*</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/DuplicidadeDDA.cpp" line="101"/>
+        <source>o título já tem cheque solicitado</source>
+        <translation>el título ya tiene un cheque solicitado</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/DuplicidadeDDA.cpp" line="103"/>
+        <source>o título já está liquidado</source>
+        <translation>el título ya está liquidado</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/DuplicidadeDDA.cpp" line="105"/>
+        <source>o título já foi pago em parte: em aberto %1, o boleto paga %2</source>
+        <translation>el título ya fue pagado en parte: pendiente %1, el boleto paga %2</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/DuplicidadeDDA.cpp" line="111"/>
+        <source>outro boleto já está confirmado para o título (%1)</source>
+        <translation>otro boleto ya está confirmado para el título (%1)</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/DuplicidadeDDA.cpp" line="123"/>
+        <source>%1, título %2: %3</source>
+        <translation>%1, título %2: %3</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/DuplicidadeDDA.cpp" line="128"/>
+        <source>Atenção! Confirmar este boleto pode pagar o título em duplicidade.</source>
+        <translation>¡Atención! Confirmar este boleto puede pagar el título dos veces.</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/DuplicidadeDDA.cpp" line="129"/>
+        <source>Deseja confirmar mesmo assim?</source>
+        <translation>¿Desea confirmarlo de todos modos?</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/DuplicidadeDDA.cpp" line="138"/>
+        <source>Atenção! Confirmar estes boletos pode pagar os seus títulos em duplicidade:</source>
+        <translation>¡Atención! Confirmar estos boletos puede pagar sus títulos dos veces:</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/DuplicidadeDDA.cpp" line="140"/>
+        <source>Deseja confirmar também estes boletos? Sim confirma todos; Não confirma só os demais.</source>
+        <translation>¿Desea confirmar también estos boletos? Sí confirma todos; No confirma solo los demás.</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/DuplicidadeDDA.cpp" line="146"/>
+        <source>Nosso Número %1</source>
+        <translation>Nuestro Número %1</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/DuplicidadeDDA.cpp" line="148"/>
+        <source>Seu Número %1</source>
+        <translation>Su Número %1</translation>
+    </message>
+    <message>
+        <location filename="../src/dda/nucleo/DuplicidadeDDA.cpp" line="149"/>
+        <source>item %1</source>
+        <translation>ítem %1</translation>
     </message>
 </context>
 <context>
@@ -1951,159 +2099,179 @@
 <context>
     <name>TF_Titulo_Pagar</name>
     <message>
-        <location filename="../src/payables/nucleo/U_Titulo_Pagar.cpp" line="462"/>
+        <location filename="../src/payables/nucleo/U_Titulo_Pagar.cpp" line="469"/>
         <source>Vencido</source>
         <translation>Vencido</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/U_Titulo_Pagar.cpp" line="463"/>
+        <location filename="../src/payables/nucleo/U_Titulo_Pagar.cpp" line="470"/>
         <source>Liquidado</source>
         <translation>Liquidado</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/U_Titulo_Pagar.cpp" line="466"/>
+        <location filename="../src/payables/nucleo/U_Titulo_Pagar.cpp" line="473"/>
         <source>Aberto</source>
         <translation>Abierto</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/U_Titulo_Pagar.cpp" line="514"/>
+        <source>Pendente</source>
+        <translation>Pendiente</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/U_Titulo_Pagar.cpp" line="516"/>
+        <source>Vistado</source>
+        <translation>Visado</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/U_Titulo_Pagar.cpp" line="518"/>
+        <source>Aprovado</source>
+        <translation>Aprobado</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/U_Titulo_Pagar.cpp" line="520"/>
+        <source>Não Aprovado</source>
+        <translation>No aprobado</translation>
     </message>
 </context>
 <context>
     <name>TF_Titulo_Pagar_Detalhe</name>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="361"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="348"/>
         <source>Empresa não permitida!</source>
         <translation>¡Empresa no permitida!</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="489"/>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="1021"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="477"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="1011"/>
         <source>Espécie de título não permitida para o usuário! Por favor, verifique!</source>
         <translation>¡Especie de título no permitida para el usuario! ¡Por favor, verifique!</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="518"/>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="942"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="506"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="931"/>
         <source>Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
         <translation>¡Atención! Este Proveedor se encuentra inactivado en el Sistema. ¡Verificar el Registro de Entidades! </translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="526"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="514"/>
         <source>Não é possível realizar esta operação com um fornecedor bloqueado</source>
         <translation>No es posible realizar esta operación con un proveedor bloqueado</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="553"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="541"/>
         <source>ATENÇÃO: A Data Limite para o Desconto não pode ser maior que a Data de Vencimento do Título!</source>
         <translation>ATENCIÓN: ¡La Fecha Límite para el Descuento no puede ser mayor que la Fecha de Vencimiento del Título!</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="565"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="553"/>
         <source>Atenção! Informe a data de vencimento! </source>
         <translation>¡Atención! ¡Informe la fecha de vencimiento! </translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="642"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="630"/>
         <source>Moeda Inválida</source>
         <translation>Moneda Inválida</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="678"/>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="958"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="666"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="947"/>
         <source>Este contrato não pertence a este fornecedor !</source>
         <translation>¡Este contrato no pertenece a este proveedor!</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="704"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="692"/>
         <source>Favorecido inválido, ou não ativo no Sistema!</source>
         <translation>¡Beneficiario inválido, o no activo en el Sistema!</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="868"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="857"/>
         <source>A matrícula informada não pertence a mesma empresa do título!</source>
         <translation>¡La matrícula informada no pertenece a la misma empresa del título!</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="886"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="875"/>
         <source>Fornecedor inexistente ou inativo!</source>
         <translation>¡Proveedor inexistente o inactivo!</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="923"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="912"/>
         <source>Data vencimento maior que %1 dias!</source>
         <translation>¡Fecha de vencimiento mayor que %1 días!</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="938"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="927"/>
         <source>ATENÇÃO: Este fornecedor está inativo !</source>
         <translation>ATENCIÓN: ¡Este proveedor está inactivo!</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="954"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="943"/>
         <source>É necessário informar o contrato !</source>
         <translation>¡Es necesario informar el contrato!</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="986"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="975"/>
         <source>A ocorrência &quot;%1&quot; de %2 tem o complemento &quot;%3&quot;, que não é um valor: ela não entra no abatimento do título.</source>
         <translation>La ocurrencia &quot;%1&quot; del %2 tiene el complemento &quot;%3&quot;, que no es un valor: no entra en la rebaja del título.</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="998"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="987"/>
         <source>Empresa não permitida para este usuário! </source>
         <translation>¡Empresa no permitida para este usuario! </translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="1003"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="992"/>
         <source>Local de Cobrança não permitido para este usuário! </source>
         <translation>¡Local de Cobro no permitido para este usuario! </translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="1009"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="998"/>
         <source>Foi informado Desconto para este Título mas não foi informado a Data Limite do Desconto. Por favor, verifique!</source>
         <translation>Se informó un Descuento para este Título pero no se informó la Fecha Límite del Descuento. ¡Por favor, verifique!</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="1059"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="1049"/>
         <source>Atenção! O Favorecido não pode ser alterado com o Título Aprovado, caso necessário desfaça o processo de aprovação!</source>
         <translation>¡Atención! ¡El Beneficiario no puede ser modificado con el Título Aprobado; si es necesario, deshaga el proceso de aprobación!</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/U_Titulo_Pagar.cpp" line="507"/>
+        <location filename="../src/payables/nucleo/U_Titulo_Pagar.cpp" line="532"/>
         <source>Notas de Entradas</source>
         <translation>Notas de Entrada</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/U_Titulo_Pagar.cpp" line="508"/>
+        <location filename="../src/payables/nucleo/U_Titulo_Pagar.cpp" line="533"/>
         <source>Contratos</source>
         <translation>Contratos</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/U_Titulo_Pagar.cpp" line="509"/>
+        <location filename="../src/payables/nucleo/U_Titulo_Pagar.cpp" line="534"/>
         <source>Adiantamento</source>
         <translation>Anticipo</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/U_Titulo_Pagar.cpp" line="510"/>
+        <location filename="../src/payables/nucleo/U_Titulo_Pagar.cpp" line="535"/>
         <source>Outras Despesas</source>
         <translation>Otros Gastos</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/U_Titulo_Pagar.cpp" line="511"/>
+        <location filename="../src/payables/nucleo/U_Titulo_Pagar.cpp" line="536"/>
         <source>Previsões</source>
         <translation>Previsiones</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/U_Titulo_Pagar.cpp" line="512"/>
+        <location filename="../src/payables/nucleo/U_Titulo_Pagar.cpp" line="537"/>
         <source>Acadêmico</source>
         <translation>Académico</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/U_Titulo_Pagar.cpp" line="513"/>
+        <location filename="../src/payables/nucleo/U_Titulo_Pagar.cpp" line="538"/>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="610"/>
         <source>Conversão</source>
         <translation>Conversión</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/U_Titulo_Pagar.cpp" line="514"/>
+        <location filename="../src/payables/nucleo/U_Titulo_Pagar.cpp" line="539"/>
         <source>Folha Pagamento</source>
         <translation>Nómina</translation>
     </message>
@@ -2124,44 +2292,44 @@
     </message>
     <message>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="543"/>
-        <location filename="../cli/Comandos.cpp" line="609"/>
+        <location filename="../cli/Comandos.cpp" line="622"/>
         <source>Chave</source>
         <translation>Clave</translation>
     </message>
     <message>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="544"/>
-        <location filename="../cli/Comandos.cpp" line="610"/>
+        <location filename="../cli/Comandos.cpp" line="623"/>
         <source>Empresa</source>
         <translation>Empresa</translation>
     </message>
     <message>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="545"/>
-        <location filename="../cli/Comandos.cpp" line="612"/>
+        <location filename="../cli/Comandos.cpp" line="625"/>
         <source>Espécie</source>
         <translation>Especie</translation>
     </message>
     <message>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="546"/>
-        <location filename="../cli/Comandos.cpp" line="613"/>
+        <location filename="../cli/Comandos.cpp" line="626"/>
         <source>Fornecedor</source>
         <translation>Proveedor</translation>
     </message>
     <message>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="547"/>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="591"/>
-        <location filename="../cli/Comandos.cpp" line="614"/>
+        <location filename="../cli/Comandos.cpp" line="627"/>
         <source>CNPJ</source>
         <translation>CNPJ</translation>
     </message>
     <message>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="548"/>
-        <location filename="../cli/Comandos.cpp" line="615"/>
+        <location filename="../cli/Comandos.cpp" line="628"/>
         <source>Número</source>
         <translation>Número</translation>
     </message>
     <message>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="549"/>
-        <location filename="../cli/Comandos.cpp" line="611"/>
+        <location filename="../cli/Comandos.cpp" line="624"/>
         <source>Local</source>
         <translation>Local</translation>
     </message>
@@ -2178,7 +2346,7 @@
     </message>
     <message>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="552"/>
-        <location filename="../cli/Comandos.cpp" line="627"/>
+        <location filename="../cli/Comandos.cpp" line="640"/>
         <source>Cotação Dia</source>
         <translation>Cotización del día</translation>
     </message>
@@ -2187,32 +2355,32 @@
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="589"/>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="926"/>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="1239"/>
-        <location filename="../cli/Comandos.cpp" line="618"/>
+        <location filename="../cli/Comandos.cpp" line="631"/>
         <source>Emissão</source>
         <translation>Emisión</translation>
     </message>
     <message>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="554"/>
-        <location filename="../cli/Comandos.cpp" line="619"/>
+        <location filename="../cli/Comandos.cpp" line="632"/>
         <source>Vencimento Original</source>
         <translation>Vencimiento Original</translation>
     </message>
     <message>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="555"/>
-        <location filename="../cli/Comandos.cpp" line="620"/>
+        <location filename="../cli/Comandos.cpp" line="633"/>
         <source>Vencimento</source>
         <translation>Vencimiento</translation>
     </message>
     <message>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="556"/>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="579"/>
-        <location filename="../cli/Comandos.cpp" line="621"/>
+        <location filename="../cli/Comandos.cpp" line="634"/>
         <source>Valor</source>
         <translation>Valor</translation>
     </message>
     <message>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="557"/>
-        <location filename="../cli/Comandos.cpp" line="624"/>
+        <location filename="../cli/Comandos.cpp" line="637"/>
         <source>Moeda</source>
         <translation>Moneda</translation>
     </message>
@@ -2429,7 +2597,7 @@
     </message>
     <message>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="592"/>
-        <location filename="../cli/Comandos.cpp" line="616"/>
+        <location filename="../cli/Comandos.cpp" line="629"/>
         <source>Origem</source>
         <translation>Origen</translation>
     </message>
@@ -2532,97 +2700,107 @@
         <translation>Total (%1)</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="482"/>
+        <location filename="../cli/Comandos.cpp" line="486"/>
+        <source>Não vinculado: </source>
+        <translation>No vinculado: </translation>
+    </message>
+    <message>
+        <location filename="../cli/Comandos.cpp" line="495"/>
         <source>%1 boleto(s) vinculado(s); %2 continuam pendentes.</source>
         <translation>%1 boleto(s) vinculado(s); %2 siguen pendientes.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="527"/>
+        <location filename="../cli/Comandos.cpp" line="528"/>
+        <source>Não confirmado: </source>
+        <translation>No confirmado: </translation>
+    </message>
+    <message>
+        <location filename="../cli/Comandos.cpp" line="540"/>
         <source>%1 confirmação(ões) desfeita(s)</source>
         <translation>%1 confirmación(es) deshecha(s)</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="528"/>
+        <location filename="../cli/Comandos.cpp" line="541"/>
         <source>%1 boleto(s) confirmado(s)</source>
         <translation>%1 boleto(s) confirmado(s)</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="529"/>
+        <location filename="../cli/Comandos.cpp" line="542"/>
         <source>%1; dos %2 vinculado(s), %3 confirmado(s) e %4 sem confirmação.</source>
         <translation>%1; de los %2 vinculado(s), %3 confirmado(s) y %4 sin confirmación.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="606"/>
+        <location filename="../cli/Comandos.cpp" line="619"/>
         <source>aguardando o retorno do pagamento eletrônico</source>
         <translation>esperando el retorno del pago electrónico</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="622"/>
+        <location filename="../cli/Comandos.cpp" line="635"/>
         <source>Valor Aberto</source>
         <translation>Valor Pendiente</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="623"/>
+        <location filename="../cli/Comandos.cpp" line="636"/>
         <source>Valor Atualizado</source>
         <translation>Valor Actualizado</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="628"/>
+        <location filename="../cli/Comandos.cpp" line="641"/>
         <source>Aprovação</source>
         <translation>Aprobación</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="629"/>
+        <location filename="../cli/Comandos.cpp" line="642"/>
         <source>Situação</source>
         <translation>Estado</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="649"/>
+        <location filename="../cli/Comandos.cpp" line="662"/>
         <source>Banco não cadastrado: %1</source>
         <translation>Banco no registrado: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="668"/>
+        <location filename="../cli/Comandos.cpp" line="681"/>
         <source>%1 linha(s) copiada(s) do banco %2 para o banco %3.</source>
         <translation>%1 línea(s) copiada(s) del banco %2 al banco %3.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="697"/>
+        <location filename="../cli/Comandos.cpp" line="710"/>
         <source>Banco %1 - %2</source>
         <translation>Banco %1 - %2</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="699"/>
+        <location filename="../cli/Comandos.cpp" line="712"/>
         <source>Nenhuma linha de configuração do boleto.</source>
         <translation>Ninguna línea de configuración del boleto.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="704"/>
+        <location filename="../cli/Comandos.cpp" line="717"/>
         <source>Tipo</source>
         <translation>Tipo</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="746"/>
+        <location filename="../cli/Comandos.cpp" line="759"/>
         <source>O banco já tem dados; a demonstração só é carregada num banco vazio.</source>
         <translation>La base ya tiene datos; la demostración solo se carga en una base vacía.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="751"/>
+        <location filename="../cli/Comandos.cpp" line="764"/>
         <source>ERP de demonstração carregado.</source>
         <translation>ERP de demostración cargado.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="756"/>
+        <location filename="../cli/Comandos.cpp" line="769"/>
         <source>Arquivo de retorno de exemplo (empresa 1): %1</source>
         <translation>Archivo de retorno de ejemplo (empresa 1): %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="768"/>
+        <location filename="../cli/Comandos.cpp" line="781"/>
         <source>O banco já está criado.</source>
         <translation>La base ya está creada.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="772"/>
+        <location filename="../cli/Comandos.cpp" line="785"/>
         <source>Banco criado.</source>
         <translation>Base creada.</translation>
     </message>
@@ -2685,32 +2863,22 @@ data: &quot;2026-10-19&quot;; datahora: &quot;2026-10-19T14:03:00&quot;; boolean
 (CNPJ, agencia, cuenta y modalidad siguen siendo texto, con los ceros a la izquierda). Celda vacía: null.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="59"/>
-        <source>vincula aos títulos os boletos pendentes do período (&quot;Vincular Títulos&quot;)</source>
-        <translation>vincula a los títulos los boletos pendientes del período (&quot;Vincular Títulos&quot;)</translation>
-    </message>
-    <message>
-        <location filename="../cli/main.cpp" line="60"/>
+        <location filename="../cli/main.cpp" line="62"/>
         <source>Com --json, uma linha: {&quot;vinculados&quot;: 3, &quot;pendentes&quot;: 2}.</source>
         <translation>Con --json, una línea: {&quot;vinculados&quot;: 3, &quot;pendentes&quot;: 2}.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="62"/>
-        <source>confirma (marca ATUALIZADO) os boletos do período vinculados a títulos, como &quot;Marcar todas&quot;; com --desfaz, desmarca (saída 0: feito; 1: recusado; 2: erro)</source>
-        <translation>confirma (marca ATUALIZADO) los boletos del período vinculados a títulos, como &quot;Marcar todas&quot;; con --desfaz, desmarca (salida 0: hecho; 1: rechazado; 2: error)</translation>
-    </message>
-    <message>
-        <location filename="../cli/main.cpp" line="64"/>
+        <location filename="../cli/main.cpp" line="69"/>
         <source>Com --json, uma linha: {&quot;desfaz&quot;: false, &quot;alterados&quot;: 10, &quot;vinculados&quot;: 10, &quot;confirmados&quot;: 10, &quot;nao_confirmados&quot;: 0}.</source>
         <translation>Con --json, una línea: {&quot;desfaz&quot;: false, &quot;alterados&quot;: 10, &quot;vinculados&quot;: 10, &quot;confirmados&quot;: 10, &quot;nao_confirmados&quot;: 0}.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="67"/>
+        <location filename="../cli/main.cpp" line="72"/>
         <source>mostra um título a pagar como o cabeçalho da janela do título; só lê, nunca grava (saída 0: mostrado; 1: não identificado ou oculto ao usuário; 2: erro)</source>
         <translation>muestra un título a pagar como el encabezado de la ventana del título; solo lee, nunca graba (salida 0: mostrado; 1: no identificado u oculto al usuario; 2: error)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="69"/>
+        <location filename="../cli/main.cpp" line="74"/>
         <source>Com --json, um objeto com as colunas do título: {&quot;SEQUENCIAL_TITULO_PAGAR&quot;: 16, &quot;CODIGO_EMPRESA&quot;: 1, &quot;RAZAO_SOCIAL_EMPRESA&quot;: &quot;...&quot;,
 &quot;CODIGO_EMPRESA_LOCAL&quot;: 1, &quot;RAZAO_SOCIAL_LOCAL&quot;: &quot;...&quot;, &quot;CODIGO_ESPECIE&quot;: &quot;DP&quot;, &quot;DESCRICAO_ESPECIE_TITULO&quot;: &quot;...&quot;,
 &quot;CODIGO_FORNECEDOR&quot;: 116, &quot;RAZAO_SOCIAL_FORNECEDOR&quot;: &quot;...&quot;, &quot;CGC_FORNECEDOR&quot;: &quot;...&quot;, &quot;NUMERO_TITULO&quot;: &quot;20005-1/3&quot;,
@@ -2729,12 +2897,12 @@ Valores em texto decimal com ponto; datas AAAA-MM-DD.</source>
 Valores en texto decimal con punto; fechas AAAA-MM-DD.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="83"/>
+        <location filename="../cli/main.cpp" line="88"/>
         <source>lista as linhas da configuração do boleto do banco (ordem, tipo, campo, posição, tamanho, descrição); com --copiar-para, copia-as para outro banco como o diálogo de cópia, com as mesmas verificações e perguntas (saída 0: feito; 1: recusado; 2: erro)</source>
         <translation>lista las líneas de la configuración del boleto del banco (orden, tipo, campo, posición, tamaño, descripción); con --copiar-para, las copia a otro banco como el diálogo de copia, con las mismas verificaciones y preguntas (salida 0: hecho; 1: rechazado; 2: error)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="87"/>
+        <location filename="../cli/main.cpp" line="92"/>
         <source>Com --json, a lista: {&quot;banco&quot;: 237, &quot;nome&quot;: &quot;BANCO BRADESCO S.A.&quot;, &quot;linhas&quot;: [{&quot;SEQUENCIAL_CONFIG_BOLETO&quot;: 1, &quot;ORDEM&quot;: 1, &quot;TIPO&quot;: 0,
 &quot;DESCRICAO_TIPO&quot;: &quot;Código Barra&quot;, &quot;NOME_CAMPO&quot;: &quot;FATOR_VENCIMENTO&quot;, &quot;POSICAO&quot;: 6, &quot;TAMANHO&quot;: 4, &quot;DESCRICAO&quot;: &quot;...&quot;}, ...]}
 (TIPO 0: código de barras, 1: linha digitável; célula vazia: null); a cópia, uma linha: {&quot;origem&quot;: 237, &quot;destino&quot;: 1,
@@ -2745,223 +2913,234 @@ Valores en texto decimal con punto; fechas AAAA-MM-DD.</translation>
 &quot;codigo_barra&quot;: true, &quot;linha_digitavel&quot;: true, &quot;copiadas&quot;: 10}.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="94"/>
+        <location filename="../cli/main.cpp" line="99"/>
         <source>lê linhas TIPO&lt;TAB&gt;TEXTO e escreve valid ou invalid para cada uma; tipos: cpf, cnpj, boleto_barcode, boleto_line, arrecadacao_barcode, arrecadacao_line</source>
         <translation>lee líneas TIPO&lt;TAB&gt;TEXTO y escribe valid o invalid para cada una; tipos: cpf, cnpj, boleto_barcode, boleto_line, arrecadacao_barcode, arrecadacao_line</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="157"/>
+        <location filename="../cli/main.cpp" line="162"/>
         <source>Integração DDA sem janela.</source>
         <translation>Integración DDA sin ventana.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="157"/>
+        <location filename="../cli/main.cpp" line="162"/>
         <source>Comandos:</source>
         <translation>Comandos:</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="162"/>
+        <location filename="../cli/main.cpp" line="167"/>
         <source>Ajuda de um comando: kalve-dda COMANDO --help</source>
         <translation>Ayuda de un comando: kalve-dda COMANDO --help</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="185"/>
+        <location filename="../cli/main.cpp" line="190"/>
         <source>idioma das mensagens: pt (padrão), es ou en</source>
         <translation>idioma de los mensajes: pt (predeterminado), es o en</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="205"/>
+        <location filename="../cli/main.cpp" line="210"/>
         <source>sqlite:PASTA (padrão: a pasta de dados embutida, %1) ou postgres:CONNINFO</source>
         <translation>sqlite:CARPETA (predeterminado: la carpeta de datos incorporada, %1) o postgres:CONNINFO</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="206"/>
+        <location filename="../cli/main.cpp" line="211"/>
         <source>banco</source>
         <translation>base</translation>
     </message>
     <message>
-        <source>não faz nada quando o banco já tem dados</source>
-        <translation type="vanished">no hace nada cuando la base ya tiene datos</translation>
+        <location filename="../cli/main.cpp" line="59"/>
+        <source>vincula aos títulos os boletos pendentes do período (&quot;Vincular Títulos&quot;); um boleto marcado antes do vínculo que pode pagar o título em duplicidade fica de fora, com o motivo, salvo com --mesmo-assim (saída 0: feito; 1: algum ficou de fora; 2: erro)</source>
+        <translation>vincula a los títulos los boletos pendientes del período (&quot;Vincular Títulos&quot;); un boleto marcado antes del vínculo que puede pagar el título dos veces queda fuera, con el motivo, salvo con --mesmo-assim (salida 0: hecho; 1: alguno quedó fuera; 2: error)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="208"/>
+        <location filename="../cli/main.cpp" line="64"/>
+        <source>confirma (marca ATUALIZADO) os boletos do período vinculados a títulos, como &quot;Marcar todas&quot;; com --desfaz, desmarca. Um boleto que pode pagar o título em duplicidade (cheque já solicitado, título liquidado ou pago em parte, outro boleto já confirmado nele) fica de fora e é escrito na saída de erros com o motivo, salvo com --mesmo-assim (saída 0: feito; 1: recusado ou algum ficou de fora; 2: erro)</source>
+        <translation>confirma (marca ATUALIZADO) los boletos del período vinculados a títulos, como &quot;Marcar todas&quot;; con --desfaz, desmarca. Un boleto que puede pagar el título dos veces (cheque ya solicitado, título liquidado o pagado en parte, otro boleto ya confirmado en él) queda fuera y se escribe en la salida de errores con el motivo, salvo con --mesmo-assim (salida 0: hecho; 1: rechazado o alguno quedó fuera; 2: error)</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="213"/>
         <source>com o banco já carregado, só grava de novo o arquivo de exemplo</source>
         <translation>con la base ya cargada, solo graba de nuevo el archivo de ejemplo</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="210"/>
+        <location filename="../cli/main.cpp" line="215"/>
         <source>empresa escolhida (0: todas)</source>
         <translation>empresa elegida (0: todas)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="212"/>
+        <location filename="../cli/main.cpp" line="217"/>
         <source>empresa do título (padrão 0: qualquer empresa permitida)</source>
         <translation>empresa del título (predeterminado 0: cualquier empresa permitida)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="215"/>
+        <location filename="../cli/main.cpp" line="220"/>
         <source>responde Sim quando o arquivo já foi importado (padrão: Não)</source>
         <translation>responde Sí cuando el archivo ya fue importado (predeterminado: No)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="217"/>
+        <location filename="../cli/main.cpp" line="222"/>
         <source>arquivo</source>
         <translation>archivo</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="217"/>
+        <location filename="../cli/main.cpp" line="222"/>
         <source>o arquivo de retorno</source>
         <translation>el archivo de retorno</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="220"/>
+        <location filename="../cli/main.cpp" line="225"/>
         <source>chave</source>
         <translation>clave</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="220"/>
+        <location filename="../cli/main.cpp" line="225"/>
         <source>a chave do título</source>
         <translation>la clave del título</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="223"/>
+        <location filename="../cli/main.cpp" line="228"/>
         <source>banco</source>
         <comment>the bank, not the database</comment>
         <translation>banco</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="224"/>
+        <location filename="../cli/main.cpp" line="229"/>
         <source>o código do banco (a origem da cópia)</source>
         <translation>el código del banco (el origen de la copia)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="225"/>
+        <location filename="../cli/main.cpp" line="230"/>
         <source>copia as linhas para o banco N</source>
         <translation>copia las líneas al banco N</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="227"/>
+        <location filename="../cli/main.cpp" line="232"/>
         <source>tipos copiados: barra (código de barras), linha (linha digitável) ou ambos (padrão)</source>
         <translation>tipos copiados: barra (código de barras), linha (línea digitable) o ambos (predeterminado)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="228"/>
+        <location filename="../cli/main.cpp" line="233"/>
         <source>tipo</source>
         <translation>tipo</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="230"/>
+        <location filename="../cli/main.cpp" line="235"/>
         <source>responde Sim às perguntas da cópia: regrava as linhas que o destino já tem e segue sem o tipo de que a origem não tem linhas (padrão: Não, e nada muda)</source>
         <translation>responde Sí a las preguntas de la copia: regraba las líneas que el destino ya tiene y sigue sin el tipo del que el origen no tiene líneas (predeterminado: No, y nada cambia)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="235"/>
+        <location filename="../cli/main.cpp" line="240"/>
         <source>comando</source>
         <translation>comando</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="238"/>
+        <location filename="../cli/main.cpp" line="243"/>
         <source>data inicial dos arquivos (DD/MM/AAAA)</source>
         <translation>fecha inicial de los archivos (DD/MM/AAAA)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="238"/>
-        <location filename="../cli/main.cpp" line="239"/>
+        <location filename="../cli/main.cpp" line="243"/>
+        <location filename="../cli/main.cpp" line="244"/>
         <source>data</source>
         <translation>fecha</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="239"/>
+        <location filename="../cli/main.cpp" line="244"/>
         <source>data final dos arquivos (DD/MM/AAAA)</source>
         <translation>fecha final de los archivos (DD/MM/AAAA)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="242"/>
+        <location filename="../cli/main.cpp" line="247"/>
         <source>desmarca em vez de marcar</source>
         <translation>desmarca en lugar de marcar</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="244"/>
+        <location filename="../cli/main.cpp" line="250"/>
+        <source>confirma também os boletos que podem pagar o título em duplicidade</source>
+        <translation>confirma también los boletos que pueden pagar el título dos veces</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="252"/>
         <source>escreve as linhas em JSON</source>
         <translation>escribe las líneas en JSON</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="246"/>
+        <location filename="../cli/main.cpp" line="254"/>
         <source>escreve o resultado em JSON</source>
         <translation>escribe el resultado en JSON</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="256"/>
+        <location filename="../cli/main.cpp" line="264"/>
         <source>Comando desconhecido: %1</source>
         <translation>Comando desconocido: %1</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="262"/>
+        <location filename="../cli/main.cpp" line="270"/>
         <source>Argumento a mais: %1</source>
         <translation>Argumento de más: %1</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="270"/>
+        <location filename="../cli/main.cpp" line="278"/>
         <source>%1 linha(s) sem tipo conhecido (escritas como invalid).</source>
         <translation>%1 línea(s) sin tipo conocido (escritas como invalid).</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="285"/>
+        <location filename="../cli/main.cpp" line="294"/>
         <source>Informe o arquivo: kalve-dda import ARQUIVO --empresa N</source>
         <translation>Informe el archivo: kalve-dda import ARCHIVO --empresa N</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="292"/>
+        <location filename="../cli/main.cpp" line="301"/>
         <source>Informe a chave: kalve-dda titulo CHAVE</source>
         <translation>Informe la clave: kalve-dda titulo CLAVE</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="298"/>
+        <location filename="../cli/main.cpp" line="307"/>
         <source>Chave inválida: %1</source>
         <translation>Clave inválida: %1</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="304"/>
+        <location filename="../cli/main.cpp" line="313"/>
         <source>Informe o banco: kalve-dda config-boleto BANCO</source>
         <translation>Informe el banco: kalve-dda config-boleto BANCO</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="310"/>
+        <location filename="../cli/main.cpp" line="319"/>
         <source>Banco inválido: %1</source>
         <translation>Banco inválido: %1</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="316"/>
+        <location filename="../cli/main.cpp" line="325"/>
         <source>Banco inválido em --copiar-para: %1</source>
         <translation>Banco inválido en --copiar-para: %1</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="320"/>
+        <location filename="../cli/main.cpp" line="329"/>
         <source>--tipo e --sobrepor valem só com --copiar-para.</source>
         <translation>--tipo y --sobrepor solo valen con --copiar-para.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="330"/>
+        <location filename="../cli/main.cpp" line="339"/>
         <source>Tipo inválido em --tipo: &quot;%1&quot; (use barra, linha ou ambos).</source>
         <translation>Tipo inválido en --tipo: &quot;%1&quot; (use barra, linha o ambos).</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="339"/>
+        <location filename="../cli/main.cpp" line="348"/>
         <source>Empresa inválida: %1</source>
         <translation>Empresa inválida: %1</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="343"/>
+        <location filename="../cli/main.cpp" line="352"/>
         <source>Informe a empresa: --empresa N (0: todas).</source>
         <translation>Informe la empresa: --empresa N (0: todas).</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="352"/>
+        <location filename="../cli/main.cpp" line="361"/>
         <source>Data inválida em --%1: &quot;%2&quot; (use DD/MM/AAAA).</source>
         <translation>Fecha inválida en --%1: &quot;%2&quot; (use DD/MM/AAAA).</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="361"/>
+        <location filename="../cli/main.cpp" line="370"/>
         <source>Erro: %1</source>
         <translation>Error: %1</translation>
     </message>
@@ -2995,27 +3174,6 @@ Valores en texto decimal con punto; fechas AAAA-MM-DD.</translation>
         <location filename="../src/plugin/U_ProcessarContabilizacaoInconsistencia.cpp" line="99"/>
         <source>Salvar relatório</source>
         <translation>Guardar informe</translation>
-    </message>
-</context>
-<context>
-    <name>kalve::dda</name>
-    <message>
-        <source>Não foi possível abrir o arquivo &quot;%1&quot;: %2</source>
-        <translation type="vanished">No fue posible abrir el archivo &quot;%1&quot;: %2</translation>
-    </message>
-</context>
-<context>
-    <name>kalve::dda::Importador</name>
-    <message>
-        <source>Erro de conversão na linha %1: o valor de pagamento do código de barras não pode ser lido sem a configuração do boleto do banco %2.</source>
-        <translation type="vanished">Error de conversión en la línea %1: el valor de pago del código de barras no puede ser leído sin la configuración del boleto del banco %2.</translation>
-    </message>
-</context>
-<context>
-    <name>kalve::dda::Leitor</name>
-    <message>
-        <source>Erro de conversão na linha %1, posições %2 a %3 (%4): &quot;%5&quot; não é %6.</source>
-        <translation type="vanished">Error de conversión en la línea %1, posiciones %2 a %3 (%4): &quot;%5&quot; no es %6.</translation>
     </message>
 </context>
 </TS>

@@ -44,9 +44,10 @@ Resposta MensagensRoteirizadas::mostra(TipoMensagem tipo, const QString &texto, 
     return botoes == Botoes::Ok ? Resposta::Ok : Resposta::Nao;
 }
 
-std::optional<QString> MensagensRoteirizadas::abreArquivo(const QString &titulo, const QString &, const QString &)
+std::optional<QString> MensagensRoteirizadas::abreArquivo(const QString &titulo, const QString &filtro, const QString &)
 {
     titulosDeArquivo << titulo;
+    filtrosDeArquivo << filtro;
     if (arquivos.empty())
         return std::nullopt;
     auto a = arquivos.front();

@@ -64,6 +64,7 @@ public:
     std::deque<Resposta> respostas;   // when empty: Ok for Ok, No for questions
     std::deque<std::optional<QString>> arquivos;
     QStringList titulosDeArquivo;
+    QStringList filtrosDeArquivo;
 };
 
 // Installs a service for the lifetime of the object and puts the previous one back.

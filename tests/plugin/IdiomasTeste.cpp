@@ -5,11 +5,14 @@
 #include "dda/U_PesquisaTitulosComSimilaridade.h"
 #include "db/Erros.h"
 #include "db/Query.h"
+#include "dda/nucleo/ListaDDA.h"
+#include "framework/EditData.h"
 #include "framework/grade/ExportaGridExcel.h"
 #include "framework/grade/Grade.h"
 #include "framework/janelas/C_EntryGrid5.h"
 #include "framework/janelas/C_Global_Form5.h"
 #include "framework/relatorio/U_Preview.h"
+#include "payables/nucleo/U_Titulo_Pagar.h"
 #include "plugin/U_Datamodule_Library.h"
 #include "shared/Mensagens.h"
 #include "shared/Sessao.h"
@@ -210,6 +213,41 @@ TEST_F(Idiomas, janelaDDAEPesquisaDeSimilaresFalamNoIdiomaAtivo)
     idioma(1);
     EXPECT_EQ(u8(dda.findChild<QLabel *>(QStringLiteral("lbl_A"))->text()), "a");
     EXPECT_EQ(u8(itens(similares.ComboBox2)), "Iniciado|Finalizado|Contendo|=|<|<=|>|>=|<>");
+}
+
+// What the program writes into its lists and dialogs follows the language too: the boleto's
+// modality in the DDA list, the title's approval state, the import dialog's file types, the
+// calendar of a date box.
+TEST_F(Idiomas, textosDaListaDoTituloDoArquivoEDoCalendarioNoIdiomaAtivo)
+{
+    Data_Base().executa(QStringLiteral("INSERT INTO KALVE_FIN.IMPORTACAO_DDA (ID_IMPORTACAO_DDA, CODIGO_EMPRESA, CODIGO_BANCO, "
+                                       "NUMERO_RETORNO_BANCO, DATA_ARQUIVO) VALUES (1, 1, 237, 1, '2026-11-15')"));
+    Data_Base().executa(QStringLiteral("INSERT INTO KALVE_FIN.IMPORTACAO_DDA_ITEM (ID_IMPORTACAO_DDA_ITEM, ID_IMPORTACAO_DDA, "
+                                       "MODALIDADE_PAGAMENTO, VALOR_DOC, ATUALIZADO) VALUES (1, 1, '01', 10, 0)"));
+    MensagensRoteirizadas msgs;
+    MensagensInstaladas instaladas(&msgs);
+    const struct {
+        int idioma;
+        const char *modalidade, *situacao, *filtro, *janeiro;
+    } casos[] = {
+        {3, "Current account credit", "Pending", "Text files (*.ret)", "January"},
+        {2, "Crédito en c/c", "Pendiente", "Archivos de texto (*.ret)", "enero"},
+        {1, "Crédito em c/c", "Pendente", "Arquivos Texto (*.ret)", "janeiro"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.idioma);
+        idioma(c.idioma);
+        ListaIntegracaoDDA lista(Data_Base());
+        ASSERT_TRUE(lista.Localiza(0, QDate(2026, 11, 15), QDate(2026, 11, 15)));
+        EXPECT_EQ(u8(lista.Q_IntegracaoDDA.FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).AsString()), c.modalidade);
+        EXPECT_EQ(u8(TextoSituacaoAprovacao(QStringLiteral("N"))), c.situacao);
+        TF_IntegracaoDDA dda;
+        msgs.filtrosDeArquivo.clear();
+        dda.b_imprime->click();   // the file dialog, answered with no file
+        ASSERT_EQ(msgs.filtrosDeArquivo.size(), 1);
+        EXPECT_TRUE(msgs.filtrosDeArquivo[0].startsWith(QString::fromUtf8(c.filtro))) << u8(msgs.filtrosDeArquivo[0]);
+        EXPECT_EQ(u8(EditData::localeCalendario().monthName(1)), c.janeiro);
+    }
 }
 
 // The drawn cheque's fixed labels show their whole text in each language, inside the drawing and

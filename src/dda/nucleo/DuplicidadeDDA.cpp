@@ -14,8 +14,6 @@ namespace {
 
 constexpr int kPorLeitura = 200;
 
-QString tr_(const char *s) { return QCoreApplication::translate("TF_IntegracaoDDA", s); }
-
 // Runs the statement for every chunk of the titles (its IN list :T0..:Tn), the last chunk padded
 // with a repeated title, so that one prepared statement serves them all.
 void porTitulos(db::Query &q, const std::vector<qint64> &titulos, const std::function<void(const QVariantList &)> &linha)
@@ -100,17 +98,17 @@ QHash<qint64, QStringList> MotivosPagamentoEmDobro(db::Connection &conn, const Q
         const auto t = dados.constFind(e.titulo);
         if (t != dados.constEnd()) {
             if (t->chequePedido)
-                m << tr_("o título já tem cheque solicitado");
+                m << QCoreApplication::translate("TF_IntegracaoDDA", "o título já tem cheque solicitado");
             if (t->liquidado)
-                m << tr_("o título já está liquidado");
+                m << QCoreApplication::translate("TF_IntegracaoDDA", "o título já está liquidado");
             else if (t->aberto < t->valor && e.valorDoc > t->aberto)
-                m << tr_("o título já foi pago em parte: em aberto %1, o boleto paga %2")
+                m << QCoreApplication::translate("TF_IntegracaoDDA", "o título já foi pago em parte: em aberto %1, o boleto paga %2")
                          .arg(valorTexto(t->aberto), valorTexto(e.valorDoc.arredondado(2)));
         }
         QList<Confirmado> &outros = confirmados[e.titulo];
         const auto outro = std::find_if(outros.begin(), outros.end(), [&](const Confirmado &c) { return c.item != e.item; });
         if (outro != outros.end())
-            m << tr_("outro boleto já está confirmado para o título (%1)").arg(outro->boleto);
+            m << QCoreApplication::translate("TF_IntegracaoDDA", "outro boleto já está confirmado para o título (%1)").arg(outro->boleto);
         if (!m.isEmpty())
             motivos.insert(e.item, m);
         // handed over too, it is one more confirmed on its title for the boletos after it
@@ -122,13 +120,13 @@ QHash<qint64, QStringList> MotivosPagamentoEmDobro(db::Connection &conn, const Q
 
 QString LinhaPagamentoEmDobro(const EntregaPretendida &e, const QStringList &motivos)
 {
-    return tr_("%1, título %2: %3").arg(e.boleto).arg(e.titulo).arg(motivos.join(QStringLiteral("; ")));
+    return QCoreApplication::translate("TF_IntegracaoDDA", "%1, título %2: %3").arg(e.boleto).arg(e.titulo).arg(motivos.join(QStringLiteral("; ")));
 }
 
 QString PerguntaPagamentoEmDobro(const EntregaPretendida &e, const QStringList &motivos)
 {
-    return tr_("Atenção! Confirmar este boleto pode pagar o título em duplicidade.") + QStringLiteral("\n\n") +
-           LinhaPagamentoEmDobro(e, motivos) + QStringLiteral("\n\n") + tr_("Deseja confirmar mesmo assim?");
+    return QCoreApplication::translate("TF_IntegracaoDDA", "Atenção! Confirmar este boleto pode pagar o título em duplicidade.") + QStringLiteral("\n\n") +
+           LinhaPagamentoEmDobro(e, motivos) + QStringLiteral("\n\n") + QCoreApplication::translate("TF_IntegracaoDDA", "Deseja confirmar mesmo assim?");
 }
 
 QString PerguntaPagamentoEmDobro(const QList<EntregaPretendida> &entregas, const QHash<qint64, QStringList> &motivos)
@@ -136,19 +134,19 @@ QString PerguntaPagamentoEmDobro(const QList<EntregaPretendida> &entregas, const
     QStringList linhas;
     for (const EntregaPretendida &e : entregas)
         if (motivos.contains(e.item))
-            linhas << LinhaPagamentoEmDobro(e, motivos.value(e.item));
-    return tr_("Atenção! Confirmar estes boletos pode pagar os seus títulos em duplicidade:") + QStringLiteral("\n\n") +
+            linhas << QStringLiteral("- ") + LinhaPagamentoEmDobro(e, motivos.value(e.item));
+    return QCoreApplication::translate("TF_IntegracaoDDA", "Atenção! Confirmar estes boletos pode pagar os seus títulos em duplicidade:") + QStringLiteral("\n\n") +
            linhas.join(QLatin1Char('\n')) + QStringLiteral("\n\n") +
-           tr_("Deseja confirmar também estes boletos? Sim confirma todos; Não confirma só os demais.");
+           QCoreApplication::translate("TF_IntegracaoDDA", "Deseja confirmar também estes boletos? Sim confirma todos; Não confirma só os demais.");
 }
 
 QString BoletoDaEntrega(qint64 item, const QString &nossoNumero, const QString &seuNumero)
 {
     if (!nossoNumero.trimmed().isEmpty())
-        return tr_("Nosso Número %1").arg(nossoNumero.trimmed());
+        return QCoreApplication::translate("TF_IntegracaoDDA", "Nosso Número %1").arg(nossoNumero.trimmed());
     if (!seuNumero.trimmed().isEmpty())
-        return tr_("Seu Número %1").arg(seuNumero.trimmed());
-    return tr_("item %1").arg(item);
+        return QCoreApplication::translate("TF_IntegracaoDDA", "Seu Número %1").arg(seuNumero.trimmed());
+    return QCoreApplication::translate("TF_IntegracaoDDA", "item %1").arg(item);
 }
 
 } // namespace kalve

@@ -36,6 +36,14 @@ const char *const MsgNaoRetorno = QT_TRANSLATE_NOOP(
     "Atenção! Arquivo não pode ser importado porque não é um arquivo de Retorno! Por favor, verifique! ");
 const char *const MsgSobrepor = QT_TRANSLATE_NOOP(
     "ImportacaoDDA", "Atenção! Este Arquivo já foi importado anteriormente! Deseja sobrepor as informações? ");
+// What overwriting an earlier import undoes, after the question.
+const char *const MsgUmConfirmado = QT_TRANSLATE_NOOP("ImportacaoDDA", "1 boleto confirmado");
+const char *const MsgConfirmados = QT_TRANSLATE_NOOP("ImportacaoDDA", "%1 boletos confirmados");
+const char *const MsgUmVinculoAMao = QT_TRANSLATE_NOOP("ImportacaoDDA", "1 vínculo feito à mão");
+const char *const MsgVinculosAMao = QT_TRANSLATE_NOOP("ImportacaoDDA", "%1 vínculos feitos à mão");
+const char *const MsgE = QT_TRANSLATE_NOOP("ImportacaoDDA", " e ");
+const char *const MsgSeraoDesfeitos = QT_TRANSLATE_NOOP("ImportacaoDDA", " serão desfeitos.");
+const char *const MsgSeraDesfeito = QT_TRANSLATE_NOOP("ImportacaoDDA", " será desfeito.");
 const char *const MsgCnpjDesconhecido = QT_TRANSLATE_NOOP(
     "ImportacaoDDA", "O CNPJ da empresa do arquivo selecionado não pertence a nenhuma empresa cadastrada no "
                      "Sistema! Por favor, verifique! ");
@@ -936,12 +944,12 @@ QString Importador::desfeitoAoSobrepor(qint64 id)
 
     QStringList partes;
     if (confirmados > 0)
-        partes << (confirmados == 1 ? tr("1 boleto confirmado") : tr("%1 boletos confirmados").arg(confirmados));
+        partes << (confirmados == 1 ? tr(MsgUmConfirmado) : tr(MsgConfirmados).arg(confirmados));
     if (manuais > 0)
-        partes << (manuais == 1 ? tr("1 vínculo feito à mão") : tr("%1 vínculos feitos à mão").arg(manuais));
+        partes << (manuais == 1 ? tr(MsgUmVinculoAMao) : tr(MsgVinculosAMao).arg(manuais));
     if (partes.isEmpty())
         return {};
-    return partes.join(tr(" e ")) + (confirmados + manuais > 1 ? tr(" serão desfeitos.") : tr(" será desfeito."));
+    return partes.join(tr(MsgE)) + tr(confirmados + manuais > 1 ? MsgSeraoDesfeitos : MsgSeraDesfeito);
 }
 
 void Importador::desfazImportacao(qint64 id)

@@ -80,6 +80,22 @@ const QString &kFormatoValor = FormatoValorListaDDA;
 const int kLimiteMarcacao = 1000;
 const int kListaFornecedores = 10;
 
+// The list's texts of a boleto's modality and of its payment's return, by parameter.
+const std::pair<const char *, const char *> kTextosLista[] = {
+    {"MOD_01", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Crédito em c/c")},
+    {"MOD_02", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Cheque OP")},
+    {"MOD_03", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "DOC COMPE")},
+    {"MOD_05", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Crédito em c/c Real time")},
+    {"MOD_08", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "TED")},
+    {"MOD_PROPRIO", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Liquidação de Títulos do Próprio Banco")},
+    {"MOD_RASTREAMENTO", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Rastreamento de Titulos (DDA)")},
+    {"MOD_OUTROS", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Pagamento de Títulos de Outros Bancos")},
+    {"MOD_TERCEIROS", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Títulos Terceiros")},
+    {"MOD_OUTROS_SANTANDER", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "Liquidação de títulos outros Bancos")},
+    {"RET_OK", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "OK")},
+    {"RET_RECUSADO", QT_TRANSLATE_NOOP("TF_IntegracaoDDA", "RECUSADO")},
+};
+
 const char *const kCamposValor[] = {"VALOR_DOC", "VALOR_DESCONTO", "VALOR_ACRESCIMO", "VALOR_PAGAMENTO",
                                     "VALOR_TIT", "VALOR_ABERTO_TIT", "VALOR_TOTAL_NOTA", "VALOR_MODALIDADE"};
 
@@ -226,6 +242,7 @@ ListaIntegracaoDDA::ListaIntegracaoDDA(db::Connection &conn)
 
     // TRUNC(DATA_ARQUIVO) is the first ten characters of the date's ISO text on both servers.
     const QString dataPagfor = QStringLiteral("CAST(PE.DATA AS VARCHAR(30))");
+    const auto texto = [](const char *nome) { return QStringLiteral("CAST(:%1 AS VARCHAR(60))").arg(QLatin1String(nome)); };
     Q_IntegracaoDDA.Name = QStringLiteral("Q_IntegracaoDDA");
     Q_IntegracaoDDA.SQL = QStringList{
         QStringLiteral("SELECT H.CODIGO_BANCO,"),
@@ -239,24 +256,23 @@ ListaIntegracaoDDA::ListaIntegracaoDDA(db::Connection &conn)
         QStringLiteral("            ELSE CAST(I.NUMERO_CONTA_FORNECEDOR AS VARCHAR(20)) END CONTA_FORNECEDOR,"),
         QStringLiteral("       I.NUMERO_PAGAMENTO, I.NOSSO_NUMERO, I.SEU_NUMERO, I.DATA_VENCIMENTO, I.DATA_EMISSAO_DOC,"),
         QStringLiteral("       I.VALOR_DOC, I.VALOR_DESCONTO, I.VALOR_ACRESCIMO, I.VALOR_PAGAMENTO,"),
+        // the modality's and the return's texts in the program's language, bound by Localiza
         QStringLiteral("       CASE I.MODALIDADE_PAGAMENTO"),
-        L("            WHEN '01' THEN 'Crédito em c/c'"),
-        QStringLiteral("            WHEN '02' THEN 'Cheque OP'"),
-        QStringLiteral("            WHEN '03' THEN 'DOC COMPE'"),
-        L("            WHEN '05' THEN 'Crédito em c/c Real time'"),
-        QStringLiteral("            WHEN '08' THEN 'TED'"),
+        QStringLiteral("            WHEN '01' THEN %1").arg(texto("MOD_01")),
+        QStringLiteral("            WHEN '02' THEN %1").arg(texto("MOD_02")),
+        QStringLiteral("            WHEN '03' THEN %1").arg(texto("MOD_03")),
+        QStringLiteral("            WHEN '05' THEN %1").arg(texto("MOD_05")),
+        QStringLiteral("            WHEN '08' THEN %1").arg(texto("MOD_08")),
         QStringLiteral("            WHEN '30' THEN"),
-        QStringLiteral("                 CASE WHEN H.CODIGO_BANCO = 237 AND :layout = 'CNAB240'"),
-        L("                      THEN 'Liquidação de Títulos do Próprio Banco'"),
-        QStringLiteral("                      WHEN H.CODIGO_BANCO = 237 THEN 'Rastreamento de Titulos (DDA)'"),
-        L("                      WHEN H.CODIGO_BANCO = 33 THEN 'Liquidação de Títulos do Próprio Banco'"),
-        QStringLiteral("                      ELSE 'Rastreamento de Titulos (DDA)' END"),
+        QStringLiteral("                 CASE WHEN H.CODIGO_BANCO = 237 AND :layout = 'CNAB240' THEN %1").arg(texto("MOD_PROPRIO")),
+        QStringLiteral("                      WHEN H.CODIGO_BANCO = 237 THEN %1").arg(texto("MOD_RASTREAMENTO")),
+        QStringLiteral("                      WHEN H.CODIGO_BANCO = 33 THEN %1").arg(texto("MOD_PROPRIO")),
+        QStringLiteral("                      ELSE %1 END").arg(texto("MOD_RASTREAMENTO")),
         QStringLiteral("            WHEN '31' THEN"),
-        QStringLiteral("                 CASE WHEN H.CODIGO_BANCO = 237 AND :layout = 'CNAB240'"),
-        L("                      THEN 'Pagamento de Títulos de Outros Bancos'"),
-        L("                      WHEN H.CODIGO_BANCO = 237 THEN 'Títulos Terceiros'"),
-        L("                      WHEN H.CODIGO_BANCO = 33 THEN 'Liquidação de títulos outros Bancos'"),
-        L("                      ELSE 'Títulos Terceiros' END"),
+        QStringLiteral("                 CASE WHEN H.CODIGO_BANCO = 237 AND :layout = 'CNAB240' THEN %1").arg(texto("MOD_OUTROS")),
+        QStringLiteral("                      WHEN H.CODIGO_BANCO = 237 THEN %1").arg(texto("MOD_TERCEIROS")),
+        QStringLiteral("                      WHEN H.CODIGO_BANCO = 33 THEN %1").arg(texto("MOD_OUTROS_SANTANDER")),
+        QStringLiteral("                      ELSE %1 END").arg(texto("MOD_TERCEIROS")),
         QStringLiteral("       END MODALIDADE_PAGAMENTO,"),
         QStringLiteral("       I.DATA_EFETIVACAO_PAG, I.MOEDA, I.SITUACAO_AGENDAMENTO, I.ATUALIZADO, I.ID_HISTORICO_OCORRENCIA,"),
         QStringLiteral("       T.CODIGO_EMPRESA CODIGO_EMPRESA_TITULO, T.CODIGO_EMPRESA_LOCAL,"),
@@ -270,7 +286,7 @@ ListaIntegracaoDDA::ListaIntegracaoDDA(db::Connection &conn)
         QStringLiteral("       IPE.SEQUENCIAL_PAGAMENTO REMESSA,"),
         QStringLiteral("       SUBSTR(%1, 9, 2) || '/' || SUBSTR(%1, 6, 2) || '/' || SUBSTR(%1, 1, 4) || ' ' ||").arg(dataPagfor),
         QStringLiteral("       COALESCE(NULLIF(SUBSTR(%1, 12, 5), ''), '00:00') DATA,").arg(dataPagfor),
-        QStringLiteral("       CASE IPE.RETORNO WHEN 'O' THEN 'OK' WHEN 'R' THEN 'RECUSADO' END RETORNO,"),
+        QStringLiteral("       CASE IPE.RETORNO WHEN 'O' THEN %1 WHEN 'R' THEN %2 END RETORNO,").arg(texto("RET_OK"), texto("RET_RECUSADO")),
         QStringLiteral("       PE.DATA_PAGAMENTO"),
         QStringLiteral("  FROM KALVE_FIN.IMPORTACAO_DDA H"),
         QStringLiteral("  JOIN KALVE_FIN.IMPORTACAO_DDA_ITEM I ON I.ID_IMPORTACAO_DDA = H.ID_IMPORTACAO_DDA"),
@@ -411,6 +427,8 @@ bool ListaIntegracaoDDA::Localiza(std::optional<qint64> empresa, const QDate &da
             p.Clear();
     }
     Q_IntegracaoDDA.ParamByName(QStringLiteral("CODIGO_BANCO")).setAsInteger(codigoBanco());
+    for (const auto &[nome, texto] : kTextosLista)
+        Q_IntegracaoDDA.ParamByName(QLatin1String(nome)).setAsString(QCoreApplication::translate("TF_IntegracaoDDA", texto));
     const QString lay = layout();
     db::Parametro &pLayout = Q_IntegracaoDDA.ParamByName(QStringLiteral("layout"));
     if (lay.isEmpty())
