@@ -456,16 +456,13 @@ void EditData::keyPressEvent(QKeyEvent *e)
     }
     switch (e->key()) {
     case Qt::Key_Backspace:
-        if (modelo)
+    case Qt::Key_Delete:
+        if (!modelo)
+            QLineEdit::keyPressEvent(e);
+        else if (e->key() == Qt::Key_Backspace)
             apagaAnterior();
         else
-            QLineEdit::keyPressEvent(e);
-        return;
-    case Qt::Key_Delete:
-        if (modelo)
             apagaSelecaoOuSeguinte();
-        else
-            QLineEdit::keyPressEvent(e);
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:

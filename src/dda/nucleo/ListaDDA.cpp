@@ -699,6 +699,14 @@ bool ListaIntegracaoDDA::entregaNova(db::Query &DataSet) const
            (atualizado.OldValue().toInt() != 1 || !mesmoValor(chave.Value(), chave.OldValue()));
 }
 
+QString ListaIntegracaoDDA::boletoNaLinha(int linha)
+{
+    db::Query &q = Q_IntegracaoDDA;
+    const auto valor = [&](const char *campo) { return q.valorNaLinha(linha, q.FieldByName(QLatin1String(campo)).Index()); };
+    return BoletoDaEntrega(valor("ID_IMPORTACAO_DDA_ITEM").toLongLong(), valor("NOSSO_NUMERO").toString(),
+                           valor("SEU_NUMERO").toString());
+}
+
 EntregaPretendida ListaIntegracaoDDA::entregaDaLinha(qint64 titulo)
 {
     db::Query &q = Q_IntegracaoDDA;
@@ -721,8 +729,6 @@ QList<EntregaPretendida> ListaIntegracaoDDA::entregasAoMarcar(const QList<qint64
     const int cChave = q.FieldByName(QStringLiteral("CHAVE_TIT")).Index();
     const int cAtualizado = q.FieldByName(QStringLiteral("ATUALIZADO")).Index();
     const int cValor = q.FieldByName(QStringLiteral("VALOR_DOC")).Index();
-    const int cNossoNumero = q.FieldByName(QStringLiteral("NOSSO_NUMERO")).Index();
-    const int cSeuNumero = q.FieldByName(QStringLiteral("SEU_NUMERO")).Index();
     QHash<qint64, int> linhaDoItem;
     for (int linha = q.RecordCount() - 1; linha >= 0; --linha)
         linhaDoItem.insert(q.valorNaLinha(linha, cItem).toLongLong(), linha);
@@ -737,8 +743,7 @@ QList<EntregaPretendida> ListaIntegracaoDDA::entregasAoMarcar(const QList<qint64
         r << EntregaPretendida{item, q.valorNaLinha(*l, cChave).toLongLong(),
                                valor.isNull() ? Decimal()
                                               : centavos(db::converteParaTipo(valor, db::TipoCampo::Decimal).value<Decimal>()),
-                               BoletoDaEntrega(item, q.valorNaLinha(*l, cNossoNumero).toString(),
-                                               q.valorNaLinha(*l, cSeuNumero).toString())};
+                               boletoNaLinha(*l)};
     }
     return r;
 }
@@ -1155,8 +1160,6 @@ bool ListaIntegracaoDDA::btnVincularClick(const std::function<bool()> &pesquisa)
         const int cValor = q.FieldByName(QStringLiteral("VALOR_DOC")).Index();
         const int cVencimento = q.FieldByName(QStringLiteral("DATA_VENCIMENTO")).Index();
         const int cAtualizado = q.FieldByName(QStringLiteral("ATUALIZADO")).Index();
-        const int cNossoNumero = q.FieldByName(QStringLiteral("NOSSO_NUMERO")).Index();
-        const int cSeuNumero = q.FieldByName(QStringLiteral("SEU_NUMERO")).Index();
         QList<PendenteVinculo> pendentes;
         QHash<qint64, QString> marcados;   // ticked while pending: the boleto as the clerk tells it
         for (int linha = 0; linha < q.RecordCount(); ++linha) {
@@ -1165,8 +1168,7 @@ bool ListaIntegracaoDDA::btnVincularClick(const std::function<bool()> &pesquisa)
             PendenteVinculo p;
             p.item = q.valorNaLinha(linha, cItem).toLongLong();
             if (q.valorNaLinha(linha, cAtualizado).toInt() == 1)
-                marcados.insert(p.item, BoletoDaEntrega(p.item, q.valorNaLinha(linha, cNossoNumero).toString(),
-                                                        q.valorNaLinha(linha, cSeuNumero).toString()));
+                marcados.insert(p.item, boletoNaLinha(linha));
             p.cnpj = q.valorNaLinha(linha, cCnpj).toString();
             p.fornecedor = q.valorNaLinha(linha, cFornecedor).toLongLong();
             const QVariant valor = q.valorNaLinha(linha, cValor);

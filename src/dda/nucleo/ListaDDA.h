@@ -218,6 +218,7 @@ private:
     void chamaServidor(const QStringList &sql, const QList<QPair<QString, QVariant>> &valores);
     bool entregaNova(db::Query &DataSet) const;
     EntregaPretendida entregaDaLinha(qint64 titulo);
+    QString boletoNaLinha(int linha);
     QList<EntregaPretendida> entregasAoMarcar(const QList<qint64> &itens, const std::function<int(int atual)> &novo);
     QSet<qint64> recusaPagamentoEmDobro(const QList<EntregaPretendida> &entregas);
     void exigeSemPagamentoEmDobro(qint64 titulo);
