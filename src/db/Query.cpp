@@ -431,10 +431,12 @@ QVariant valorPostgreSQL(LeituraPG leitura, const char *v, int tamanho, TipoCamp
     case LeituraPG::Booleano:
         return QVariant(v[0] == 't');
     case LeituraPG::Inteiro64:
-        if (v[0] == '-')
+        if (v[0] == '-' || tipo == TipoCampo::Inteiro)
             return QByteArray::fromRawData(v, tamanho).toLongLong();
         return QByteArray::fromRawData(v, tamanho).toULongLong();
     case LeituraPG::Inteiro32:
+        if (tipo == TipoCampo::Inteiro)
+            return qlonglong(std::atoi(v));
         return std::atoi(v);
     case LeituraPG::Texto:
         return repetido.de(v, tamanho);
