@@ -61,6 +61,10 @@ QString paraSQLite(QString sql)
          QStringLiteral("CREATE INDEX \\2.\\1 ON \\3")},
         {QRegularExpression(QStringLiteral("REFERENCES\\s+\\w+\\.(\\w+)")), QStringLiteral("REFERENCES \\1")},
         {QRegularExpression(QStringLiteral("\\bBYTEA\\b")), QStringLiteral("BLOB")},
+        // The key becomes the row's own key (SQLite's INTEGER PRIMARY KEY): a row is found in one
+        // B-tree instead of an index and then the table, which a list of thousands of titles
+        // pays twice per row. A key with a default stays as it is, since SQLite would ignore it.
+        {QRegularExpression(QStringLiteral("\\bBIGINT NOT NULL PRIMARY KEY\\b")), QStringLiteral("INTEGER NOT NULL PRIMARY KEY")},
     };
     for (const Troca &t : trocas)
         sql.replace(t.de, t.para);
