@@ -518,7 +518,9 @@ void Query::Open()
     const auto novaLinha = [&]() -> Linha & {
         Linha &l = linhas.emplace_back();
         l.id = m_proximoId++;
-        l.valores.resize(n);
+        // Of exactly n values: resize() would round the block up as for a list that keeps growing,
+        // a third more memory to touch for every row.
+        l.valores = QVector<QVariant>(n);
         return l;
     };
     const auto anota = [&](int i, const QVariant &v) {
