@@ -13,6 +13,8 @@
 #include <cstring>
 #include <libpq-fe.h>
 #include <sqlite3.h>
+#include <sys/mman.h>
+#include <new>
 
 namespace kalve::db {
 
@@ -26,6 +28,74 @@ QString nomeEstado(EstadoDataset e)
     }
     return {};
 }
+
+// The values of the rows a dataset read, in blocks of its own: a list of thousands of rows would
+// otherwise allocate each row apart and touch every page of them fresh. Large blocks ask for huge
+// pages. A row refers to its values here without owning them; a change to a row copies it first.
+class ArenaValores {
+public:
+    explicit ArenaValores(int colunas) : m_colunas(size_t(colunas)) {}
+    ~ArenaValores()
+    {
+        for (const Bloco &b : m_blocos) {
+            for (size_t i = 0; i < b.usadas; ++i)
+                b.celulas[i].~QVariant();
+            std::free(b.celulas);
+        }
+    }
+    ArenaValores(const ArenaValores &) = delete;
+    ArenaValores &operator=(const ArenaValores &) = delete;
+
+    // n null values, constructed in place.
+    QVariant *linha()
+    {
+        if (m_blocos.empty() || m_blocos.back().usadas + m_colunas > m_blocos.back().capacidade)
+            novoBloco();
+        Bloco &b = m_blocos.back();
+        QVariant *p = b.celulas + b.usadas;
+        for (size_t i = 0; i < m_colunas; ++i)
+            new (p + i) QVariant();
+        b.usadas += m_colunas;
+        return p;
+    }
+
+    // The row as the dataset keeps it: a list over the values, which copies them when changed.
+    QVector<QVariant> vista(QVariant *celulas) const
+    {
+        return QVector<QVariant>(QArrayDataPointer<QVariant>::fromRawData(celulas, qsizetype(m_colunas)));
+    }
+
+private:
+    static constexpr size_t kHuge = size_t(2) << 20;
+    struct Bloco {
+        QVariant *celulas;
+        size_t capacidade, usadas;
+    };
+    void novoBloco()
+    {
+        // 64 rows first, doubling up to blocks of two huge pages.
+        const size_t linhaBytes = m_colunas * sizeof(QVariant);
+        size_t bytes = m_blocos.empty() ? 64 * linhaBytes : std::min(m_ultimoBytes * 2, 2 * kHuge);
+        bytes = std::max(bytes, linhaBytes);
+        void *p = nullptr;
+        if (bytes >= kHuge) {
+            bytes = (bytes + kHuge - 1) / kHuge * kHuge;
+            p = std::aligned_alloc(kHuge, bytes);
+            if (p)
+                madvise(p, bytes, MADV_HUGEPAGE);
+        } else {
+            p = std::malloc(bytes);
+        }
+        if (!p)
+            throw std::bad_alloc();
+        m_ultimoBytes = bytes;
+        m_blocos.push_back({static_cast<QVariant *>(p), bytes / sizeof(QVariant), 0});
+    }
+
+    size_t m_colunas;
+    size_t m_ultimoBytes = 0;
+    std::vector<Bloco> m_blocos;
+};
 
 Query::Query(Connection &conn, QObject *parent) : QObject(parent), m_conn(&conn) { conn.registra(this); }
 
@@ -514,14 +584,11 @@ void Query::Open()
     // for lists of thousands of rows that is most of the time. The rows after the driver's first
     // are read here, each value as the driver would give it or, where the field's type is already
     // known, as the conversion below would make it.
-    std::vector<Linha> linhas;
-    const auto novaLinha = [&]() -> Linha & {
-        Linha &l = linhas.emplace_back();
-        l.id = m_proximoId++;
-        // Of exactly n values: resize() would round the block up as for a list that keeps growing,
-        // a third more memory to touch for every row.
-        l.valores = QVector<QVariant>(n);
-        return l;
+    auto arena = std::make_unique<ArenaValores>(n);
+    std::vector<QVariant *> celulas;
+    const auto novaLinha = [&]() -> QVariant * {
+        celulas.push_back(arena->linha());
+        return celulas.back();
     };
     const auto anota = [&](int i, const QVariant &v) {
         if (tipos[size_t(i)] == TipoCampo::Desconhecido && !v.isNull())
@@ -530,17 +597,17 @@ void Query::Open()
     auto textos = std::vector<TextoRepetido>(size_t(n));
     if (stmt) {
         if (q.next()) {
-            Linha &l = novaLinha();
+            QVariant *l = novaLinha();
             for (int i = 0; i < n; ++i) {
-                l.valores[i] = q.value(i);
-                anota(i, l.valores[i]);
+                l[i] = q.value(i);
+                anota(i, l[i]);
             }
             int rc;
             while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-                Linha &m = novaLinha();
+                QVariant *m = novaLinha();
                 for (int i = 0; i < n; ++i) {
-                    m.valores[i] = valorSQLite(stmt, i, tipos[size_t(i)], textos[size_t(i)]);
-                    anota(i, m.valores[i]);
+                    m[i] = valorSQLite(stmt, i, tipos[size_t(i)], textos[size_t(i)]);
+                    anota(i, m[i]);
                 }
             }
             if (rc != SQLITE_DONE) {
@@ -566,12 +633,12 @@ void Query::Open()
                 q.finish();
                 throw Exception(QStringLiteral("Resultado do PostgreSQL inesperado em '%1'.").arg(Name));
             }
-            Linha &l = novaLinha();
+            QVariant *l = novaLinha();
             for (int i = 0; i < n; ++i) {
                 if (PQgetisnull(r, linha, i))
                     continue;
                 const LeituraPG leitura = leiturasPG[size_t(i)];
-                l.valores[i] = leitura == LeituraPG::PeloDriver
+                l[i] = leitura == LeituraPG::PeloDriver
                                    ? q.value(i)
                                    : valorPostgreSQL(leitura, PQgetvalue(r, linha, i), PQgetlength(r, linha, i),
                                                      tipos[size_t(i)], textos[size_t(i)]);
@@ -579,10 +646,10 @@ void Query::Open()
         }
     } else {
         while (q.next()) {
-            Linha &l = novaLinha();
+            QVariant *l = novaLinha();
             for (int i = 0; i < n; ++i) {
-                l.valores[i] = q.value(i);
-                anota(i, l.valores[i]);
+                l[i] = q.value(i);
+                anota(i, l[i]);
             }
         }
     }
@@ -601,13 +668,19 @@ void Query::Open()
         c->DisplayLabel = c->FieldName;
         m_campos.push_back(std::move(c));
     }
-    for (Linha &l : linhas) {
+    std::vector<Linha> linhas;
+    linhas.reserve(celulas.size());
+    for (QVariant *c : celulas) {
         for (int i = 0; i < n; ++i)
-            if (!jaNoTipo(l.valores[i], m_campos[size_t(i)]->DataType))
-                l.valores[i] = converteParaTipo(l.valores[i], m_campos[size_t(i)]->DataType);
+            if (!jaNoTipo(c[i], m_campos[size_t(i)]->DataType))
+                c[i] = converteParaTipo(c[i], m_campos[size_t(i)]->DataType);
+        Linha &l = linhas.emplace_back();
+        l.id = m_proximoId++;
+        l.valores = arena->vista(c);
         l.originais = l.valores;
     }
     m_linhas = std::move(linhas);
+    m_arena = std::move(arena);
     m_ordemVisivel.clear();
     for (int i = 0; i < int(m_linhas.size()); ++i)
         m_ordemVisivel.push_back(i);
@@ -654,6 +727,7 @@ void Query::Close()
     m_estado = EstadoDataset::Inativo;
     m_buffer.clear();
     m_linhas.clear();
+    m_arena.reset();
     m_ordemVisivel.clear();
     m_campos.clear();
     m_atual = -1;
