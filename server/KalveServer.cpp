@@ -61,6 +61,10 @@ QString paraSQLite(QString sql)
          QStringLiteral("CREATE INDEX \\2.\\1 ON \\3")},
         {QRegularExpression(QStringLiteral("REFERENCES\\s+\\w+\\.(\\w+)")), QStringLiteral("REFERENCES \\1")},
         {QRegularExpression(QStringLiteral("\\bBYTEA\\b")), QStringLiteral("BLOB")},
+        // The key becomes the row's own key (SQLite's INTEGER PRIMARY KEY): a row is found in one
+        // B-tree instead of an index and then the table, which a list of thousands of titles
+        // pays twice per row. A key with a default stays as it is, since SQLite would ignore it.
+        {QRegularExpression(QStringLiteral("\\bBIGINT NOT NULL PRIMARY KEY\\b")), QStringLiteral("INTEGER NOT NULL PRIMARY KEY")},
     };
     for (const Troca &t : trocas)
         sql.replace(t.de, t.para);
@@ -251,6 +255,11 @@ std::unique_ptr<db::Connection> abrePostgres(const QString &conninfo, const QStr
     }
     conn->executa(QStringLiteral("SET search_path = kalve, public"));
     conn->executa(QStringLiteral("SET DateStyle = 'ISO, DMY'"));
+    // The ERP's statements are lists of some thousand rows, whose plans the server would compile
+    // with LLVM once their estimate passes jit_above_cost: about 0.2 s of compiling for a statement
+    // that runs in less (the DDA list of 10,000 items, which computes its open amount per row,
+    // sits at the default threshold).
+    conn->executa(QStringLiteral("SET jit = off"));
     // QtSql sends date-times as UTC: the session must know the workstation's zone to store them
     // as the local times the user sees.
     const QString zona = QString::fromUtf8(QTimeZone::systemTimeZoneId());

@@ -225,6 +225,21 @@ LANGUAGE sql STABLE AS $$
      WHERE t.sequencial_titulo_pagar = p_titulo
 $$;
 
+-- Every title's open amount at the server's date, as VALOR_ABERTO(title, DATA_SERVIDOR()) gives it
+-- (one date per row, as the call takes one), for lists that show it beside each row: the view is
+-- part of the list's plan, where a call per row starts a plan of its own each time. Keep the two
+-- in step.
+CREATE VIEW kalve_fin.v_titulo_pagar_aberto AS
+SELECT t.sequencial_titulo_pagar,
+       CASE WHEN t.data_baixa IS NOT NULL AND t.data_baixa <= d.hoje THEN 0
+            ELSE round(greatest(0, coalesce(t.valor, 0) - coalesce(t.abatimento, 0)
+                     - round(coalesce((SELECT sum(CASE WHEN p.estorno = 0 THEN p.valor_bruto ELSE -p.valor_bruto END)
+                                         FROM kalve_fin.pagamento_titulo p
+                                        WHERE p.sequencial_titulo_pagar = t.sequencial_titulo_pagar
+                                          AND p.data <= d.hoje), 0), 2)), 2) END AS valor_aberto
+  FROM kalve_fin.titulo_pagar t
+ CROSS JOIN LATERAL (SELECT kalve.data_servidor() AS hoje) d;
+
 -- Open amount with the charges of a late payment and the discounts of an early one.
 CREATE FUNCTION kalve.valor_atualizado(p_titulo bigint, p_data timestamp) RETURNS numeric
 LANGUAGE plpgsql STABLE AS $$

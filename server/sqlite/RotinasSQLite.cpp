@@ -12,8 +12,10 @@
 
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <ctime>
 #include <optional>
+#include <unordered_map>
 #include <sqlite3.h>
 
 namespace kalve::server::sqlite {
@@ -29,16 +31,22 @@ struct Sessao {
     std::optional<qint64> empresa;
     QString tela;
     // The routines' statements, prepared once and kept between calls (a block insert calls
-    // PROXIMO_VALOR, a list VALOR_ABERTO, once per row); a statement in use is out of here until
-    // its Comando ends. Finalized before the connection closes: sqlite3_close refuses a connection
-    // with live statements.
-    QHash<QByteArray, sqlite3_stmt *> comandosLivres;
+    // PROXIMO_VALOR, a list VALOR_ABERTO, once per row), found by the address of their text: a
+    // list's call must not hash the text each time. A statement in use is not handed out again
+    // until its Comando ends. Finalized before the connection closes: sqlite3_close refuses a
+    // connection with live statements.
+    struct Preparado {
+        sqlite3_stmt *stmt = nullptr;
+        bool emUso = false;
+    };
+    // A node map: an entry keeps its address while nested calls add others.
+    std::unordered_map<const char *, Preparado> comandos;
 
     void finalizaComandos()
     {
-        for (sqlite3_stmt *c : std::as_const(comandosLivres))
-            sqlite3_finalize(c);
-        comandosLivres.clear();
+        for (const auto &c : comandos)
+            sqlite3_finalize(c.second.stmt);
+        comandos.clear();
     }
 };
 
@@ -93,17 +101,18 @@ qint64 centavos(double v)
 }
 
 // Dates arrive as 'YYYY-MM-DD', 'YYYY-MM-DD HH:MM:SS' or ISO 'YYYY-MM-DDTHH:MM:SS'.
-std::optional<QDate> data(const QString &t)
+template<typename Caractere>
+std::optional<QDate> dataDe(qsizetype tamanho, Caractere c)
 {
-    if (t.size() < 10 || t[4] != u'-' || t[7] != u'-')
+    if (tamanho < 10 || c(4) != u'-' || c(7) != u'-')
         return std::nullopt;
     int n[8];
     const int pos[8] = {0, 1, 2, 3, 5, 6, 8, 9};
     for (int i = 0; i < 8; ++i) {
-        const char16_t c = t[pos[i]].unicode();
-        if (c < u'0' || c > u'9')
+        const char16_t x = c(pos[i]);
+        if (x < u'0' || x > u'9')
             return std::nullopt;
-        n[i] = c - u'0';
+        n[i] = x - u'0';
     }
     const QDate d(n[0] * 1000 + n[1] * 100 + n[2] * 10 + n[3], n[4] * 10 + n[5], n[6] * 10 + n[7]);
     if (d.isValid())
@@ -111,14 +120,55 @@ std::optional<QDate> data(const QString &t)
     return std::nullopt;
 }
 
+std::optional<QDate> data(const QString &t)
+{
+    return dataDe(t.size(), [&t](int i) { return t[i].unicode(); });
+}
+
+// The same over UTF-8 bytes: the first ten are those characters only when they are ASCII.
+std::optional<QDate> data(QByteArrayView t)
+{
+    return dataDe(t.size(), [&t](int i) { return char16_t(static_cast<unsigned char>(t[i])); });
+}
+
 std::optional<QDate> argData(sqlite3_context *ctx, sqlite3_value *v)
 {
+    // Without leading blanks the first ten bytes decide, as the first ten characters of the
+    // trimmed text do; what they do not make a date is left to the text's own reading.
+    if (sqlite3_value_type(v) == SQLITE_TEXT) {
+        const auto *p = reinterpret_cast<const char *>(sqlite3_value_text(v));
+        const QByteArrayView b(p, sqlite3_value_bytes(v));
+        if (!b.isEmpty() && b[0] >= '0' && b[0] <= '9')
+            if (auto d = data(b))
+                return d;
+    }
     const QString t = texto(v).trimmed();
     auto d = data(t);
     if (!d)
         erro(ctx, 20020, QStringLiteral("Data inválida: \"%1\".").arg(t));
     return d;
 }
+
+// textoData without a QString, for a date read by argData (years 1 to 9999).
+struct TextoData {
+    char texto[11];
+    int tamanho = 10;
+    explicit TextoData(const QDate &d)
+    {
+        const int a = d.year(), m = d.month(), dia = d.day();
+        texto[0] = char('0' + a / 1000);
+        texto[1] = char('0' + a / 100 % 10);
+        texto[2] = char('0' + a / 10 % 10);
+        texto[3] = char('0' + a % 10);
+        texto[4] = '-';
+        texto[5] = char('0' + m / 10);
+        texto[6] = char('0' + m % 10);
+        texto[7] = '-';
+        texto[8] = char('0' + dia / 10);
+        texto[9] = char('0' + dia % 10);
+        texto[10] = 0;
+    }
+};
 
 QString textoData(const QDate &d)
 {
@@ -129,18 +179,24 @@ QString textoData(const QDate &d)
 // back (reset) when it goes out of scope; the connection finalizes them before it closes.
 class Comando {
 public:
+    // sql: a text that lives as long as the connection (a literal), the same text at one address.
     Comando(sqlite3_context *ctx, const char *sql) : m_db(sqlite3_context_db_handle(ctx)), m_sessao(&sessao(ctx))
     {
-        const auto livre = m_sessao->comandosLivres.find(QByteArray::fromRawData(sql, qsizetype(qstrlen(sql))));
-        if (livre != m_sessao->comandosLivres.end()) {
-            m_chave = livre.key();
-            m_stmt = livre.value();
-            m_sessao->comandosLivres.erase(livre);
+        auto guardado = m_sessao->comandos.find(sql);
+        if (guardado != m_sessao->comandos.end() && !guardado->second.emUso &&
+            std::strcmp(sqlite3_sql(guardado->second.stmt), sql) == 0) {
+            guardado->second.emUso = true;
+            m_stmt = guardado->second.stmt;
+            m_guardado = &guardado->second;
             return;
         }
-        m_chave = QByteArray(sql);
-        if (sqlite3_prepare_v3(m_db, sql, -1, SQLITE_PREPARE_PERSISTENT, &m_stmt, nullptr) != SQLITE_OK)
+        if (sqlite3_prepare_v3(m_db, sql, -1, SQLITE_PREPARE_PERSISTENT, &m_stmt, nullptr) != SQLITE_OK) {
             m_stmt = nullptr;
+            return;
+        }
+        // A nested call of the same routine takes a statement of its own, finalized at its end.
+        if (guardado == m_sessao->comandos.end())
+            m_guardado = &m_sessao->comandos.emplace(sql, Sessao::Preparado{m_stmt, true}).first->second;
     }
     ~Comando()
     {
@@ -148,10 +204,10 @@ public:
             return;
         sqlite3_reset(m_stmt);
         sqlite3_clear_bindings(m_stmt);
-        if (m_sessao->comandosLivres.contains(m_chave))
-            sqlite3_finalize(m_stmt);   // the same statement was taken twice (a nested call)
+        if (m_guardado)
+            m_guardado->emUso = false;
         else
-            m_sessao->comandosLivres.insert(m_chave, m_stmt);
+            sqlite3_finalize(m_stmt);
     }
     Comando(const Comando &) = delete;
     Comando &operator=(const Comando &) = delete;
@@ -167,6 +223,14 @@ public:
         return *this;
     }
     Comando &liga(int i, sqlite3_value *v) { sqlite3_bind_value(m_stmt, i, v); return *this; }
+    Comando &liga(int i, const QDate &d)
+    {
+        if (d.year() < 1 || d.year() > 9999)
+            return liga(i, textoData(d));
+        const TextoData t(d);
+        sqlite3_bind_text(m_stmt, i, t.texto, t.tamanho, SQLITE_TRANSIENT);
+        return *this;
+    }
 
     // SQLITE_ROW, SQLITE_DONE or an error code.
     int passo() { return sqlite3_step(m_stmt); }
@@ -178,12 +242,17 @@ public:
         const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, c));
         return p ? QString::fromUtf8(p, sqlite3_column_bytes(m_stmt, c)) : QString();
     }
+    std::optional<QDate> dataColuna(int c) const
+    {
+        const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, c));
+        return p ? data(QByteArrayView(p, sqlite3_column_bytes(m_stmt, c))) : std::nullopt;
+    }
     sqlite3_value *valor(int c) const { return sqlite3_column_value(m_stmt, c); }
 
 private:
     sqlite3 *m_db;
     Sessao *m_sessao;
-    QByteArray m_chave;
+    Sessao::Preparado *m_guardado = nullptr;
     sqlite3_stmt *m_stmt = nullptr;
 };
 
@@ -554,12 +623,16 @@ struct Titulo {
     std::optional<QDate> dataBaixa, vencimento, vencimentoOriginal, dataDesconto;
 };
 
-// false with the error already reported; true with nullopt when the title does not exist.
-bool leTitulo(sqlite3_context *ctx, sqlite3_value *chave, std::optional<Titulo> &t)
+// false with the error already reported; true with nullopt when the title does not exist. Without
+// `completo` only the amount, the abatement and the settlement date, all that the open amount needs.
+bool leTitulo(sqlite3_context *ctx, sqlite3_value *chave, std::optional<Titulo> &t, bool completo)
 {
-    Comando c(ctx, "SELECT VALOR, ABATIMENTO, MULTA, MORA_DIARIA, VALOR_JUROS, DESCONTO, DESCONTO_DIARIO, "
-                   "TIPO_DESCONTO, DATA_BAIXA, DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, DATA_DESCONTO "
-                   "FROM KALVE_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = ?1");
+    Comando c(ctx, completo
+                       ? "SELECT VALOR, ABATIMENTO, DATA_BAIXA, MULTA, MORA_DIARIA, VALOR_JUROS, DESCONTO, "
+                         "DESCONTO_DIARIO, TIPO_DESCONTO, DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, DATA_DESCONTO "
+                         "FROM KALVE_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = ?1"
+                       : "SELECT VALOR, ABATIMENTO, DATA_BAIXA "
+                         "FROM KALVE_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = ?1");
     c.liga(1, chave);
     const int rc = c.ok() ? c.passo() : SQLITE_ERROR;
     if (rc == SQLITE_DONE) {
@@ -573,17 +646,19 @@ bool leTitulo(sqlite3_context *ctx, sqlite3_value *chave, std::optional<Titulo> 
     Titulo r;
     r.valor = c.centavosColuna(0);
     r.abatimento = c.centavosColuna(1);
-    r.multa = c.centavosColuna(2);
-    r.moraDiaria = c.centavosColuna(3);
-    r.valorJuros = c.centavosColuna(4);
-    r.desconto = c.centavosColuna(5);
-    r.descontoDiario = c.centavosColuna(6);
-    r.tipoDesconto = c.textoColuna(7);
-    r.dataBaixa = data(c.textoColuna(8));
-    r.vencimento = data(c.textoColuna(9));
-    r.vencimentoOriginal = data(c.textoColuna(10));
-    r.dataDesconto = data(c.textoColuna(11));
-    t = r;
+    r.dataBaixa = c.dataColuna(2);
+    if (completo) {
+        r.multa = c.centavosColuna(3);
+        r.moraDiaria = c.centavosColuna(4);
+        r.valorJuros = c.centavosColuna(5);
+        r.desconto = c.centavosColuna(6);
+        r.descontoDiario = c.centavosColuna(7);
+        r.tipoDesconto = c.textoColuna(8);
+        r.vencimento = c.dataColuna(9);
+        r.vencimentoOriginal = c.dataColuna(10);
+        r.dataDesconto = c.dataColuna(11);
+    }
+    t = std::move(r);
     return true;
 }
 
@@ -599,7 +674,7 @@ bool somaPagamentos(sqlite3_context *ctx, sqlite3_value *chave, const QDate &d, 
         sqlite3_result_error(ctx, c.erroTexto().toUtf8().constData(), -1);
         return false;
     }
-    c.liga(1, chave).liga(2, textoData(d));
+    c.liga(1, chave).liga(2, d);
     soma = 0;
     int rc;
     while ((rc = c.passo()) == SQLITE_ROW)
@@ -639,7 +714,7 @@ void valorTitulo(sqlite3_context *ctx, int, sqlite3_value **argv)
             return;
     }
     std::optional<Titulo> lido;
-    if (!leTitulo(ctx, argv[0], lido))
+    if (!leTitulo(ctx, argv[0], lido, Tipo == Valor::Atualizado))
         return;
     if (!lido) {
         sqlite3_result_null(ctx);

@@ -61,8 +61,13 @@ public:
     bool operator==(const Decimal &) const = default;
 
 private:
-    Unidades m_unidades = 0;
+    // Aligned as a double, so that a QVariant keeps a Decimal in place, as it keeps a double,
+    // instead of allocating one for every amount of a dataset.
+    typedef __int128 UnidadesGuardadas __attribute__((aligned(8)));
+    UnidadesGuardadas m_unidades = 0;
 };
+
+static_assert(alignof(Decimal) <= alignof(double) && sizeof(Decimal) == 16);
 
 } // namespace kalve
 

@@ -9,7 +9,12 @@
 #include <QSqlField>
 #include <QSqlRecord>
 #include <QSqlResult>
+#include <cstdlib>
+#include <cstring>
+#include <libpq-fe.h>
 #include <sqlite3.h>
+#include <sys/mman.h>
+#include <new>
 
 namespace kalve::db {
 
@@ -23,6 +28,74 @@ QString nomeEstado(EstadoDataset e)
     }
     return {};
 }
+
+// The values of the rows a dataset read, in blocks of its own: a list of thousands of rows would
+// otherwise allocate each row apart and touch every page of them fresh. Large blocks ask for huge
+// pages. A row refers to its values here without owning them; a change to a row copies it first.
+class ArenaValores {
+public:
+    explicit ArenaValores(int colunas) : m_colunas(size_t(colunas)) {}
+    ~ArenaValores()
+    {
+        for (const Bloco &b : m_blocos) {
+            for (size_t i = 0; i < b.usadas; ++i)
+                b.celulas[i].~QVariant();
+            std::free(b.celulas);
+        }
+    }
+    ArenaValores(const ArenaValores &) = delete;
+    ArenaValores &operator=(const ArenaValores &) = delete;
+
+    // n null values, constructed in place.
+    QVariant *linha()
+    {
+        if (m_blocos.empty() || m_blocos.back().usadas + m_colunas > m_blocos.back().capacidade)
+            novoBloco();
+        Bloco &b = m_blocos.back();
+        QVariant *p = b.celulas + b.usadas;
+        for (size_t i = 0; i < m_colunas; ++i)
+            new (p + i) QVariant();
+        b.usadas += m_colunas;
+        return p;
+    }
+
+    // The row as the dataset keeps it: a list over the values, which copies them when changed.
+    QVector<QVariant> vista(QVariant *celulas) const
+    {
+        return QVector<QVariant>(QArrayDataPointer<QVariant>::fromRawData(celulas, qsizetype(m_colunas)));
+    }
+
+private:
+    static constexpr size_t kHuge = size_t(2) << 20;
+    struct Bloco {
+        QVariant *celulas;
+        size_t capacidade, usadas;
+    };
+    void novoBloco()
+    {
+        // 64 rows first, doubling up to blocks of two huge pages.
+        const size_t linhaBytes = m_colunas * sizeof(QVariant);
+        size_t bytes = m_blocos.empty() ? 64 * linhaBytes : std::min(m_ultimoBytes * 2, 2 * kHuge);
+        bytes = std::max(bytes, linhaBytes);
+        void *p = nullptr;
+        if (bytes >= kHuge) {
+            bytes = (bytes + kHuge - 1) / kHuge * kHuge;
+            p = std::aligned_alloc(kHuge, bytes);
+            if (p)
+                madvise(p, bytes, MADV_HUGEPAGE);
+        } else {
+            p = std::malloc(bytes);
+        }
+        if (!p)
+            throw std::bad_alloc();
+        m_ultimoBytes = bytes;
+        m_blocos.push_back({static_cast<QVariant *>(p), bytes / sizeof(QVariant), 0});
+    }
+
+    size_t m_colunas;
+    size_t m_ultimoBytes = 0;
+    std::vector<Bloco> m_blocos;
+};
 
 Query::Query(Connection &conn, QObject *parent) : QObject(parent), m_conn(&conn) { conn.registra(this); }
 
@@ -218,6 +291,19 @@ int Query::ExecSQL()
 
 namespace {
 
+// "YYYY-MM-DD" with its digits checked; an impossible date is invalid.
+QDate leDataIsoDireta(const char *v)
+{
+    int n[8];
+    const int pos[8] = {0, 1, 2, 3, 5, 6, 8, 9};
+    for (int k = 0; k < 8; ++k) {
+        if (v[pos[k]] < '0' || v[pos[k]] > '9')
+            return {};
+        n[k] = v[pos[k]] - '0';
+    }
+    return QDate(n[0] * 1000 + n[1] * 100 + n[2] * 10 + n[3], n[4] * 10 + n[5], n[6] * 10 + n[7]);
+}
+
 TipoCampo tipoDeclaradoSQLite(const char *decl)
 {
     if (!decl)
@@ -271,6 +357,174 @@ TipoCampo tipoPorValor(const QVariant &v)
     }
 }
 
+const PGresult *resultadoPG(const QSqlQuery &q)
+{
+    const QVariant h = q.result()->handle();
+    if (h.isValid() && (qstrcmp(h.typeName(), "PGresult*") == 0 || qstrcmp(h.typeName(), "pg_result*") == 0))
+        return *static_cast<const PGresult *const *>(h.data());
+    return nullptr;
+}
+
+// What converteParaTipo would give back unchanged: a value already of the field's type, or Null.
+bool jaNoTipo(const QVariant &v, TipoCampo tipo)
+{
+    if (!v.isValid())
+        return true;
+    if (v.isNull())
+        return false;
+    switch (tipo) {
+    case TipoCampo::Inteiro:
+        return v.typeId() == QMetaType::LongLong;
+    case TipoCampo::Texto:
+    case TipoCampo::Memo:
+        return v.typeId() == QMetaType::QString;
+    case TipoCampo::Data:
+        return v.typeId() == QMetaType::QDate;
+    case TipoCampo::Real:
+        return v.typeId() == QMetaType::Double;
+    case TipoCampo::Decimal:
+        return v.userType() == qMetaTypeId<Decimal>();
+    default:
+        return false;
+    }
+}
+
+// A column's last text: a value repeated from row to row (a description, a currency, a
+// supplier's name) shares one string instead of allocating its own for every row.
+struct TextoRepetido {
+    QByteArray bytes;
+    QString texto;
+    bool lido = false;
+
+    QString de(const char *t, qsizetype tamanho)
+    {
+        if (lido && bytes.size() == tamanho && std::memcmp(bytes.constData(), t, size_t(tamanho)) == 0)
+            return texto;
+        bytes.resize(tamanho);
+        std::memcpy(bytes.data(), t, size_t(tamanho));
+        texto = QString::fromUtf8(t, tamanho);
+        lido = true;
+        return texto;
+    }
+};
+
+// "YYYY-MM-DD" of a valid date, else invalid: anything else is left to converteParaTipo.
+QDate dataIsoExata(const char *t, qsizetype tamanho)
+{
+    if (tamanho != 10 || t[4] != '-' || t[7] != '-')
+        return {};
+    return leDataIsoDireta(t);
+}
+
+// A value of SQLite as its Qt driver reads it (text as text, REAL as double, Null as a null text),
+// or, for a field whose type is declared, as converteParaTipo would make it of that value.
+QVariant valorSQLite(sqlite3_stmt *stmt, int i, TipoCampo tipo, TextoRepetido &repetido)
+{
+    switch (sqlite3_column_type(stmt, i)) {
+    case SQLITE_INTEGER:
+        if (tipo == TipoCampo::Decimal)
+            return QVariant::fromValue(Decimal(qlonglong(sqlite3_column_int64(stmt, i))));
+        return QVariant(qlonglong(sqlite3_column_int64(stmt, i)));
+    case SQLITE_FLOAT:
+        if (tipo == TipoCampo::Decimal)
+            return QVariant::fromValue(Decimal::deDouble(sqlite3_column_double(stmt, i)));
+        return QVariant(sqlite3_column_double(stmt, i));
+    case SQLITE_NULL:
+        return QVariant(QMetaType::fromType<QString>());
+    case SQLITE_BLOB:
+        return QByteArray(static_cast<const char *>(sqlite3_column_blob(stmt, i)), sqlite3_column_bytes(stmt, i));
+    default: {
+        const auto *t = reinterpret_cast<const char *>(sqlite3_column_text(stmt, i));
+        const int tamanho = sqlite3_column_bytes(stmt, i);
+        if (tipo == TipoCampo::Data)
+            if (const QDate d = dataIsoExata(t, tamanho); d.isValid())
+                return d;
+        return repetido.de(t, tamanho);
+    }
+    }
+}
+
+// The PostgreSQL types read here as the Qt driver reads them (numeric at high precision, as text);
+// the others are left to the driver.
+enum class LeituraPG { PeloDriver, Booleano, Inteiro64, Inteiro32, Texto, Numerico, Data };
+
+constexpr Oid kBool = 16, kInt8 = 20, kInt2 = 21, kInt4 = 23, kText = 25, kBpchar = 1042, kVarchar = 1043,
+              kDate = 1082, kNumeric = 1700;
+
+LeituraPG leituraPG(Oid tipo)
+{
+    switch (tipo) {
+    case kBool: return LeituraPG::Booleano;
+    case kInt8: return LeituraPG::Inteiro64;
+    case kInt2:
+    case kInt4: return LeituraPG::Inteiro32;
+    case kText:
+    case kBpchar:
+    case kVarchar: return LeituraPG::Texto;
+    case kDate: return LeituraPG::Data;
+    case kNumeric: return LeituraPG::Numerico;
+    default: return LeituraPG::PeloDriver;
+    }
+}
+
+// PostgreSQL's text of a numeric with at most six decimals, read exactly as Decimal::parse reads
+// it; nullopt for anything else (exponents, NaN, more places), which goes the general way.
+std::optional<Decimal> numericoSimples(const char *v, int tamanho)
+{
+    int i = 0;
+    const bool negativo = tamanho > 0 && v[0] == '-';
+    if (negativo)
+        i = 1;
+    __int128 inteiro = 0, fracao = 0;
+    int digitosInteiros = 0, casas = 0;
+    for (; i < tamanho && v[i] >= '0' && v[i] <= '9'; ++i, ++digitosInteiros)
+        inteiro = inteiro * 10 + (v[i] - '0');
+    if (digitosInteiros == 0 || digitosInteiros > 20)
+        return std::nullopt;
+    if (i < tamanho) {
+        if (v[i] != '.')
+            return std::nullopt;
+        for (++i; i < tamanho && v[i] >= '0' && v[i] <= '9'; ++i, ++casas)
+            fracao = fracao * 10 + (v[i] - '0');
+        if (i < tamanho || casas == 0 || casas > Decimal::Casas)
+            return std::nullopt;
+    }
+    for (int c = casas; c < Decimal::Casas; ++c)
+        fracao *= 10;
+    const __int128 unidades = inteiro * Decimal::Escala + fracao;
+    return Decimal::deUnidades(negativo ? -unidades : unidades);
+}
+
+QVariant valorPostgreSQL(LeituraPG leitura, const char *v, int tamanho, TipoCampo tipo, TextoRepetido &repetido)
+{
+    switch (leitura) {
+    case LeituraPG::Booleano:
+        return QVariant(v[0] == 't');
+    case LeituraPG::Inteiro64:
+        if (v[0] == '-' || tipo == TipoCampo::Inteiro)
+            return QByteArray::fromRawData(v, tamanho).toLongLong();
+        return QByteArray::fromRawData(v, tamanho).toULongLong();
+    case LeituraPG::Inteiro32:
+        if (tipo == TipoCampo::Inteiro)
+            return qlonglong(std::atoi(v));
+        return std::atoi(v);
+    case LeituraPG::Texto:
+        return repetido.de(v, tamanho);
+    case LeituraPG::Numerico:
+        if (tipo == TipoCampo::Decimal)
+            if (const auto d = numericoSimples(v, tamanho))
+                return QVariant::fromValue(*d);
+        return QString::fromLatin1(v, tamanho);
+    case LeituraPG::Data:
+        if (const QDate d = dataIsoExata(v, tamanho); d.isValid())
+            return d;
+        return QDate::fromString(QString::fromLatin1(v, tamanho), Qt::ISODate);
+    case LeituraPG::PeloDriver:
+        break;
+    }
+    return {};
+}
+
 TipoCampo tipoPostgreSQL(const QSqlField &f)
 {
     switch (f.metaType().id()) {
@@ -310,9 +564,10 @@ void Query::Open()
     const QSqlRecord rec = q.record();
     const int n = rec.count();
     std::vector<TipoCampo> tipos(size_t(n), TipoCampo::Desconhecido);
+    sqlite3_stmt *stmt = nullptr;
+    std::vector<LeituraPG> leiturasPG;
     if (connection().isSQLite()) {
         const QVariant h = q.result()->handle();
-        sqlite3_stmt *stmt = nullptr;
         if (h.isValid() && qstrcmp(h.typeName(), "sqlite3_stmt*") == 0)
             stmt = *static_cast<sqlite3_stmt *const *>(h.data());
         for (int i = 0; i < n; ++i)
@@ -320,20 +575,83 @@ void Query::Open()
     } else {
         for (int i = 0; i < n; ++i)
             tipos[size_t(i)] = tipoPostgreSQL(rec.field(i));
+        if (const PGresult *r = resultadoPG(q); r && PQnfields(r) == n)
+            for (int i = 0; i < n; ++i)
+                leiturasPG.push_back(leituraPG(PQftype(r, i)));
     }
 
-    std::vector<Linha> linhas;
-    while (q.next()) {
-        Linha l;
-        l.id = m_proximoId++;
-        l.valores.resize(n);
-        for (int i = 0; i < n; ++i) {
-            const QVariant v = q.value(i);
-            l.valores[i] = v;
-            if (tipos[size_t(i)] == TipoCampo::Desconhecido && !v.isNull())
-                tipos[size_t(i)] = tipoPorValor(v);
+    // The driver reads each value into a QVariant of its own, and SQLite's driver through UTF-16:
+    // for lists of thousands of rows that is most of the time. The rows after the driver's first
+    // are read here, each value as the driver would give it or, where the field's type is already
+    // known, as the conversion below would make it.
+    auto arena = std::make_unique<ArenaValores>(n);
+    std::vector<QVariant *> celulas;
+    const auto novaLinha = [&]() -> QVariant * {
+        celulas.push_back(arena->linha());
+        return celulas.back();
+    };
+    const auto anota = [&](int i, const QVariant &v) {
+        if (tipos[size_t(i)] == TipoCampo::Desconhecido && !v.isNull())
+            tipos[size_t(i)] = tipoPorValor(v);
+    };
+    auto textos = std::vector<TextoRepetido>(size_t(n));
+    if (stmt) {
+        if (q.next()) {
+            QVariant *l = novaLinha();
+            for (int i = 0; i < n; ++i) {
+                l[i] = q.value(i);
+                anota(i, l[i]);
+            }
+            int rc;
+            while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+                QVariant *m = novaLinha();
+                for (int i = 0; i < n; ++i) {
+                    m[i] = valorSQLite(stmt, i, tipos[size_t(i)], textos[size_t(i)]);
+                    anota(i, m[i]);
+                }
+            }
+            if (rc != SQLITE_DONE) {
+                // As the driver reports it: a generic SQLITE_ERROR says its cause at the reset.
+                int codigo = rc;
+                QString texto;
+                if (rc == SQLITE_ERROR) {
+                    codigo = sqlite3_reset(stmt);
+                    texto = QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(stmt)));
+                } else {
+                    texto = QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(stmt)));
+                }
+                q.finish();
+                lancaErroSQLite(codigo, texto);
+            }
         }
-        linhas.push_back(std::move(l));
+    } else if (!leiturasPG.empty()) {
+        while (q.next()) {
+            // Forward-only, the driver streams: one result per row, the row at 0.
+            const PGresult *r = resultadoPG(q);
+            const int linha = q.isForwardOnly() ? 0 : q.at();
+            if (!r || linha < 0 || linha >= PQntuples(r) || PQnfields(r) != n) {
+                q.finish();
+                throw Exception(QStringLiteral("Resultado do PostgreSQL inesperado em '%1'.").arg(Name));
+            }
+            QVariant *l = novaLinha();
+            for (int i = 0; i < n; ++i) {
+                if (PQgetisnull(r, linha, i))
+                    continue;
+                const LeituraPG leitura = leiturasPG[size_t(i)];
+                l[i] = leitura == LeituraPG::PeloDriver
+                                   ? q.value(i)
+                                   : valorPostgreSQL(leitura, PQgetvalue(r, linha, i), PQgetlength(r, linha, i),
+                                                     tipos[size_t(i)], textos[size_t(i)]);
+            }
+        }
+    } else {
+        while (q.next()) {
+            QVariant *l = novaLinha();
+            for (int i = 0; i < n; ++i) {
+                l[i] = q.value(i);
+                anota(i, l[i]);
+            }
+        }
     }
     // A read cut short (the database locked midway) must not pass for the whole result.
     if (q.lastError().isValid()) {
@@ -350,12 +668,19 @@ void Query::Open()
         c->DisplayLabel = c->FieldName;
         m_campos.push_back(std::move(c));
     }
-    for (Linha &l : linhas) {
+    std::vector<Linha> linhas;
+    linhas.reserve(celulas.size());
+    for (QVariant *c : celulas) {
         for (int i = 0; i < n; ++i)
-            l.valores[i] = converteParaTipo(l.valores[i], m_campos[size_t(i)]->DataType);
+            if (!jaNoTipo(c[i], m_campos[size_t(i)]->DataType))
+                c[i] = converteParaTipo(c[i], m_campos[size_t(i)]->DataType);
+        Linha &l = linhas.emplace_back();
+        l.id = m_proximoId++;
+        l.valores = arena->vista(c);
         l.originais = l.valores;
     }
     m_linhas = std::move(linhas);
+    m_arena = std::move(arena);
     m_ordemVisivel.clear();
     for (int i = 0; i < int(m_linhas.size()); ++i)
         m_ordemVisivel.push_back(i);
@@ -402,6 +727,7 @@ void Query::Close()
     m_estado = EstadoDataset::Inativo;
     m_buffer.clear();
     m_linhas.clear();
+    m_arena.reset();
     m_ordemVisivel.clear();
     m_campos.clear();
     m_atual = -1;

@@ -13,6 +13,8 @@
 
 namespace kalve::db {
 
+class ArenaValores;
+
 class Parametro {
 public:
     QString Name;
@@ -212,6 +214,7 @@ private:
 
     std::vector<std::unique_ptr<Campo>> m_campos;
     std::vector<Linha> m_linhas;
+    std::unique_ptr<ArenaValores> m_arena;   // the values of the rows as read
     std::vector<int> m_ordemVisivel;    // indices into m_linhas of rows not deleted
     int m_atual = -1;                   // index into m_linhas
     bool m_eof = true, m_bof = true;

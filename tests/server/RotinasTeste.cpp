@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QThread>
 #include <QDateTime>
+#include <map>
 
 namespace kalve::test {
 namespace {
@@ -435,6 +436,50 @@ TEST_P(Rotinas, ValoresDoTituloSemData)
         EXPECT_TRUE(valor(conn(), QStringLiteral("SELECT %1(999, CAST(NULL AS DATE)) FROM DUAL").arg(QLatin1String(c.funcao))).isNull())
             << c.funcao;
     }
+}
+
+// The view that lists read the open amount from gives what VALOR_ABERTO gives at the server's date,
+// for titles paid before and after that date, settled before and after it, overpaid or without
+// an amount.
+TEST_P(Rotinas, VisaoDoValorAbertoDaOMesmoQueARotina)
+{
+    tituloComPagamentos(conn());
+    const QDate hoje = valor(conn(), QStringLiteral("SELECT DATA_SERVIDOR() FROM DUAL")).toDate();
+    ASSERT_TRUE(hoje.isValid());
+    const QString ontem = hoje.addDays(-1).toString(Qt::ISODate), amanha = hoje.addDays(1).toString(Qt::ISODate);
+    const QString titulo = QStringLiteral("INSERT INTO KALVE_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, "
+                                          "NUMERO_TITULO, VALOR, ABATIMENTO, DATA_BAIXA) VALUES (?, 1, ?, ?, ?, ?)");
+    const QVariant semData(QMetaType::fromType<QString>());
+    executa(conn(), titulo, {11, QStringLiteral("PAGO-HOJE"), QStringLiteral("500.00"), 0, semData});
+    executa(conn(), titulo, {12, QStringLiteral("BAIXADO-ONTEM"), QStringLiteral("800.00"), QStringLiteral("50.00"), ontem});
+    executa(conn(), titulo, {13, QStringLiteral("BAIXA-AMANHA"), QStringLiteral("800.00"), QStringLiteral("50.00"), amanha});
+    executa(conn(), titulo, {14, QStringLiteral("PAGO-A-MAIS"), QStringLiteral("100.00"), 0, semData});
+    executa(conn(), titulo, {15, QStringLiteral("SEM-VALOR"), semData, semData, semData});
+    const QString pag = QStringLiteral(
+        "INSERT INTO KALVE_FIN.PAGAMENTO_TITULO (ID_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR, DATA, VALOR_BRUTO, VALOR_LIQUIDO, ESTORNO) "
+        "VALUES (?, ?, ?, ?, ?, 0)");
+    executa(conn(), pag, {4, 11, hoje.toString(Qt::ISODate), QStringLiteral("200.00"), QStringLiteral("200.00")});
+    executa(conn(), pag, {5, 11, amanha, QStringLiteral("100.00"), QStringLiteral("100.00")});
+    executa(conn(), pag, {6, 14, ontem, QStringLiteral("150.00"), QStringLiteral("150.00")});
+
+    QSqlQuery q = executa(conn(), QStringLiteral(
+        "SELECT T.SEQUENCIAL_TITULO_PAGAR, VALOR_ABERTO(T.SEQUENCIAL_TITULO_PAGAR, DATA_SERVIDOR()), "
+        "       (SELECT A.VALOR_ABERTO FROM KALVE_FIN.V_TITULO_PAGAR_ABERTO A "
+        "         WHERE A.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR) "
+        "  FROM KALVE_FIN.TITULO_PAGAR T ORDER BY T.SEQUENCIAL_TITULO_PAGAR"));
+    const std::map<qint64, qint64> esperado{{10, 70000}, {11, 30000}, {12, 0}, {13, 75000}, {14, 0}, {15, 0}};
+    std::map<qint64, qint64> rotina, visao;
+    while (q.next()) {
+        const qint64 chave = q.value(0).toLongLong();
+        ASSERT_FALSE(q.value(1).isNull()) << chave;
+        ASSERT_FALSE(q.value(2).isNull()) << chave;
+        rotina[chave] = centavos(q.value(1));
+        visao[chave] = centavos(q.value(2));
+    }
+    EXPECT_EQ(rotina, esperado);
+    EXPECT_EQ(visao, esperado);
+    EXPECT_TRUE(valor(conn(), QStringLiteral("SELECT A.VALOR_ABERTO FROM KALVE_FIN.V_TITULO_PAGAR_ABERTO A "
+                                             "WHERE A.SEQUENCIAL_TITULO_PAGAR = 999")).isNull());
 }
 
 TEST_P(Rotinas, CotacaoDoIndiceEhAUltimaAteAData)
