@@ -8,6 +8,11 @@
         <source>O banco de dados está ocupado com outra operação (outra estação ou uma importação em andamento). Tente novamente em instantes.</source>
         <translation>The database is busy with another operation (another workstation or an import in progress). Try again in a moment.</translation>
     </message>
+    <message>
+        <location filename="../src/db/Erros.h" line="48"/>
+        <source>O registro foi alterado ou excluído por outro usuário. Os dados não foram gravados.</source>
+        <translation>The record was changed or deleted by another user. The data was not saved.</translation>
+    </message>
 </context>
 <context>
     <name>CodigoBarras</name>
@@ -57,7 +62,7 @@
     </message>
     <message>
         <location filename="../src/db/InsercaoEmLote.cpp" line="99"/>
-        <location filename="../src/db/Query.cpp" line="164"/>
+        <location filename="../src/db/Query.cpp" line="237"/>
         <source>O valor do parâmetro &apos;%1&apos; contém um caractere nulo (código 0), que o banco de dados não aceita.</source>
         <translation>The value of parameter &apos;%1&apos; contains a null character (code 0), which the database does not accept.</translation>
     </message>
@@ -1112,7 +1117,7 @@
 <context>
     <name>TF_IntegracaoDDA</name>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="389"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="390"/>
         <source>Integração DDA - </source>
         <translation>DDA Integration - </translation>
     </message>
@@ -1137,27 +1142,27 @@
         <translation>The title cannot be changed because it has already been updated! Please uncheck the Update option and repeat the operation!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="802"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="808"/>
         <source>Não existe título referente ao DDA selecionado para ser gerado o PAGFOR! Por favor, verifique!</source>
         <translation>There is no title for the selected DDA to generate the PAGFOR! Please check!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="817"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="823"/>
         <source>Usuário não possui permissão para vincular títulos similares ao Documento DDA. Por favor, verifique  a parametrização nos Parametros Pagamento Eletrônico!</source>
         <translation>The user is not allowed to link similar titles to the DDA Document. Please check the settings in the Electronic Payment Parameters!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="837"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="843"/>
         <source>Só é permitido Marcar Todos se tiver listado até 1000 registros. Por favor, verifique os filtros! </source>
         <translation>Check All is only allowed when up to 1000 records are listed. Please check the filters! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="846"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="852"/>
         <source>Só é permitido Desmarcar Todos se tiver listado até 1000 registros. Por favor, verifique os filtros! </source>
         <translation>Uncheck All is only allowed when up to 1000 records are listed. Please check the filters! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="855"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="861"/>
         <source>Só é permitido Inverter Seleção se tiver listado até 1000 registros. Por favor, verifique os filtros! </source>
         <translation>Invert Selection is only allowed when up to 1000 records are listed. Please check the filters! </translation>
     </message>
@@ -1232,64 +1237,64 @@
         <translation> not found!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="391"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="392"/>
         <source>A sessão não tem empresa atual. Selecione uma empresa.</source>
         <translation>The session has no current company. Select a company.</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="395"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="396"/>
         <source>A empresa atual da sessão (%1) não está entre as empresas permitidas. Selecione uma empresa.</source>
         <translation>The session&apos;s current company (%1) is not among the permitted companies. Select a company.</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="525"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="526"/>
         <source>Selecione uma empresa! Por favor, verifique!</source>
         <translation>Select a company! Please check!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1148"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1154"/>
         <source>Deseja vincular os registros pendentes? </source>
         <translation>Do you want to link the pending records? </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1198"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1201"/>
         <source>Títulos Vinculados com Sucesso!</source>
         <translation>Titles Linked Successfully!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1200"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1203"/>
         <source>Para os registros pendentes de vínculo não foram encontrado títulos para a Empresa Local, Fornecedor, Data Vencimento e Valor Documento!</source>
         <translation>No titles were found for the records pending a link with the same Local Company, Supplier, Due Date and Document Amount!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1214"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1217"/>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="1261"/>
         <location filename="../cli/Comandos.cpp" line="559"/>
         <source>Título não identificado! Por favor, verifique!</source>
         <translation>Title not identified! Please check!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1238"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1241"/>
         <source>Layout Não Disponivel para o Bradesco! Por favor, verifique!</source>
         <translation>Layout Not Available for Bradesco! Please check!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1243"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1246"/>
         <source>Layout Não Disponivel para o Banco Santander! Por favor, verifique!</source>
         <translation>Layout Not Available for Banco Santander! Please check!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1246"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1249"/>
         <source>Layout Não Disponivel para este Banco Financeiro! Por favor, verifique!</source>
         <translation>Layout Not Available for this Financial Bank! Please check!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1255"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1258"/>
         <source>É necessário informar um arquivo para ser importado !</source>
         <translation>A file to import must be given!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1259"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1262"/>
         <source>Arquivo Inexistente !</source>
         <translation>File Not Found!</translation>
     </message>

@@ -8,6 +8,11 @@
         <source>O banco de dados está ocupado com outra operação (outra estação ou uma importação em andamento). Tente novamente em instantes.</source>
         <translation>La base de datos está ocupada con otra operación (otra estación o una importación en curso). Intente nuevamente en unos instantes.</translation>
     </message>
+    <message>
+        <location filename="../src/db/Erros.h" line="48"/>
+        <source>O registro foi alterado ou excluído por outro usuário. Os dados não foram gravados.</source>
+        <translation>El registro fue modificado o eliminado por otro usuario. Los datos no se grabaron.</translation>
+    </message>
 </context>
 <context>
     <name>CodigoBarras</name>
@@ -57,7 +62,7 @@
     </message>
     <message>
         <location filename="../src/db/InsercaoEmLote.cpp" line="99"/>
-        <location filename="../src/db/Query.cpp" line="164"/>
+        <location filename="../src/db/Query.cpp" line="237"/>
         <source>O valor do parâmetro &apos;%1&apos; contém um caractere nulo (código 0), que o banco de dados não aceita.</source>
         <translation>El valor del parámetro &apos;%1&apos; contiene un carácter nulo (código 0), que la base de datos no acepta.</translation>
     </message>
@@ -1112,7 +1117,7 @@
 <context>
     <name>TF_IntegracaoDDA</name>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="389"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="390"/>
         <source>Integração DDA - </source>
         <translation>Integración DDA - </translation>
     </message>
@@ -1137,27 +1142,27 @@
         <translation>¡No es posible editar el título porque ya fue actualizado! ¡Por favor, desmarque la opción Actualizar y repita la operación!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="802"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="808"/>
         <source>Não existe título referente ao DDA selecionado para ser gerado o PAGFOR! Por favor, verifique!</source>
         <translation>¡No existe título referente al DDA seleccionado para generar el PAGFOR! ¡Por favor, verifique!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="817"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="823"/>
         <source>Usuário não possui permissão para vincular títulos similares ao Documento DDA. Por favor, verifique  a parametrização nos Parametros Pagamento Eletrônico!</source>
         <translation>El usuario no tiene permiso para vincular títulos similares al Documento DDA. ¡Por favor, verifique la parametrización en los Parámetros Pago Electrónico!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="837"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="843"/>
         <source>Só é permitido Marcar Todos se tiver listado até 1000 registros. Por favor, verifique os filtros! </source>
         <translation>Solo se permite Marcar Todos si se listaron hasta 1000 registros. ¡Por favor, verifique los filtros! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="846"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="852"/>
         <source>Só é permitido Desmarcar Todos se tiver listado até 1000 registros. Por favor, verifique os filtros! </source>
         <translation>Solo se permite Desmarcar Todos si se listaron hasta 1000 registros. ¡Por favor, verifique los filtros! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="855"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="861"/>
         <source>Só é permitido Inverter Seleção se tiver listado até 1000 registros. Por favor, verifique os filtros! </source>
         <translation>Solo se permite Invertir Selección si se listaron hasta 1000 registros. ¡Por favor, verifique los filtros! </translation>
     </message>
@@ -1232,64 +1237,64 @@
         <translation> no encontrado!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="391"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="392"/>
         <source>A sessão não tem empresa atual. Selecione uma empresa.</source>
         <translation>La sesión no tiene empresa actual. Seleccione una empresa.</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="395"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="396"/>
         <source>A empresa atual da sessão (%1) não está entre as empresas permitidas. Selecione uma empresa.</source>
         <translation>La empresa actual de la sesión (%1) no está entre las empresas permitidas. Seleccione una empresa.</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="525"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="526"/>
         <source>Selecione uma empresa! Por favor, verifique!</source>
         <translation>¡Seleccione una empresa! ¡Por favor, verifique!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1148"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1154"/>
         <source>Deseja vincular os registros pendentes? </source>
         <translation>¿Desea vincular los registros pendientes? </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1198"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1201"/>
         <source>Títulos Vinculados com Sucesso!</source>
         <translation>¡Títulos Vinculados con Éxito!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1200"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1203"/>
         <source>Para os registros pendentes de vínculo não foram encontrado títulos para a Empresa Local, Fornecedor, Data Vencimento e Valor Documento!</source>
         <translation>¡Para los registros pendientes de vínculo no se encontraron títulos para la Empresa Local, Proveedor, Fecha Vencimiento y Valor Documento!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1214"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1217"/>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="1261"/>
         <location filename="../cli/Comandos.cpp" line="559"/>
         <source>Título não identificado! Por favor, verifique!</source>
         <translation>¡Título no identificado! ¡Por favor, verifique!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1238"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1241"/>
         <source>Layout Não Disponivel para o Bradesco! Por favor, verifique!</source>
         <translation>¡Layout No Disponible para Bradesco! ¡Por favor, verifique!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1243"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1246"/>
         <source>Layout Não Disponivel para o Banco Santander! Por favor, verifique!</source>
         <translation>¡Layout No Disponible para el Banco Santander! ¡Por favor, verifique!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1246"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1249"/>
         <source>Layout Não Disponivel para este Banco Financeiro! Por favor, verifique!</source>
         <translation>¡Layout No Disponible para este Banco Financiero! ¡Por favor, verifique!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1255"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1258"/>
         <source>É necessário informar um arquivo para ser importado !</source>
         <translation>¡Es necesario informar un archivo para importar!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1259"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1262"/>
         <source>Arquivo Inexistente !</source>
         <translation>¡Archivo Inexistente!</translation>
     </message>

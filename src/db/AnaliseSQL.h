@@ -1,6 +1,11 @@
 #pragma once
 #include <QString>
+#include <QList>
+#include <QPair>
 #include <QStringList>
+
+#include <functional>
+#include <optional>
 
 namespace kalve::db {
 
@@ -15,5 +20,17 @@ struct SqlAnalisado {
 // A doubled colon is a literal colon; inactive condition blocks are comments, so their
 // parameters do not exist.
 SqlAnalisado analisaSql(const QString &texto);
+
+// "UPDATE table SET column = expression, ... WHERE condition" taken apart at its top level (outside
+// parentheses, quotes and comments); nothing when the text is no such statement.
+struct UpdateDecomposto {
+    QString cabeca;   // "UPDATE table"
+    QList<QPair<QString, QString>> atribuicoes;   // column, expression
+    QString condicao;   // what follows WHERE; empty without one
+};
+std::optional<UpdateDecomposto> decompoeUpdate(const QString &texto);
+
+// The expression with each :NAME parameter (outside quotes) renamed by the function.
+QString renomeiaParametros(const QString &expressao, const std::function<QString(const QString &)> &novoNome);
 
 } // namespace kalve::db

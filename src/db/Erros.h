@@ -40,6 +40,17 @@ public:
     }
 };
 
+// A modify or delete of a cached update found the row no longer as this workstation read it
+// (another one changed, deleted or re-keyed it meanwhile): nothing of the apply is stored.
+class ERegistroAlterado : public Exception {
+public:
+    ERegistroAlterado()
+        : Exception(QCoreApplication::translate(
+              "Banco", "O registro foi alterado ou excluído por outro usuário. Os dados não foram gravados."))
+    {
+    }
+};
+
 // A value that is not what its field holds (letters typed for a number, a date that does not
 // exist): the user's typing, worded for the user in the interface language.
 class EConvertError : public Exception {

@@ -1105,7 +1105,7 @@ void Query::Post()
         if (!CachedUpdates && UpdateObject) {
             Linha copia = l;
             copia.valores = m_buffer;
-            aplicaLinha(copia, UpdateObject->ModifySQL);
+            aplicaLinha(copia, UpdateObject->ModifySQL, Aplicacao::Modifica);
             l.valores = m_buffer;
             l.originais = m_buffer;
         } else {
@@ -1119,7 +1119,7 @@ void Query::Post()
         l.valores = m_buffer;
         l.originais = QVector<QVariant>(m_buffer.size());
         if (!CachedUpdates && UpdateObject) {
-            aplicaLinha(l, UpdateObject->InsertSQL);
+            aplicaLinha(l, UpdateObject->InsertSQL, Aplicacao::Insere);
             l.originais = l.valores;
         } else if (CachedUpdates) {
             l.situacao = Situacao::Inserida;
@@ -1172,7 +1172,7 @@ void Query::Delete()
     const int indice = m_ordemVisivel[size_t(m_atual)];
     Linha &l = m_linhas[size_t(indice)];
     if (!CachedUpdates && UpdateObject) {
-        aplicaLinha(l, UpdateObject->DeleteSQL);
+        aplicaLinha(l, UpdateObject->DeleteSQL, Aplicacao::Exclui);
         m_linhas.erase(m_linhas.begin() + indice);
     } else if (CachedUpdates && l.situacao != Situacao::Inserida) {
         l.situacao = Situacao::Excluida;
@@ -1209,9 +1209,57 @@ int Query::posicaoVisivel(int indiceLinha) const
 
 // ---------------------------------------------------------------- cached updates
 
-void Query::aplicaLinha(Linha &l, const QStringList &sql)
+// The modify statement that finds the row only as this workstation read it: each column it writes
+// from one of the dataset's fields must still hold that field's old value (Null as Null, amounts to
+// the cent, dates by their day), or the value the statement itself would have made of it (a
+// default for an empty field, a rounded amount), which is what an earlier save of this
+// workstation left there. Columns written from constants or several fields are not compared.
+QString Query::conferido(const QString &modifica)
 {
-    const SqlAnalisado a = analisaSql(sql.join(QLatin1Char('\n')));
+    const std::optional<UpdateDecomposto> u = decompoeUpdate(modifica);
+    if (!u || u->condicao.isEmpty())
+        return modifica;
+    QStringList conferencias;
+    for (const auto &[coluna, expressao] : u->atribuicoes) {
+        const SqlAnalisado a = analisaSql(expressao);
+        if (a.nomes.size() != 1 || a.nomes[0].startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive))
+            continue;
+        const Campo *c = FindField(a.nomes[0]);
+        if (!c || c->DataType == TipoCampo::Blob)
+            continue;
+        const auto normal = [&](const QString &x) {
+            switch (c->DataType) {
+            case TipoCampo::Decimal:
+            case TipoCampo::Real: return QStringLiteral("ROUND(CAST(%1 AS NUMERIC), 2)").arg(x);
+            case TipoCampo::Data:
+                return connection().isSQLite() ? QStringLiteral("SUBSTR(%1, 1, 10)").arg(x) : QStringLiteral("CAST(%1 AS DATE)").arg(x);
+            default: return x;
+            }
+        };
+        const QString antigo = QStringLiteral(":OLD_") + a.nomes[0];
+        QString conferencia = normal(coluna) + QStringLiteral(" IS NOT DISTINCT FROM ") + normal(antigo);
+        if (expressao.trimmed().compare(QLatin1Char(':') + a.nomes[0], Qt::CaseInsensitive) != 0) {
+            const QString feita = renomeiaParametros(expressao, [](const QString &nome) { return QStringLiteral("OLD_") + nome; });
+            conferencia = QStringLiteral("(%1 OR %2 IS NOT DISTINCT FROM %3)")
+                              .arg(conferencia, normal(coluna), normal(QLatin1Char('(') + feita + QLatin1Char(')')));
+        }
+        conferencias << conferencia;
+    }
+    if (conferencias.isEmpty())
+        return modifica;
+    QStringList atribuicoes;
+    for (const auto &[coluna, expressao] : u->atribuicoes)
+        atribuicoes << coluna + QStringLiteral(" = ") + expressao;
+    return u->cabeca + QStringLiteral(" SET ") + atribuicoes.join(QStringLiteral(", ")) + QStringLiteral("\n WHERE (") +
+           u->condicao + QStringLiteral(")\n   AND ") + conferencias.join(QStringLiteral("\n   AND "));
+}
+
+void Query::aplicaLinha(Linha &l, const QStringList &sql, Aplicacao aplicacao)
+{
+    QString texto = sql.join(QLatin1Char('\n'));
+    if (aplicacao == Aplicacao::Modifica)
+        texto = conferido(texto);
+    const SqlAnalisado a = analisaSql(texto);
     if (a.textoPosicional.trimmed().isEmpty())
         return;
     // Kept for the life of the dataset: re-used by every row, and never dropped while a failed
@@ -1243,7 +1291,11 @@ void Query::aplicaLinha(Linha &l, const QStringList &sql)
         q.finish();
         lancaErro(erro, connection().backend());
     }
+    // A save never reports success for a row it did not store.
+    const int afetadas = q.numRowsAffected();
     q.finish();
+    if (aplicacao != Aplicacao::Insere && afetadas != 1)
+        throw ERegistroAlterado();
 }
 
 bool Query::UpdatesPending() const
@@ -1264,9 +1316,9 @@ void Query::ApplyUpdates()
         throw Exception(QStringLiteral("O conjunto de dados '%1' não tem instruções de atualização.").arg(Name));
     for (Linha &l : m_linhas) {
         switch (l.situacao) {
-        case Situacao::Modificada: aplicaLinha(l, UpdateObject->ModifySQL); break;
-        case Situacao::Inserida: aplicaLinha(l, UpdateObject->InsertSQL); break;
-        case Situacao::Excluida: aplicaLinha(l, UpdateObject->DeleteSQL); break;
+        case Situacao::Modificada: aplicaLinha(l, UpdateObject->ModifySQL, Aplicacao::Modifica); break;
+        case Situacao::Inserida: aplicaLinha(l, UpdateObject->InsertSQL, Aplicacao::Insere); break;
+        case Situacao::Excluida: aplicaLinha(l, UpdateObject->DeleteSQL, Aplicacao::Exclui); break;
         case Situacao::Inalterada: break;
         }
     }

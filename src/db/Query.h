@@ -196,7 +196,9 @@ private:
     void vaiPara(int indiceLinha);
     void exigeAtivo() const;
     void exigeEdicao() const;
-    void aplicaLinha(Linha &l, const QStringList &sql);
+    enum class Aplicacao { Modifica, Insere, Exclui };
+    void aplicaLinha(Linha &l, const QStringList &sql, Aplicacao aplicacao);
+    QString conferido(const QString &modifica);
     void postaDireto(Linha &l, Situacao s);
 
     Connection *m_conn;

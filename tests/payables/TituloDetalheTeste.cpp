@@ -4,6 +4,7 @@
 #include "payables/U_Titulo_Pagar_Detalhe.h"
 #include "payables/nucleo/U_Titulo_Pagar.h"
 
+#include "db/Erros.h"
 #include "db/Query.h"
 #include "framework/EditData.h"
 #include "framework/Guarda.h"
@@ -17,6 +18,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -255,6 +258,53 @@ TEST_P(TituloDetalhe, gravacaoRecusadaPeloServidorFicaEmEdicao)
     });
     EXPECT_EQ(vencimentoNoServidor(), antes);
     EXPECT_EQ(msgs.textos().count(kDadosAlterados), 2);
+}
+
+// Another station saved the title while this window was open (another field, the same field, or
+// deleted it): the save stores nothing, says so, and leaves the clerk's date in the window; what
+// the other station stored stays.
+TEST_P(TituloDetalhe, gravacaoSobreOQueOutraEstacaoGravouNaoApagaNada)
+{
+    const QDate antes = vencimentoNoServidor();
+    auto outra = outraSessao(conn(), QStringLiteral("kalve_outra_estacao"));
+    const struct Caso {
+        const char *nome;
+        const char *coluna;
+        QVariant valor;
+    } casos[] = {
+        {"outro campo", "OBSERVACAO", U("da outra estação")},
+        {"mesmo campo", "DATA_VENCIMENTO", antes.addDays(1)},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        executa(QStringLiteral("UPDATE KALVE_FIN.TITULO_PAGAR SET DATA_VENCIMENTO = ?, OBSERVACAO = NULL WHERE SEQUENCIAL_TITULO_PAGAR = ?"),
+                {antes, chave});
+        msgs.mostradas.clear();
+        msgs.responde(Resposta::Sim);
+        msgs.responde(Resposta::Ok);
+        msgs.responde(Resposta::Nao);
+        consulta([&](TF_Titulo_Pagar_Detalhe &j) {
+            digitaData(j.dtVencimento, antes.addDays(5));
+            j.B_Sair->setFocus();
+            QSqlQuery q(outra->database());
+            ASSERT_TRUE(q.prepare(QStringLiteral("UPDATE KALVE_FIN.TITULO_PAGAR SET %1 = ? WHERE SEQUENCIAL_TITULO_PAGAR = ?")
+                                      .arg(QLatin1String(c.coluna))));
+            q.addBindValue(c.valor);
+            q.addBindValue(chave);
+            ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+            QTest::keyClick(&j, Qt::Key_Escape);
+            EXPECT_TRUE(j.isVisible());
+            EXPECT_EQ(j.MainTable->State(), db::EstadoDataset::Editando);
+            EXPECT_EQ(j.dtVencimento->date(), antes.addDays(5));
+            EXPECT_FALSE(conn().InTransaction());
+            QTest::keyClick(&j, Qt::Key_Escape);
+        });
+        EXPECT_TRUE(msgs.textos().contains(ERegistroAlterado().mensagem())) << msgs.textos().join(QLatin1Char('|')).toStdString();
+        const QString coluna = QLatin1String(c.coluna);
+        EXPECT_EQ(vencimentoNoServidor(), coluna == QLatin1String("DATA_VENCIMENTO") ? c.valor.toDate() : antes);
+        const QVariant obs = valor(QStringLiteral("SELECT OBSERVACAO FROM KALVE_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = ?"), {chave});
+        EXPECT_EQ(obs.isNull() ? QString() : obs.toString(), coluna == QLatin1String("OBSERVACAO") ? c.valor.toString() : QString());
+    }
 }
 
 // A title the session may not see, or no title at all: the message and no window.

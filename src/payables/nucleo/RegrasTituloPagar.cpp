@@ -1078,10 +1078,12 @@ void RegrasTituloPagar::AfterEdit()
     const QString situacao = q->Fields(0).AsString().trimmed();
     escreve(QStringLiteral("SITUACAO_APROVACAO"), situacao);
     escreve(QStringLiteral("SITUACAO"), TextoSituacaoAprovacao(situacao));
-    // Only a due date changed on the server since the title was read replaces it: a date the user
-    // typed, whose save failed and is being corrected, stays.
+    // Only a due date changed on the server since the title was read replaces it, and only while
+    // the user has not typed one: a date whose save failed (refused, or another station saved the
+    // title meanwhile) stays for the user to correct.
     const QVariant vencimento = comoData(q->Fields(1).Value());
-    if (vencimento.toDate() != campo(QStringLiteral("DATA_VENCIMENTO")).OldValue().toDate())
+    db::Campo &data = campo(QStringLiteral("DATA_VENCIMENTO"));
+    if (vencimento.toDate() != data.OldValue().toDate() && data.AsDate() == data.OldValue().toDate())
         escreve(QStringLiteral("DATA_VENCIMENTO"), vencimento);
 }
 
