@@ -454,6 +454,52 @@ TEST_P(Cli, confirmaEDesfazOsVinculados)
     }
 }
 
+// Two stations confirm (then undo) the same list at the same moment: each boleto ends handed
+// over once with at most one occurrence, and then with neither.
+TEST_P(Cli, confirmarAoMesmoTempoEmDuasEstacoesEntregaUmaVez)
+{
+    importaDemo();
+    conn().executa(QStringLiteral("UPDATE KALVE_FIN.PARAMETRO_ELETRONICO_DDA SET UTILIZA_SIMILARIDADE = 1"));
+    const qint64 ocorrenciasAntes = conta(conn(), QStringLiteral("KALVE_FIN.HISTORICO_OCORRENCIA"));
+    const auto simultaneos = [&](const QStringList &args) {
+        QProcess a, b;
+        for (QProcess *p : {&a, &b}) {
+            p->setProgram(QStringLiteral(KALVE_CLI));
+            p->setArguments(args);
+            p->start();
+        }
+        for (QProcess *p : {&a, &b}) {
+            ASSERT_TRUE(p->waitForFinished(120000));
+            const Execucao e{p->exitCode(), QString::fromUtf8(p->readAllStandardOutput()),
+                             QString::fromUtf8(p->readAllStandardError())};
+            EXPECT_EQ(e.saida, 0) << e.err.toStdString();
+            semTextoInterno(e, {QStringLiteral("KALVE-")});
+        }
+    };
+    const QString entregues = QStringLiteral("KALVE_FIN.TITULO_PAGAR_MODALIDADE WHERE ID_IMPORTACAO_DDA_ITEM IS NOT NULL");
+    const auto entregasPorBoleto = [&] {
+        return valor(conn(), QStringLiteral("SELECT COALESCE(MAX(N), 0) FROM (SELECT COUNT(*) N FROM %1 "
+                                            "GROUP BY ID_IMPORTACAO_DDA_ITEM) X").arg(entregues))
+            .toLongLong();
+    };
+    const QString ocorrencias = QStringLiteral("KALVE_FIN.HISTORICO_OCORRENCIA WHERE OBSERVACAO = 'INTEGRAÇÃO DDA'");
+    const QStringList confirma = banco() << QStringLiteral("confirm") << periodo() << QStringLiteral("--mesmo-assim");
+
+    simultaneos(confirma);
+    EXPECT_EQ(valor(conn(), QStringLiteral("SELECT COUNT(*) FROM KALVE_FIN.IMPORTACAO_DDA_ITEM WHERE ATUALIZADO = 1")).toLongLong(), 10);
+    EXPECT_EQ(conta(conn(), entregues), 10);
+    EXPECT_EQ(entregasPorBoleto(), 1);
+    // every occurrence belongs to one boleto, and no boleto has two
+    EXPECT_EQ(conta(conn(), ocorrencias),
+              valor(conn(), QStringLiteral("SELECT COUNT(DISTINCT ID_HISTORICO_OCORRENCIA) FROM KALVE_FIN.IMPORTACAO_DDA_ITEM"))
+                  .toLongLong());
+
+    simultaneos(QStringList(confirma) << QStringLiteral("--desfaz"));
+    EXPECT_EQ(valor(conn(), QStringLiteral("SELECT COUNT(*) FROM KALVE_FIN.IMPORTACAO_DDA_ITEM WHERE ATUALIZADO = 1")).toLongLong(), 0);
+    EXPECT_EQ(conta(conn(), entregues), 0);
+    EXPECT_EQ(conta(conn(), QStringLiteral("KALVE_FIN.HISTORICO_OCORRENCIA")), ocorrenciasAntes);
+}
+
 // Importing the file again over confirmed boletos says, before the answer, what goes with them.
 TEST_P(Cli, sobreporDizOQueSeDesfaz)
 {

@@ -778,8 +778,153 @@ TEST_P(ListaVinculo, FalhaAoAplicarDesfazATransacaoEDeixaALinhaEmEdicao)
     EXPECT_FALSE(q().UpdatesPending());
 }
 
+// The list in the file's order on every server, also after a row was stored and searched again
+// (PostgreSQL hands back an updated row last when nothing orders it).
+TEST_P(ListaVinculo, ListaNaOrdemDoArquivoTambemDepoisDeGravar)
+{
+    parametros(QStringLiteral("BR"), QStringLiteral("CNAB240"), 0);
+    for (qint64 id : {4, 2, 5, 1, 3})
+        pendente(id);
+    const auto ordem = [&] {
+        QList<qint64> r;
+        for (q().First(); !q().Eof(); q().Next())
+            r << campo("ID_IMPORTACAO_DDA_ITEM").AsInteger();
+        return r;
+    };
+    busca();
+    EXPECT_EQ(ordem(), (QList<qint64>{1, 2, 3, 4, 5}));
+    marca(2, 1);
+    marca(1, 1);
+    busca();
+    EXPECT_EQ(ordem(), (QList<qint64>{1, 2, 3, 4, 5}));
+}
+
+// ---------------------------------------------------------------- two stations on one list
+
+const QString kAlteradoEmOutraEstacao = U("Este boleto foi alterado em outra estação. A lista será atualizada.");
+
+// Station B read its list before station A changed a row; B then works on what it read.
+class ListaDuasEstacoes : public ListaVinculo {
+protected:
+    void SetUp() override
+    {
+        ListaVinculo::SetUp();
+        if (HasFatalFailure())
+            return;
+        parametros(QStringLiteral("BR"), QStringLiteral("CNAB240"), 1, QStringLiteral("10.00"));
+        for (qint64 id = 1; id <= 3; ++id) {
+            titulo(9100 + id, QStringLiteral("1000.00"));
+            vinculado(id, 9100 + id, QStringLiteral("990.00"));
+        }
+        conexaoB = outraSessao(conn(), QStringLiteral("kalve_estacao_b"));
+        listaB = std::make_unique<ListaIntegracaoDDA>(*conexaoB);
+        listaB->abre(1);
+    }
+    void TearDown() override
+    {
+        listaB.reset();
+        conexaoB.reset();
+        ListaVinculo::TearDown();
+    }
+    void buscaB() { ASSERT_TRUE(listaB->Localiza(1, hoje.addDays(-1), hoje)); }
+    db::Query &qB() { return listaB->Q_IntegracaoDDA; }
+    // Every item at most once handed over and with at most one occurrence, none left attached to
+    // nothing: the stored picture after any mix of the two stations' work.
+    void semDobra()
+    {
+        for (qint64 id = 1; id <= 3; ++id) {
+            SCOPED_TRACE(id);
+            const Estado e = estado(id);
+            EXPECT_EQ(modalidades(9100 + id), e.atualizado);
+            EXPECT_EQ(ocorrencias(9100 + id), e.atualizado);
+            EXPECT_EQ(e.ocorrencia.isNull(), e.atualizado == 0);
+        }
+    }
+    std::unique_ptr<db::Connection> conexaoB;
+    std::unique_ptr<ListaIntegracaoDDA> listaB;
+};
+
+// One row ticked (and unticked) on both stations: the second station is told, its list shows the
+// row as stored, and nothing of its change is written.
+TEST_P(ListaDuasEstacoes, MarcarOuDesmarcarOQueOutraEstacaoJaMudouAvisaENaoGrava)
+{
+    const auto marcaEmB = [&](qint64 id, int atualizado) {
+        ASSERT_TRUE(qB().Locate(QStringLiteral("ID_IMPORTACAO_DDA_ITEM"), id));
+        qB().Edit();
+        qB().FieldByName(QStringLiteral("ATUALIZADO")).setAsInteger(atualizado);
+        EXPECT_THROW(listaB->confirmaItem(), EAbort);
+    };
+    busca();
+    buscaB();
+    marca(1, 1);
+    const Estado deA = estado(1);
+    ASSERT_EQ(deA.atualizado, 1);
+    mensagens.mostradas.clear();
+
+    marcaEmB(1, 1);
+    EXPECT_EQ(mensagens.textos(), QStringList{kAlteradoEmOutraEstacao});
+    EXPECT_EQ(estado(1).ocorrencia, deA.ocorrencia);
+    semDobra();
+    EXPECT_FALSE(conexaoB->InTransaction());
+    EXPECT_FALSE(qB().UpdatesPending());
+    EXPECT_EQ(qB().FieldByName(QStringLiteral("ID_IMPORTACAO_DDA_ITEM")).AsInteger(), 1);
+    EXPECT_EQ(qB().FieldByName(QStringLiteral("ATUALIZADO")).AsInteger(), 1);
+    EXPECT_EQ(qB().FieldByName(QStringLiteral("ID_HISTORICO_OCORRENCIA")).AsInteger(), deA.ocorrencia.toLongLong());
+
+    // A unticks; B, which now shows it ticked, unticks too: told again, and A's undo stands.
+    mensagens.mostradas.clear();
+    marca(1, 0);
+    semDobra();
+    marcaEmB(1, 0);
+    EXPECT_EQ(mensagens.textos(), QStringList{kAlteradoEmOutraEstacao});
+    EXPECT_EQ(estado(1).atualizado, 0);
+    semDobra();
+
+    // With the list as stored, B's tick goes through.
+    mensagens.mostradas.clear();
+    ASSERT_TRUE(qB().Locate(QStringLiteral("ID_IMPORTACAO_DDA_ITEM"), 1));
+    qB().Edit();
+    qB().FieldByName(QStringLiteral("ATUALIZADO")).setAsInteger(1);
+    listaB->confirmaItem();
+    EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(estado(1).atualizado, 1);
+    semDobra();
+}
+
+// The mass buttons over a list another station changed meanwhile: the other rows are done, the
+// changed one is left as that station left it, and the clerk is told once.
+TEST_P(ListaDuasEstacoes, BotoesEmMassaPulamOQueOutraEstacaoMudou)
+{
+    busca();
+    buscaB();
+    marca(2, 1);
+    const QVariant ocorrenciaDeA = estado(2).ocorrencia;
+    mensagens.mostradas.clear();
+    listaB->marcaTodos();
+    EXPECT_EQ(mensagens.textos(), QStringList{kAlteradoEmOutraEstacao});
+    for (qint64 id : {1, 2, 3})
+        EXPECT_EQ(estado(id).atualizado, 1) << id;
+    EXPECT_EQ(estado(2).ocorrencia, ocorrenciaDeA);
+    semDobra();
+
+    // A unticks 3 on the list it read before B's work; B unticks all on its own list.
+    mensagens.mostradas.clear();
+    EXPECT_THROW(marca(3, 0), EAbort);
+    EXPECT_EQ(mensagens.textos(), QStringList{kAlteradoEmOutraEstacao});
+    EXPECT_EQ(estado(3).atualizado, 1);
+    mensagens.mostradas.clear();
+    busca();
+    marca(3, 0);
+    listaB->desmarcaTodos();
+    EXPECT_EQ(mensagens.textos(), QStringList{kAlteradoEmOutraEstacao});
+    for (qint64 id : {1, 2, 3})
+        EXPECT_EQ(estado(id).atualizado, 0) << id;
+    semDobra();
+}
+
 KALVE_NOS_DOIS_BANCOS(ListaVinculo);
 KALVE_NOS_DOIS_BANCOS(ListaMarcacao);
+KALVE_NOS_DOIS_BANCOS(ListaDuasEstacoes);
 
 } // namespace
 } // namespace kalve::test

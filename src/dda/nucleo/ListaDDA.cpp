@@ -159,6 +159,19 @@ QString mensagemNaoEncontrado(const QString &fornecedor)
            QLatin1Char('"') + QCoreApplication::translate("TF_IntegracaoDDA", " não encontrado !");
 }
 
+const QString kOrdemLista = QStringLiteral(" ORDER BY I.ID_IMPORTACAO_DDA_ITEM, TM.ID_TITULO_PAGAR_MODALIDADE");
+
+QString mensagemBoletoAlterado()
+{
+    return QCoreApplication::translate("TF_IntegracaoDDA", "Este boleto foi alterado em outra estação. A lista será atualizada.");
+}
+
+// Thrown inside the post's transaction, which it rolls back: nothing of the post is stored.
+class EBoletoAlterado : public Exception {
+public:
+    EBoletoAlterado() : Exception(mensagemBoletoAlterado()) {}
+};
+
 QString mensagemFalhaOcorrencia(qint64 chave, const QString &erro)
 {
     return QCoreApplication::translate("TF_IntegracaoDDA", "Falha ao processar a Ocorrência para o Título (Chave: ") +
@@ -301,6 +314,9 @@ ListaIntegracaoDDA::ListaIntegracaoDDA(db::Connection &conn)
         QStringLiteral(" WHERE (H.CODIGO_EMPRESA = :CODIGO_EMPRESA OR :CODIGO_EMPRESA = 0)"),
         QStringLiteral("   AND SUBSTR(CAST(H.DATA_ARQUIVO AS VARCHAR(30)), 1, 10) BETWEEN :DATA_INICIAL AND :DATA_FINAL"),
         QStringLiteral("   AND H.CODIGO_BANCO = :CODIGO_BANCO"),
+        // The file's order, on every server: a clerk working by position finds each boleto where
+        // it was after a search, also a row just stored (PostgreSQL would move it to the end).
+        kOrdemLista,
     };
     Q_IntegracaoDDA.CachedUpdates = true;
     UpdateIntegracaoDDA.ModifySQL = QStringList{
@@ -507,6 +523,7 @@ bool ListaIntegracaoDDA::releLinha()
         return false;
     db::Query linha(*m_conn);
     linha.SQL = q.SQL;
+    linha.SQL.removeAll(kOrdemLista);
     linha.SQL << QStringLiteral("   AND I.ID_IMPORTACAO_DDA_ITEM = :ID_ITEM_RELIDO");
     for (db::Parametro &p : q.Params()) {
         db::Parametro &copia = linha.ParamByName(p.Name);
@@ -653,6 +670,7 @@ void ListaIntegracaoDDA::Q_IntegracaoDDAAfterPost(db::Query &DataSet)
     const qint64 chave = comServidor ? chaveTit.AsInteger() : 0;
     try {
         db::Transacao transacao(*m_conn);
+        exigeLinhaComoLida(DataSet);
         if (comServidor && !atualizado) {
             chamaServidor(QStringList{QStringLiteral("SELECT DESFAZER_TITULO_DDA(:p_sequencial_titulo_pagar) FROM KALVE.DUAL")},
                           {{QStringLiteral("p_sequencial_titulo_pagar"), chave}});
@@ -675,6 +693,18 @@ void ListaIntegracaoDDA::Q_IntegracaoDDAAfterPost(db::Query &DataSet)
                  {QStringLiteral("p_id_importacao_dda"), DataSet.FieldByName(QStringLiteral("ID_IMPORTACAO_DDA")).AsInteger()},
                  {QStringLiteral("p_codigo_banco"), DataSet.FieldByName(QStringLiteral("CODIGO_BANCO")).AsInteger()}});
         transacao.confirma();
+    } catch (const EBoletoAlterado &) {
+        if (m_emLote)
+            throw;
+        // The clerk's change was made on a row that is no longer stored so: dropped, and the row
+        // shown as it is now.
+        const qint64 item = DataSet.FieldByName(QStringLiteral("ID_IMPORTACAO_DDA_ITEM")).AsInteger();
+        Q_IntegracaoDDA.CancelUpdates();
+        Q_IntegracaoDDA.Locate(QStringLiteral("ID_IMPORTACAO_DDA_ITEM"), item);
+        if (!releLinha())
+            releLista(item);
+        Mensagens::atual().aviso(mensagemBoletoAlterado());
+        Abort();
     } catch (...) {
         // Inside a batch its rollback and replay deal with the rows; otherwise the row stays in
         // edit with the clerk's change, without the occurrence key that went with the rollback.
@@ -687,6 +717,37 @@ void ListaIntegracaoDDA::Q_IntegracaoDDAAfterPost(db::Query &DataSet)
     }
     Q_IntegracaoDDA.CommitUpdates();
     releLinha();
+}
+
+// The row as stored, locked until the post's transaction ends (PostgreSQL's row lock; on SQLite
+// the transaction already holds the database's write lock): another station that changed the
+// link, the confirmation or the occurrence since this list was read stops the post, so that a
+// boleto is never handed over, or its hand-over undone, twice.
+void ListaIntegracaoDDA::exigeLinhaComoLida(db::Query &DataSet)
+{
+    QStringList sql{
+        QStringLiteral("SELECT I.ATUALIZADO, I.ID_HISTORICO_OCORRENCIA,"),
+        QStringLiteral("       (SELECT T.SEQUENCIAL_TITULO_PAGAR FROM KALVE_FIN.TITULO_PAGAR T"),
+        QStringLiteral("         WHERE T.SEQUENCIAL_TITULO_PAGAR = I.SEQUENCIAL_TITULO_PAGAR) CHAVE_TIT"),
+        QStringLiteral("  FROM KALVE_FIN.IMPORTACAO_DDA_ITEM I"),
+        QStringLiteral(" WHERE I.ID_IMPORTACAO_DDA_ITEM = :ID_IMPORTACAO_DDA_ITEM"),
+    };
+    if (m_conn->isPostgreSQL())
+        sql << QStringLiteral("   FOR UPDATE OF I");
+    db::Query &q = instrucao(sql);
+    q.Close();
+    q.ParamByName(QStringLiteral("ID_IMPORTACAO_DDA_ITEM"))
+        .setAsInteger(DataSet.FieldByName(QStringLiteral("ID_IMPORTACAO_DDA_ITEM")).AsInteger());
+    q.Open();
+    EstadoBoleto guardado;
+    if (q.IsEmpty())
+        guardado.existe = false;
+    else
+        guardado = EstadoBoleto::de(q.Fields(0).Value(), q.Fields(2).Value(), q.Fields(1).Value());
+    q.Close();
+    const auto lido = [&](const char *campo) { return DataSet.FieldByName(QLatin1String(campo)).OldValue(); };
+    if (guardado != EstadoBoleto::de(lido("ATUALIZADO"), lido("CHAVE_TIT"), lido("ID_HISTORICO_OCORRENCIA")))
+        throw EBoletoAlterado();
 }
 
 // ---------------------------------------------------------------- paying a title twice
@@ -969,6 +1030,7 @@ void ListaIntegracaoDDA::postaEmLote(const QList<qint64> &itens, const std::func
 {
     db::Query &q = Q_IntegracaoDDA;
     ControlesDesativados desativados(q);
+    const QHash<qint64, EstadoBoleto> lidos = estadosNaLista();
     // a row listed once per modality record is read again with the whole list afterwards
     const QScopedValueRollback<bool> semReler(m_releLinha, false);
     bool falhou = false;
@@ -994,9 +1056,44 @@ void ListaIntegracaoDDA::postaEmLote(const QList<qint64> &itens, const std::func
         q.Cancel();
     q.CancelUpdates();
     Localiza();
-    for (qint64 item : itens)
+    // A row another station changed since the clerk's list was read is left as that station left
+    // it: the clerk decided on what is no longer there.
+    const QHash<qint64, EstadoBoleto> agora = estadosNaLista();
+    bool alterados = false;
+    for (qint64 item : itens) {
+        if (!agora.contains(item) || agora.value(item) != lidos.value(item)) {
+            alterados = true;
+            continue;
+        }
         if (vaiParaItem(item))
             posta();
+    }
+    if (alterados)
+        Mensagens::atual().aviso(mensagemBoletoAlterado());
+}
+
+ListaIntegracaoDDA::EstadoBoleto ListaIntegracaoDDA::EstadoBoleto::de(const QVariant &atualizado, const QVariant &titulo,
+                                                                      const QVariant &ocorrencia)
+{
+    return EstadoBoleto{atualizado.toInt(), chaveVazia(titulo) ? 0 : titulo.toLongLong(),
+                        chaveVazia(ocorrencia) ? 0 : ocorrencia.toLongLong()};
+}
+
+// Each listed item's link and confirmation; an item no longer listed is absent.
+QHash<qint64, ListaIntegracaoDDA::EstadoBoleto> ListaIntegracaoDDA::estadosNaLista()
+{
+    QHash<qint64, EstadoBoleto> r;
+    db::Query &q = Q_IntegracaoDDA;
+    if (!q.Active())
+        return r;
+    const auto indice = [&](const char *campo) { return q.FieldByName(QLatin1String(campo)).Index(); };
+    const int cItem = indice("ID_IMPORTACAO_DDA_ITEM"), cAtualizado = indice("ATUALIZADO"), cChave = indice("CHAVE_TIT"),
+              cOcorrencia = indice("ID_HISTORICO_OCORRENCIA");
+    for (int linha = 0; linha < q.RecordCount(); ++linha)
+        r.insert(q.valorNaLinha(linha, cItem).toLongLong(),
+                 EstadoBoleto::de(q.valorNaLinha(linha, cAtualizado), q.valorNaLinha(linha, cChave),
+                              q.valorNaLinha(linha, cOcorrencia)));
+    return r;
 }
 
 qint64 ListaIntegracaoDDA::itemAtual()

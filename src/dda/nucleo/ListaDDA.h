@@ -226,6 +226,17 @@ private:
     void registraOcorrencia(qint64 chave, Decimal valorAberto, Decimal valorDoc);
     void listaFornecedoresDaLinha();
     bool releLinha();   // false: the item is listed more than once, and was not read
+    // A row's link and confirmation, as the list read it or as stored: what another station may
+    // have changed under this one.
+    struct EstadoBoleto {
+        int atualizado = 0;
+        qint64 titulo = 0, ocorrencia = 0;
+        bool existe = true;
+        bool operator==(const EstadoBoleto &) const = default;
+        static EstadoBoleto de(const QVariant &atualizado, const QVariant &titulo, const QVariant &ocorrencia);
+    };
+    void exigeLinhaComoLida(db::Query &DataSet);
+    QHash<qint64, EstadoBoleto> estadosNaLista();
     qint64 exigeEmpresa() const;
     void instalaEventos();
 
