@@ -368,25 +368,14 @@ void EditData::apagaAnterior()
         emit textEdited(text());
         return;
     }
-    terminaRun();
-    QString t = text();
-    int pos = cursorPosition();
-    if (hasSelectedText()) {
-        pos = selectionStart();
-        t = comBrancos(t, selectionStart(), selectionEnd());
-    } else {
-        if (pos == 0)
-            return;
-        --pos;
-        if (posicaoSeparador(pos))
-            --pos;
-        t[pos] = kBranco;
-    }
-    escreveTexto(t, pos);
-    emit textEdited(text());
+    apaga(true);
 }
 
-void EditData::apagaSelecaoOuSeguinte()
+void EditData::apagaSelecaoOuSeguinte() { apaga(false); }
+
+// Blanks the selection, or the digit before (Backspace) or after (Delete) the cursor, stepping
+// over a separator; the cursor ends where the blank begins or after it.
+void EditData::apaga(bool anterior)
 {
     terminaRun();
     QString t = text();
@@ -394,6 +383,13 @@ void EditData::apagaSelecaoOuSeguinte()
     if (hasSelectedText()) {
         pos = selectionStart();
         t = comBrancos(t, selectionStart(), selectionEnd());
+    } else if (anterior) {
+        if (pos == 0)
+            return;
+        --pos;
+        if (posicaoSeparador(pos))
+            --pos;
+        t[pos] = kBranco;
     } else {
         if (posicaoSeparador(pos))
             ++pos;

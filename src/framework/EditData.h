@@ -78,6 +78,7 @@ private:
     void digita(const QString &texto);
     void apagaAnterior();
     void apagaSelecaoOuSeguinte();
+    void apaga(bool anterior);
     void cola();
     void mostraRun(bool fim);
     void terminaRun();
