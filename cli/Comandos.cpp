@@ -114,6 +114,14 @@ public:
         erroPadrao().flush();
         return m_sim ? Resposta::Sim : Resposta::Nao;
     }
+    void erroComDetalhes(const QString &texto, const QString &detalhes) override
+    {
+        mostra(TipoMensagem::Erro, texto, Botoes::Ok);
+        if (!detalhes.isEmpty()) {
+            erroPadrao() << "  " << detalhes << "\n";
+            erroPadrao().flush();
+        }
+    }
     std::optional<QString> abreArquivo(const QString &, const QString &, const QString &) override { return {}; }
     std::optional<QString> salvaArquivo(const QString &, const QString &, const QString &) override { return {}; }
 

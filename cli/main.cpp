@@ -368,6 +368,9 @@ int main(int argc, char **argv)
         return executa(nomeCmd, o);
     } catch (const std::exception &e) {
         std::fprintf(stderr, "%s\n", qPrintable(QCoreApplication::translate("kalve-dda", "Erro: %1").arg(QString::fromUtf8(e.what()))));
+        // what the driver said, when the message is worded for the user (the server went away)
+        if (const auto *k = dynamic_cast<const Exception *>(&e); k && !k->detalhes().isEmpty())
+            std::fprintf(stderr, "  %s\n", qPrintable(k->detalhes()));
         return 2;
     }
 }

@@ -4,14 +4,34 @@
 <context>
     <name>Banco</name>
     <message>
-        <location filename="../src/db/Erros.h" line="36"/>
+        <location filename="../src/db/Erros.h" line="40"/>
         <source>O banco de dados está ocupado com outra operação (outra estação ou uma importação em andamento). Tente novamente em instantes.</source>
         <translation>La base de datos está ocupada con otra operación (otra estación o una importación en curso). Intente nuevamente en unos instantes.</translation>
     </message>
     <message>
-        <location filename="../src/db/Erros.h" line="48"/>
+        <location filename="../src/db/Erros.h" line="52"/>
         <source>O registro foi alterado ou excluído por outro usuário. Os dados não foram gravados.</source>
         <translation>El registro fue modificado o eliminado por otro usuario. Los datos no se grabaron.</translation>
+    </message>
+    <message>
+        <location filename="../src/db/Erros.h" line="68"/>
+        <source>A conexão com o servidor foi perdida. A operação não foi feita; ao repeti-la, o sistema se conecta de novo.</source>
+        <translation>Se perdió la conexión con el servidor. La operación no se realizó; al repetirla, el sistema se conecta de nuevo.</translation>
+    </message>
+    <message>
+        <location filename="../src/db/Erros.h" line="76"/>
+        <source>A conexão com o servidor foi perdida e ainda não pôde ser refeita. A operação não foi feita; o sistema tenta conectar de novo na próxima ação.</source>
+        <translation>Se perdió la conexión con el servidor y aún no se pudo restablecer. La operación no se realizó; el sistema intenta conectar de nuevo en la próxima acción.</translation>
+    </message>
+    <message>
+        <location filename="../src/db/Erros.h" line="84"/>
+        <source>Não foi possível conectar ao servidor do banco de dados. Verifique se ele está no ar e tente novamente.</source>
+        <translation>No fue posible conectar con el servidor de la base de datos. Verifique que esté en funcionamiento e intente nuevamente.</translation>
+    </message>
+    <message>
+        <location filename="../src/db/Erros.h" line="104"/>
+        <source>O servidor do banco de dados recusou a operação.</source>
+        <translation>El servidor de la base de datos rechazó la operación.</translation>
     </message>
 </context>
 <context>
@@ -61,8 +81,8 @@
         <translation>&apos;%1&apos; no es una fecha y hora válida.</translation>
     </message>
     <message>
-        <location filename="../src/db/InsercaoEmLote.cpp" line="99"/>
-        <location filename="../src/db/Query.cpp" line="237"/>
+        <location filename="../src/db/InsercaoEmLote.cpp" line="101"/>
+        <location filename="../src/db/Query.cpp" line="238"/>
         <source>O valor do parâmetro &apos;%1&apos; contém um caractere nulo (código 0), que o banco de dados não aceita.</source>
         <translation>El valor del parámetro &apos;%1&apos; contiene un carácter nulo (código 0), que la base de datos no acepta.</translation>
     </message>
@@ -275,22 +295,22 @@
 <context>
     <name>MensagensQt</name>
     <message>
-        <location filename="../src/framework/MensagensQt.cpp" line="28"/>
+        <location filename="../src/framework/MensagensQt.cpp" line="41"/>
         <source>Erro</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location filename="../src/framework/MensagensQt.cpp" line="32"/>
+        <location filename="../src/framework/MensagensQt.cpp" line="45"/>
         <source>Aviso</source>
         <translation>Aviso</translation>
     </message>
     <message>
-        <location filename="../src/framework/MensagensQt.cpp" line="36"/>
+        <location filename="../src/framework/MensagensQt.cpp" line="49"/>
         <source>Informação</source>
         <translation>Información</translation>
     </message>
     <message>
-        <location filename="../src/framework/MensagensQt.cpp" line="40"/>
+        <location filename="../src/framework/MensagensQt.cpp" line="53"/>
         <source>Confirmação</source>
         <translation>Confirmación</translation>
     </message>
@@ -298,7 +318,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/plugin/KalveDDA.cpp" line="117"/>
+        <location filename="../src/plugin/KalveDDA.cpp" line="121"/>
         <source>Data/hora do servidor é muito diferente do computador local.</source>
         <translation>La fecha/hora del servidor es muy diferente de la del computador local.</translation>
     </message>
@@ -391,31 +411,31 @@
     </message>
     <message>
         <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="151"/>
-        <location filename="../cli/Comandos.cpp" line="716"/>
+        <location filename="../cli/Comandos.cpp" line="724"/>
         <source>Ordem</source>
         <translation>Orden</translation>
     </message>
     <message>
         <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="152"/>
-        <location filename="../cli/Comandos.cpp" line="718"/>
+        <location filename="../cli/Comandos.cpp" line="726"/>
         <source>Campo</source>
         <translation>Campo</translation>
     </message>
     <message>
         <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="153"/>
-        <location filename="../cli/Comandos.cpp" line="721"/>
+        <location filename="../cli/Comandos.cpp" line="729"/>
         <source>Descrição</source>
         <translation>Descripción</translation>
     </message>
     <message>
         <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="154"/>
-        <location filename="../cli/Comandos.cpp" line="719"/>
+        <location filename="../cli/Comandos.cpp" line="727"/>
         <source>Posição</source>
         <translation>Posición</translation>
     </message>
     <message>
         <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="155"/>
-        <location filename="../cli/Comandos.cpp" line="720"/>
+        <location filename="../cli/Comandos.cpp" line="728"/>
         <source>Tamanho</source>
         <translation>Tamaño</translation>
     </message>
@@ -1117,7 +1137,7 @@
 <context>
     <name>TF_IntegracaoDDA</name>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="406"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="408"/>
         <source>Integração DDA - </source>
         <translation>Integración DDA - </translation>
     </message>
@@ -1132,7 +1152,7 @@
         <translation>). ¡Todo el proceso será abortado!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="179"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="181"/>
         <source>Erro: </source>
         <translation>Error: </translation>
     </message>
@@ -1142,27 +1162,27 @@
         <translation>¡No es posible editar el título porque ya fue actualizado! ¡Por favor, desmarque la opción Actualizar y repita la operación!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="869"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="877"/>
         <source>Não existe título referente ao DDA selecionado para ser gerado o PAGFOR! Por favor, verifique!</source>
         <translation>¡No existe título referente al DDA seleccionado para generar el PAGFOR! ¡Por favor, verifique!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="884"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="892"/>
         <source>Usuário não possui permissão para vincular títulos similares ao Documento DDA. Por favor, verifique  a parametrização nos Parametros Pagamento Eletrônico!</source>
         <translation>El usuario no tiene permiso para vincular títulos similares al Documento DDA. ¡Por favor, verifique la parametrización en los Parámetros Pago Electrónico!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="904"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="912"/>
         <source>Só é permitido Marcar Todos se tiver listado até 1000 registros. Por favor, verifique os filtros! </source>
         <translation>Solo se permite Marcar Todos si se listaron hasta 1000 registros. ¡Por favor, verifique los filtros! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="913"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="921"/>
         <source>Só é permitido Desmarcar Todos se tiver listado até 1000 registros. Por favor, verifique os filtros! </source>
         <translation>Solo se permite Desmarcar Todos si se listaron hasta 1000 registros. ¡Por favor, verifique los filtros! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="922"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="930"/>
         <source>Só é permitido Inverter Seleção se tiver listado até 1000 registros. Por favor, verifique os filtros! </source>
         <translation>Solo se permite Invertir Selección si se listaron hasta 1000 registros. ¡Por favor, verifique los filtros! </translation>
     </message>
@@ -1242,64 +1262,64 @@
         <translation>Este boleto fue modificado en otra estación. La lista se actualizará.</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="408"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="410"/>
         <source>A sessão não tem empresa atual. Selecione uma empresa.</source>
         <translation>La sesión no tiene empresa actual. Seleccione una empresa.</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="412"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="414"/>
         <source>A empresa atual da sessão (%1) não está entre as empresas permitidas. Selecione uma empresa.</source>
         <translation>La empresa actual de la sesión (%1) no está entre las empresas permitidas. Seleccione una empresa.</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="543"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="545"/>
         <source>Selecione uma empresa! Por favor, verifique!</source>
         <translation>¡Seleccione una empresa! ¡Por favor, verifique!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1251"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1259"/>
         <source>Deseja vincular os registros pendentes? </source>
         <translation>¿Desea vincular los registros pendientes? </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1298"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1306"/>
         <source>Títulos Vinculados com Sucesso!</source>
         <translation>¡Títulos Vinculados con Éxito!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1300"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1308"/>
         <source>Para os registros pendentes de vínculo não foram encontrado títulos para a Empresa Local, Fornecedor, Data Vencimento e Valor Documento!</source>
         <translation>¡Para los registros pendientes de vínculo no se encontraron títulos para la Empresa Local, Proveedor, Fecha Vencimiento y Valor Documento!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1314"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1322"/>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="1261"/>
-        <location filename="../cli/Comandos.cpp" line="559"/>
+        <location filename="../cli/Comandos.cpp" line="567"/>
         <source>Título não identificado! Por favor, verifique!</source>
         <translation>¡Título no identificado! ¡Por favor, verifique!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1338"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1346"/>
         <source>Layout Não Disponivel para o Bradesco! Por favor, verifique!</source>
         <translation>¡Layout No Disponible para Bradesco! ¡Por favor, verifique!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1343"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1351"/>
         <source>Layout Não Disponivel para o Banco Santander! Por favor, verifique!</source>
         <translation>¡Layout No Disponible para el Banco Santander! ¡Por favor, verifique!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1346"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1354"/>
         <source>Layout Não Disponivel para este Banco Financeiro! Por favor, verifique!</source>
         <translation>¡Layout No Disponible para este Banco Financiero! ¡Por favor, verifique!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1355"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1363"/>
         <source>É necessário informar um arquivo para ser importado !</source>
         <translation>¡Es necesario informar un archivo para importar!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1359"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1367"/>
         <source>Arquivo Inexistente !</source>
         <translation>¡Archivo Inexistente!</translation>
     </message>
@@ -1516,7 +1536,7 @@
     </message>
     <message>
         <location filename="../src/dda/U_IntegracaoDDA.cpp" line="184"/>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="340"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="346"/>
         <source>Importar Arquivo DDA</source>
         <translation>Importar archivo DDA</translation>
     </message>
@@ -1577,12 +1597,12 @@
         <translation>En&amp;contrar</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="331"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="337"/>
         <source>Selecione o arquivo a ser importado</source>
         <translation>Seleccione el archivo a importar</translation>
     </message>
     <message>
-        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="332"/>
+        <location filename="../src/dda/U_IntegracaoDDA.cpp" line="338"/>
         <source>Arquivos Texto (*.ret)|*.ret|Arquivos Texto (*.txt)|*.txt|Arquivos OFX (*.ofx)|*.ofx|Todos (*.*)|*.*</source>
         <translation>Archivos de texto (*.ret)|*.ret|Archivos de texto (*.txt)|*.txt|Archivos OFX (*.ofx)|*.ofx|Todos (*.*)|*.*</translation>
     </message>
@@ -1714,7 +1734,7 @@
         <translation>Considera el final del campo para ejecutar la búsqueda</translation>
     </message>
     <message>
-        <location filename="../src/framework/pesquisa/C_PesquisaGlobal.cpp" line="183"/>
+        <location filename="../src/framework/pesquisa/C_PesquisaGlobal.cpp" line="185"/>
         <source>Erro no filtro!</source>
         <translation>¡Error en el filtro!</translation>
     </message>
@@ -2302,44 +2322,44 @@
     </message>
     <message>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="543"/>
-        <location filename="../cli/Comandos.cpp" line="622"/>
+        <location filename="../cli/Comandos.cpp" line="630"/>
         <source>Chave</source>
         <translation>Clave</translation>
     </message>
     <message>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="544"/>
-        <location filename="../cli/Comandos.cpp" line="623"/>
+        <location filename="../cli/Comandos.cpp" line="631"/>
         <source>Empresa</source>
         <translation>Empresa</translation>
     </message>
     <message>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="545"/>
-        <location filename="../cli/Comandos.cpp" line="625"/>
+        <location filename="../cli/Comandos.cpp" line="633"/>
         <source>Espécie</source>
         <translation>Especie</translation>
     </message>
     <message>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="546"/>
-        <location filename="../cli/Comandos.cpp" line="626"/>
+        <location filename="../cli/Comandos.cpp" line="634"/>
         <source>Fornecedor</source>
         <translation>Proveedor</translation>
     </message>
     <message>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="547"/>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="591"/>
-        <location filename="../cli/Comandos.cpp" line="627"/>
+        <location filename="../cli/Comandos.cpp" line="635"/>
         <source>CNPJ</source>
         <translation>CNPJ</translation>
     </message>
     <message>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="548"/>
-        <location filename="../cli/Comandos.cpp" line="628"/>
+        <location filename="../cli/Comandos.cpp" line="636"/>
         <source>Número</source>
         <translation>Número</translation>
     </message>
     <message>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="549"/>
-        <location filename="../cli/Comandos.cpp" line="624"/>
+        <location filename="../cli/Comandos.cpp" line="632"/>
         <source>Local</source>
         <translation>Local</translation>
     </message>
@@ -2356,7 +2376,7 @@
     </message>
     <message>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="552"/>
-        <location filename="../cli/Comandos.cpp" line="640"/>
+        <location filename="../cli/Comandos.cpp" line="648"/>
         <source>Cotação Dia</source>
         <translation>Cotización del día</translation>
     </message>
@@ -2365,32 +2385,32 @@
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="589"/>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="926"/>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="1239"/>
-        <location filename="../cli/Comandos.cpp" line="631"/>
+        <location filename="../cli/Comandos.cpp" line="639"/>
         <source>Emissão</source>
         <translation>Emisión</translation>
     </message>
     <message>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="554"/>
-        <location filename="../cli/Comandos.cpp" line="632"/>
+        <location filename="../cli/Comandos.cpp" line="640"/>
         <source>Vencimento Original</source>
         <translation>Vencimiento Original</translation>
     </message>
     <message>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="555"/>
-        <location filename="../cli/Comandos.cpp" line="633"/>
+        <location filename="../cli/Comandos.cpp" line="641"/>
         <source>Vencimento</source>
         <translation>Vencimiento</translation>
     </message>
     <message>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="556"/>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="579"/>
-        <location filename="../cli/Comandos.cpp" line="634"/>
+        <location filename="../cli/Comandos.cpp" line="642"/>
         <source>Valor</source>
         <translation>Valor</translation>
     </message>
     <message>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="557"/>
-        <location filename="../cli/Comandos.cpp" line="637"/>
+        <location filename="../cli/Comandos.cpp" line="645"/>
         <source>Moeda</source>
         <translation>Moneda</translation>
     </message>
@@ -2607,7 +2627,7 @@
     </message>
     <message>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="592"/>
-        <location filename="../cli/Comandos.cpp" line="629"/>
+        <location filename="../cli/Comandos.cpp" line="637"/>
         <source>Origem</source>
         <translation>Origen</translation>
     </message>
@@ -2625,192 +2645,192 @@
         <translation>No</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="135"/>
+        <location filename="../cli/Comandos.cpp" line="143"/>
         <source>O banco não está criado (use init ou seed-demo).</source>
         <translation>La base no está creada (use init o seed-demo).</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="180"/>
+        <location filename="../cli/Comandos.cpp" line="188"/>
         <source>Banco de dados: %1</source>
         <translation>Base de datos: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="181"/>
+        <location filename="../cli/Comandos.cpp" line="189"/>
         <source>Empresas (%1):</source>
         <translation>Empresas (%1):</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="187"/>
+        <location filename="../cli/Comandos.cpp" line="195"/>
         <source>Fornecedores: %1</source>
         <translation>Proveedores: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="188"/>
+        <location filename="../cli/Comandos.cpp" line="196"/>
         <source>Títulos a pagar em aberto: %1 (R$ %2 em aberto hoje)</source>
         <translation>Títulos a pagar abiertos: %1 (R$ %2 abiertos hoy)</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="191"/>
+        <location filename="../cli/Comandos.cpp" line="199"/>
         <source>Títulos a pagar liquidados: %1</source>
         <translation>Títulos a pagar liquidados: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="193"/>
+        <location filename="../cli/Comandos.cpp" line="201"/>
         <source>Parâmetros DDA:</source>
         <translation>Parámetros DDA:</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="195"/>
+        <location filename="../cli/Comandos.cpp" line="203"/>
         <source>nenhum</source>
         <translation>ninguno</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="198"/>
+        <location filename="../cli/Comandos.cpp" line="206"/>
         <source>Banco: %1</source>
         <translation>Banco: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="200"/>
+        <location filename="../cli/Comandos.cpp" line="208"/>
         <source>Layout: %1</source>
         <translation>Layout: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="201"/>
+        <location filename="../cli/Comandos.cpp" line="209"/>
         <source>Similaridade: %1, margem %2 %</source>
         <translation>Similaridad: %1, margen %2 %</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="202"/>
+        <location filename="../cli/Comandos.cpp" line="210"/>
         <source>sim</source>
         <translation>sí</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="202"/>
+        <location filename="../cli/Comandos.cpp" line="210"/>
         <source>não</source>
         <translation>no</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="205"/>
+        <location filename="../cli/Comandos.cpp" line="213"/>
         <source>Ocorrências: desconto %1, acréscimo %2</source>
         <translation>Ocurrencias: descuento %1, recargo %2</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="211"/>
+        <location filename="../cli/Comandos.cpp" line="219"/>
         <source>Importações DDA: %1 arquivo(s), %2 boleto(s)</source>
         <translation>Importaciones DDA: %1 archivo(s), %2 boleto(s)</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="242"/>
+        <location filename="../cli/Comandos.cpp" line="250"/>
         <source>Importação %1: %2 boleto(s) gravado(s), %3 vinculado(s) a títulos.</source>
         <translation>Importación %1: %2 boleto(s) grabado(s), %3 vinculado(s) a títulos.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="323"/>
+        <location filename="../cli/Comandos.cpp" line="331"/>
         <source>Total (%1)</source>
         <translation>Total (%1)</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="486"/>
+        <location filename="../cli/Comandos.cpp" line="494"/>
         <source>Não vinculado: </source>
         <translation>No vinculado: </translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="495"/>
+        <location filename="../cli/Comandos.cpp" line="503"/>
         <source>%1 boleto(s) vinculado(s); %2 continuam pendentes.</source>
         <translation>%1 boleto(s) vinculado(s); %2 siguen pendientes.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="528"/>
+        <location filename="../cli/Comandos.cpp" line="536"/>
         <source>Não confirmado: </source>
         <translation>No confirmado: </translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="540"/>
+        <location filename="../cli/Comandos.cpp" line="548"/>
         <source>%1 confirmação(ões) desfeita(s)</source>
         <translation>%1 confirmación(es) deshecha(s)</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="541"/>
+        <location filename="../cli/Comandos.cpp" line="549"/>
         <source>%1 boleto(s) confirmado(s)</source>
         <translation>%1 boleto(s) confirmado(s)</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="542"/>
+        <location filename="../cli/Comandos.cpp" line="550"/>
         <source>%1; dos %2 vinculado(s), %3 confirmado(s) e %4 sem confirmação.</source>
         <translation>%1; de los %2 vinculado(s), %3 confirmado(s) y %4 sin confirmación.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="619"/>
+        <location filename="../cli/Comandos.cpp" line="627"/>
         <source>aguardando o retorno do pagamento eletrônico</source>
         <translation>esperando el retorno del pago electrónico</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="635"/>
+        <location filename="../cli/Comandos.cpp" line="643"/>
         <source>Valor Aberto</source>
         <translation>Valor Pendiente</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="636"/>
+        <location filename="../cli/Comandos.cpp" line="644"/>
         <source>Valor Atualizado</source>
         <translation>Valor Actualizado</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="641"/>
+        <location filename="../cli/Comandos.cpp" line="649"/>
         <source>Aprovação</source>
         <translation>Aprobación</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="642"/>
+        <location filename="../cli/Comandos.cpp" line="650"/>
         <source>Situação</source>
         <translation>Estado</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="662"/>
+        <location filename="../cli/Comandos.cpp" line="670"/>
         <source>Banco não cadastrado: %1</source>
         <translation>Banco no registrado: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="681"/>
+        <location filename="../cli/Comandos.cpp" line="689"/>
         <source>%1 linha(s) copiada(s) do banco %2 para o banco %3.</source>
         <translation>%1 línea(s) copiada(s) del banco %2 al banco %3.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="710"/>
+        <location filename="../cli/Comandos.cpp" line="718"/>
         <source>Banco %1 - %2</source>
         <translation>Banco %1 - %2</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="712"/>
+        <location filename="../cli/Comandos.cpp" line="720"/>
         <source>Nenhuma linha de configuração do boleto.</source>
         <translation>Ninguna línea de configuración del boleto.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="717"/>
+        <location filename="../cli/Comandos.cpp" line="725"/>
         <source>Tipo</source>
         <translation>Tipo</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="759"/>
+        <location filename="../cli/Comandos.cpp" line="767"/>
         <source>O banco já tem dados; a demonstração só é carregada num banco vazio.</source>
         <translation>La base ya tiene datos; la demostración solo se carga en una base vacía.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="764"/>
+        <location filename="../cli/Comandos.cpp" line="772"/>
         <source>ERP de demonstração carregado.</source>
         <translation>ERP de demostración cargado.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="769"/>
+        <location filename="../cli/Comandos.cpp" line="777"/>
         <source>Arquivo de retorno de exemplo (empresa 1): %1</source>
         <translation>Archivo de retorno de ejemplo (empresa 1): %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="781"/>
+        <location filename="../cli/Comandos.cpp" line="789"/>
         <source>O banco já está criado.</source>
         <translation>La base ya está creada.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="785"/>
+        <location filename="../cli/Comandos.cpp" line="793"/>
         <source>Banco criado.</source>
         <translation>Base creada.</translation>
     </message>
@@ -3158,22 +3178,27 @@ Valores en texto decimal con punto; fechas AAAA-MM-DD.</translation>
 <context>
     <name>kalve::TF_Erro</name>
     <message>
-        <location filename="../src/plugin/U_Erro.cpp" line="81"/>
+        <location filename="../src/plugin/U_Erro.cpp" line="99"/>
         <source>Mensagem</source>
         <translation>Mensaje</translation>
     </message>
     <message>
-        <location filename="../src/plugin/U_Erro.cpp" line="82"/>
+        <location filename="../src/plugin/U_Erro.cpp" line="100"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
     <message>
-        <location filename="../src/plugin/U_Erro.cpp" line="83"/>
+        <location filename="../src/plugin/U_Erro.cpp" line="101"/>
+        <source>&amp;Detalhes</source>
+        <translation>&amp;Detalles</translation>
+    </message>
+    <message>
+        <location filename="../src/plugin/U_Erro.cpp" line="102"/>
         <source>Copiar informações técnicas</source>
         <translation>Copiar información técnica</translation>
     </message>
     <message>
-        <location filename="../src/plugin/U_Erro.cpp" line="84"/>
+        <location filename="../src/plugin/U_Erro.cpp" line="103"/>
         <source>Fechar</source>
         <translation>Cerrar</translation>
     </message>

@@ -96,6 +96,8 @@ std::unique_ptr<db::Connection> conectado(QSqlDatabase &db, const QString &nomeC
         const QSqlError erro = db.lastError();
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(nomeConexao);
+        if (backend == db::Backend::PostgreSQL && db::servidorForaDoAr(db::textoErro(erro)))
+            throw ESemConexao::semServidor(db::textoErro(erro));
         db::lancaErro(erro, backend);
     }
     return std::make_unique<db::Connection>(db, backend);
@@ -282,6 +284,14 @@ std::unique_ptr<db::Connection> abrePostgres(const QString &conninfo, const QStr
     return conn;
 }
 
+// A new session starts with empty temporary lists, also where a dead session of the same id left
+// rows behind (PostgreSQL reuses process ids).
+void limpaListasDaSessao(db::Connection &conn)
+{
+    conn.executa(QStringLiteral("DELETE FROM KALVE.CLAUSULA_IN"));
+    conn.executa(QStringLiteral("DELETE FROM KALVE.KALVE_SESSION"));
+}
+
 } // namespace
 
 std::unique_ptr<db::Connection> abreBanco(const QString &endereco, const QString &nomeConexao, const OpcoesSessao &opcoes)
@@ -294,13 +304,49 @@ std::unique_ptr<db::Connection> abreBanco(const QString &endereco, const QString
     else
         throw Exception(QStringLiteral("Banco de dados desconhecido: use sqlite:PASTA ou postgres:CONNINFO."));
 
-    // A new session starts with empty temporary lists, also where a dead session of the same id
-    // left rows behind (PostgreSQL reuses process ids).
-    if (bancoCriado(*conn)) {
-        conn->executa(QStringLiteral("DELETE FROM KALVE.CLAUSULA_IN"));
-        conn->executa(QStringLiteral("DELETE FROM KALVE.KALVE_SESSION"));
-    }
+    if (bancoCriado(*conn))
+        limpaListasDaSessao(*conn);
+    lembraSessao(*conn);
     return conn;
+}
+
+void lembraSessao(db::Connection &conn)
+{
+    // SQLite's session lives in this process, with its routines: it is never lost.
+    if (!conn.isPostgreSQL())
+        return;
+    conn.exigeSessao();
+    QList<QPair<QString, QString>> ajustes;
+    QSqlQuery q(conn.database());
+    // Every SET of the session, and the server routines' own settings (current company, screen),
+    // which pg_settings does not list; the role and what belongs to one transaction only are not
+    // settings to copy.
+    if (!q.exec(QStringLiteral("SELECT name, setting FROM pg_settings WHERE source = 'session' "
+                               "AND name NOT IN ('role', 'session_authorization') "
+                               "AND name NOT LIKE 'transaction\\_%' "
+                               "UNION ALL SELECT n, current_setting(n, true) FROM (VALUES ('kalve.empresa'), "
+                               "('kalve.tela')) AS p(n) WHERE current_setting(n, true) IS NOT NULL")))
+        conn.lancaErro(q.lastError());
+    while (q.next())
+        ajustes.append({q.value(0).toString(), q.value(1).toString()});
+    if (!q.exec(QStringLiteral("SELECT CASE WHEN current_user <> session_user THEN CAST(current_user AS TEXT) END")))
+        conn.lancaErro(q.lastError());
+    const QString papel = q.next() ? q.value(0).toString() : QString();
+    q.finish();
+    conn.refazNaReconexao(QStringLiteral("sessao"), [ajustes, papel](db::Connection &c) {
+        if (bancoCriado(c))
+            limpaListasDaSessao(c);
+        if (!papel.isEmpty())
+            c.executa(QStringLiteral("SET ROLE \"%1\"").arg(QString(papel).replace(QLatin1Char('"'), QStringLiteral("\"\""))));
+        for (const auto &[nome, valor] : ajustes) {
+            QSqlQuery s(c.database());
+            s.prepare(QStringLiteral("SELECT set_config(?, ?, false)"));
+            s.addBindValue(nome);
+            s.addBindValue(valor);
+            if (!s.exec())
+                c.lancaErro(s.lastError());
+        }
+    });
 }
 
 bool bancoCriado(db::Connection &conn)
@@ -311,7 +357,7 @@ bool bancoCriado(db::Connection &conn)
                             : QStringLiteral("SELECT COUNT(*) FROM KALVE_FIN.sqlite_master "
                                              "WHERE type = 'table' AND UPPER(name) = 'TITULO_PAGAR'");
     if (!q.exec(sql))
-        db::lancaErro(q.lastError(), conn.backend());
+        conn.lancaErro(q.lastError());
     const bool criado = q.next() && q.value(0).toInt() > 0;
     q.finish();
     return criado;

@@ -19,6 +19,12 @@ struct OpcoesSessao {
 std::unique_ptr<db::Connection> abreBanco(const QString &endereco, const QString &nomeConexao,
                                           const OpcoesSessao &opcoes = {});
 
+// What the session holds now (the host's and the library's settings: formats, time zone, search
+// path, current company and screen, the role) is what a session opened in place of a lost one
+// gets again, with its temporary lists emptied. abreBanco calls it; call it again after changing
+// any of them, and on a session taken over from someone else.
+void lembraSessao(db::Connection &conn);
+
 // True when the schemas are already there.
 bool bancoCriado(db::Connection &conn);
 

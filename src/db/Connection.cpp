@@ -3,12 +3,14 @@
 #include "Query.h"
 #include "Transacao.h"
 
+#include <QScopedValueRollback>
 #include <algorithm>
 
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
+#include <libpq-fe.h>
 #include <sqlite3.h>
 
 namespace kalve::db {
@@ -21,6 +23,9 @@ QString nomeBackend(Backend b)
 QString textoErro(const QSqlError &e)
 {
     QString servidor = e.databaseText().trimmed();
+    // QPSQL appends the SQLSTATE in parentheses, also where libpq gave none
+    if (servidor.endsWith(QLatin1String("()")))
+        servidor = servidor.chopped(2).trimmed();
     if (servidor.isEmpty())
         return e.driverText().trimmed();
     return servidor;
@@ -36,6 +41,43 @@ bool sqliteOcupado(int codigo, const QString &texto)
 
 } // namespace
 
+bool conexaoPerdida(const QSqlError &e, Backend backend)
+{
+    if (backend != Backend::PostgreSQL)
+        return false;
+    const QString codigo = e.nativeErrorCode();
+    if (codigo.startsWith(QLatin1String("08")) || codigo == QLatin1String("57P01") ||
+        codigo == QLatin1String("57P02") || codigo == QLatin1String("57P03"))
+        return true;
+    // libpq's own failures carry no SQLSTATE, only its text.
+    static const char *const textos[] = {
+        "server closed the connection unexpectedly", "no connection to the server",
+        "terminating connection due to administrator command", "connection to server was lost",
+        "could not receive data from server", "could not send data to server",
+        "ssl connection has been closed unexpectedly", "the database system is shutting down",
+        "the database system is starting up", "the database system is in recovery mode",
+    };
+    const QString texto = e.databaseText() + QLatin1Char('\n') + e.driverText();
+    for (const char *t : textos)
+        if (texto.contains(QLatin1String(t), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+bool servidorForaDoAr(const QString &textoDriver)
+{
+    static const char *const textos[] = {
+        "is the server running", "could not connect to server", "connection refused", "no such file or directory",
+        "timeout expired", "the database system is starting up", "the database system is shutting down",
+        "the database system is in recovery mode", "server closed the connection unexpectedly",
+        "could not translate host name", "network is unreachable", "no route to host",
+    };
+    for (const char *t : textos)
+        if (textoDriver.contains(QLatin1String(t), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
 bool bancoOcupado(const QSqlError &e, Backend backend)
 {
     if (backend == Backend::PostgreSQL)
@@ -49,6 +91,8 @@ void lancaErro(const QSqlError &e, Backend backend)
 {
     if (bancoOcupado(e, backend))
         throw EBancoOcupado();
+    if (conexaoPerdida(e, backend))
+        throw ESemConexao::perdida(textoErro(e));
     throw EDatabaseError(textoErro(e));
 }
 
@@ -72,6 +116,84 @@ Connection::~Connection()
     solta();
 }
 
+bool Connection::driverSemSessao() const
+{
+    if (m_backend != Backend::PostgreSQL || !m_db.isValid() || !m_db.driver())
+        return false;
+    const QVariant v = m_db.driver()->handle();
+    if (!v.isValid() || (qstrcmp(v.typeName(), "PGconn*") != 0 && qstrcmp(v.typeName(), "pg_conn*") != 0))
+        return false;
+    PGconn *pg = *static_cast<PGconn *const *>(v.data());
+    // The surest sign in any language of the messages: libpq itself gave the connection up.
+    return pg && PQstatus(pg) == CONNECTION_BAD;
+}
+
+void Connection::lancaErro(const QSqlError &e)
+{
+    if (conexaoPerdida(e, m_backend) || driverSemSessao()) {
+        perde(textoErro(e));
+        throw ESemConexao::perdida(textoErro(e));
+    }
+    db::lancaErro(e, m_backend);
+}
+
+void Connection::verificaPerda(const QString &textoDriver)
+{
+    if (driverSemSessao()) {
+        perde(textoDriver);
+        throw ESemConexao::perdida(textoDriver);
+    }
+}
+
+void Connection::perde(const QString &textoDriver)
+{
+    if (!m_perdida)
+        m_textoPerda = textoDriver;
+    m_perdida = true;
+    // The server dropped the transaction with the session; the holder still thinks it open.
+    if (m_emTransacao)
+        m_transacaoPerdida = true;
+}
+
+void Connection::refazNaReconexao(const QString &nome, std::function<void(Connection &)> f)
+{
+    for (auto &[n, g] : m_refazer)
+        if (n == nome) {
+            g = std::move(f);
+            return;
+        }
+    m_refazer.emplace_back(nome, std::move(f));
+}
+
+void Connection::exigeSessao()
+{
+    if (!m_perdida || m_reabrindo)
+        return;
+    if (m_transacaoPerdida)
+        throw ESemConexao::perdida(m_textoPerda);
+    const QScopedValueRollback<bool> reabrindo(m_reabrindo, true);
+    // The prepared statements belonged to the old session; the datasets keep their rows and edits.
+    for (Query *q : m_queries) {
+        q->m_preparada.reset();
+        q->m_textoPreparado.clear();
+        q->m_atualizacoes.clear();
+    }
+    m_db.close();
+    if (!m_db.open())
+        throw ESemConexao::semReconexao(textoErro(m_db.lastError()));
+    try {
+        for (auto &[nome, f] : m_refazer)
+            f(*this);
+    } catch (const std::exception &e) {
+        // A session without its company or role would show and store other data than the user's.
+        m_db.close();
+        const auto *k = dynamic_cast<const Exception *>(&e);
+        throw ESemConexao::semReconexao(k && !k->detalhes().isEmpty() ? k->detalhes() : QString::fromUtf8(e.what()));
+    }
+    m_perdida = false;
+    m_textoPerda.clear();
+}
+
 void Connection::solta()
 {
     const QString nome = m_db.connectionName();
@@ -84,6 +206,10 @@ void Connection::solta()
     }
     m_aoFechar.clear();
     m_emTransacao = false;
+    // what the old session lost or had set is none of the next one's business
+    m_perdida = m_transacaoPerdida = false;
+    m_textoPerda.clear();
+    m_refazer.clear();
     m_db = QSqlDatabase();
     if (m_proprietaria && !nome.isEmpty())
         QSqlDatabase::removeDatabase(nome);
@@ -133,15 +259,16 @@ void Connection::StartTransaction()
 {
     if (m_emTransacao)
         throw Exception(QStringLiteral("Transação já iniciada."));
+    exigeSessao();
     if (isSQLite()) {
         // The write lock is taken now rather than at the first write: a station that must wait for
         // another waits before doing anything, instead of failing half-way through its work (a
         // transaction that has read before writing may be refused at once, to spare a deadlock).
         QSqlQuery q(m_db);
         if (!q.exec(QStringLiteral("BEGIN IMMEDIATE")))
-            lancaErro(q.lastError(), m_backend);
+            lancaErro(q.lastError());
     } else if (!m_db.transaction()) {
-        lancaErro(m_db.lastError(), m_backend);
+        lancaErro(m_db.lastError());
     }
     m_emTransacao = true;
     ++m_numeroTransacao;
@@ -151,6 +278,11 @@ void Connection::Commit()
 {
     if (!m_emTransacao)
         return;
+    if (m_transacaoPerdida) {
+        m_emTransacao = false;
+        m_transacaoPerdida = false;
+        throw ESemConexao::perdida(m_textoPerda);
+    }
     QSqlError erro;
     if (isSQLite()) {
         // QSQLITE's commit() drops SQLite's result code, which tells a busy database from a failure.
@@ -163,7 +295,7 @@ void Connection::Commit()
     if (erro.isValid()) {
         m_db.rollback();
         m_emTransacao = false;
-        lancaErro(erro, m_backend);
+        lancaErro(erro);
     }
     m_emTransacao = false;
 }
@@ -173,15 +305,20 @@ void Connection::Rollback()
     if (!m_emTransacao)
         return;
     m_emTransacao = false;
+    if (m_transacaoPerdida) {
+        m_transacaoPerdida = false;   // nothing to undo on a server that no longer has it
+        return;
+    }
     if (!m_db.rollback())
-        lancaErro(m_db.lastError(), m_backend);
+        lancaErro(m_db.lastError());
 }
 
 void Connection::executa(const QString &sql)
 {
+    exigeSessao();
     QSqlQuery q(m_db);
     if (!q.exec(sql))
-        lancaErro(q.lastError(), m_backend);
+        lancaErro(q.lastError());
     q.finish();
 }
 

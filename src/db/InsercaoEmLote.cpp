@@ -32,6 +32,7 @@ PGconn *conexaoPostgreSQL(Connection &c)
 
 PGconn *exigePostgreSQL(Connection &c)
 {
+    c.exigeSessao();
     PGconn *pg = conexaoPostgreSQL(c);
     if (!pg)
         throw EDatabaseError(QStringLiteral("A conexão PostgreSQL não está aberta."));
@@ -48,11 +49,12 @@ sqlite3 *exigeSQLite(Connection &c)
 
 // The server's text, as the query path reports it, so that MENSAGEM_ERRO reads it the same way;
 // a lock that outlasted lock_timeout is the busy database of the query path too.
-[[noreturn]] void lancaErroPostgreSQL(PGconn *pg, const PGresult *r)
+[[noreturn]] void lancaErroPostgreSQL(Connection &c, PGconn *pg, const PGresult *r)
 {
     QString texto = QString::fromUtf8(r ? PQresultErrorMessage(r) : PQerrorMessage(pg));
     if (texto.trimmed().isEmpty())
         texto = QString::fromUtf8(PQerrorMessage(pg));
+    c.verificaPerda(texto.trimmed());
     const char *estado = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
     if (estado && qstrcmp(estado, "55P03") == 0)
         throw EBancoOcupado();
@@ -67,7 +69,7 @@ sqlite3 *exigeSQLite(Connection &c)
 }
 
 // Reads every result of what was sent; the first failure is raised once the connection is idle again.
-void terminaPostgreSQL(PGconn *pg)
+void terminaPostgreSQL(Connection &c, PGconn *pg)
 {
     PGresult *falha = nullptr;
     while (PGresult *r = PQgetResult(pg)) {
@@ -88,7 +90,7 @@ void terminaPostgreSQL(PGconn *pg)
             PGresult *r;
             ~Libera() { PQclear(r); }
         } libera{falha};
-        lancaErroPostgreSQL(pg, falha);
+        lancaErroPostgreSQL(c, pg, falha);
     }
 }
 
@@ -428,7 +430,7 @@ void InsercaoEmLote::sorteia(Sequencia &s, qint64 quantidade)
         ~Libera() { PQclear(r); }
     } libera{r};
     if (PQresultStatus(r) != PGRES_TUPLES_OK)
-        lancaErroPostgreSQL(pg, r);
+        lancaErroPostgreSQL(m_conn, pg, r);
     for (int i = 0, linhas = PQntuples(r); i < linhas; ++i) {
         if (PQgetisnull(r, i, 0))
             throw EDatabaseError(QStringLiteral("KALVE-20010: Sequence %1 não existe!").arg(QString::fromUtf8(s.nome)));
@@ -549,7 +551,7 @@ void InsercaoEmLote::abreCopia()
         ~Libera() { PQclear(r); }
     } libera{r};
     if (PQresultStatus(r) != PGRES_COPY_IN)
-        lancaErroPostgreSQL(pg, r);
+        lancaErroPostgreSQL(m_conn, pg, r);
     m_copiaAberta = true;
     m_saida.reserve(PedacoCopia + 4096);
 }
@@ -557,8 +559,10 @@ void InsercaoEmLote::abreCopia()
 void InsercaoEmLote::enviaSaida()
 {
     PGconn *pg = exigePostgreSQL(m_conn);
-    if (!m_saida.isEmpty() && PQputCopyData(pg, m_saida.constData(), int(m_saida.size())) != 1)
+    if (!m_saida.isEmpty() && PQputCopyData(pg, m_saida.constData(), int(m_saida.size())) != 1) {
+        m_conn.verificaPerda(QString::fromUtf8(PQerrorMessage(pg)).trimmed());
         throw EDatabaseError(QString::fromUtf8(PQerrorMessage(pg)).trimmed());
+    }
     m_saida.truncate(0);
 }
 
@@ -576,8 +580,8 @@ void InsercaoEmLote::fechaCopia()
     }
     m_copiaAberta = false;
     if (PQputCopyEnd(pg, nullptr) != 1)
-        lancaErroPostgreSQL(pg, nullptr);
-    terminaPostgreSQL(pg);
+        lancaErroPostgreSQL(m_conn, pg, nullptr);
+    terminaPostgreSQL(m_conn, pg);
 }
 
 // Ends an open COPY in error: none of its rows is stored, and the connection is free again.
@@ -668,7 +672,7 @@ void InsercaoEmLote::copiaPostgreSQL(int linhas)
         const char *valores[] = {n.constData()};
         expressoes = PQexecParams(pg, sql.constData(), 1, nullptr, valores, nullptr, nullptr, 0);
         if (PQresultStatus(expressoes) != PGRES_TUPLES_OK)
-            lancaErroPostgreSQL(pg, expressoes);
+            lancaErroPostgreSQL(m_conn, pg, expressoes);
         if (PQntuples(expressoes) != linhas)
             throw EDatabaseError(QStringLiteral("Inserção em lote em %1: o servidor avaliou as expressões de %2 linhas, "
                                                 "não de %3.")
@@ -687,7 +691,7 @@ void InsercaoEmLote::copiaPostgreSQL(int linhas)
                                  " WHERE name = 'default_toast_compression' AND 'lz4' = ANY(enumvals)");
         Libera l{r};
         if (PQresultStatus(r) != PGRES_TUPLES_OK)
-            lancaErroPostgreSQL(pg, r);
+            lancaErroPostgreSQL(m_conn, pg, r);
         if (PQntuples(r) == 1)
             compressao = PQgetvalue(r, 0, 0);
     }
@@ -709,7 +713,7 @@ void InsercaoEmLote::copiaPostgreSQL(int linhas)
                                    nullptr, nullptr, 0);
         Libera l{r};
         if (PQresultStatus(r) != PGRES_TUPLES_OK)
-            lancaErroPostgreSQL(pg, r);
+            lancaErroPostgreSQL(m_conn, pg, r);
     }
 }
 
@@ -778,6 +782,7 @@ struct LeituraEmLote::SQLite {
 
 struct LeituraEmLote::PostgreSQL {
     PGconn *pg = nullptr;
+    Connection *conn = nullptr;
     bool copiando = false;       // COPY OUT still open
     char *linha = nullptr;       // libpq's, freed at the next row
     std::vector<QByteArrayView> campos;
@@ -806,6 +811,7 @@ LeituraEmLote::LeituraEmLote(Connection &conn, const QString &sql, const std::ve
     }
     m_pg = std::make_unique<PostgreSQL>();
     m_pg->pg = exigePostgreSQL(conn);
+    m_pg->conn = &conn;
     // COPY takes no parameters: the integers go into the text as numbers.
     QString instrucao = QStringLiteral("COPY (");
     size_t p = 0;
@@ -829,7 +835,7 @@ LeituraEmLote::LeituraEmLote(Connection &conn, const QString &sql, const std::ve
         ~Libera() { PQclear(r); }
     } libera{r};
     if (PQresultStatus(r) != PGRES_COPY_OUT)
-        lancaErroPostgreSQL(m_pg->pg, r);
+        lancaErroPostgreSQL(conn, m_pg->pg, r);
     m_pg->copiando = true;
 }
 
@@ -872,9 +878,11 @@ bool LeituraEmLote::proxima()
     const int n = PQgetCopyData(p.pg, &p.linha, 0);
     if (n < 0) {
         p.copiando = false;
-        if (n == -2)
+        if (n == -2) {
+            p.conn->verificaPerda(QString::fromUtf8(PQerrorMessage(p.pg)).trimmed());
             throw EDatabaseError(QString::fromUtf8(PQerrorMessage(p.pg)).trimmed());
-        terminaPostgreSQL(p.pg);
+        }
+        terminaPostgreSQL(*p.conn, p.pg);
         return false;
     }
     // One row of COPY's text format: fields split by tabs, \N for Null, backslash escapes.

@@ -181,6 +181,7 @@ Parametro &Query::ParamByName(const QString &nome)
 
 QSqlQuery &Query::preparada(const QString &texto, const QStringList &)
 {
+    connection().exigeSessao();
     if (!m_preparada || m_textoPreparado != texto) {
         m_preparada = std::make_unique<QSqlQuery>(connection().database());
         m_preparada->setForwardOnly(true);
@@ -190,7 +191,7 @@ QSqlQuery &Query::preparada(const QString &texto, const QStringList &)
         if (!m_preparada->prepare(texto)) {
             const QSqlError erro = m_preparada->lastError();
             m_preparada.reset();
-            lancaErro(erro, connection().backend());
+            connection().lancaErro(erro);
         }
         m_textoPreparado = texto;
     }
@@ -273,7 +274,7 @@ QSqlQuery &Query::executa()
     if (!q.exec()) {
         const QSqlError erro = q.lastError();
         q.finish();
-        lancaErro(erro, connection().backend());
+        connection().lancaErro(erro);
     }
     return q;
 }
@@ -657,7 +658,7 @@ void Query::Open()
     if (q.lastError().isValid()) {
         const QSqlError erro = q.lastError();
         q.finish();
-        lancaErro(erro, connection().backend());
+        connection().lancaErro(erro);
     }
     q.finish();
 
@@ -714,7 +715,7 @@ void Query::Percorre(const std::function<void(const QVariantList &valores)> &lin
     if (q.lastError().isValid()) {
         const QSqlError erro = q.lastError();
         q.finish();
-        lancaErro(erro, connection().backend());
+        connection().lancaErro(erro);
     }
     q.finish();
 }
@@ -1262,6 +1263,7 @@ void Query::aplicaLinha(Linha &l, const QStringList &sql, Aplicacao aplicacao)
     const SqlAnalisado a = analisaSql(texto);
     if (a.textoPosicional.trimmed().isEmpty())
         return;
+    connection().exigeSessao();
     // Kept for the life of the dataset: re-used by every row, and never dropped while a failed
     // transaction waits for its rollback (PostgreSQL refuses to free a statement then).
     auto &guardada = m_atualizacoes[a.textoPosicional];
@@ -1272,7 +1274,7 @@ void Query::aplicaLinha(Linha &l, const QStringList &sql, Aplicacao aplicacao)
         if (!nova->prepare(a.textoPosicional)) {
             const QSqlError erro = nova->lastError();
             m_atualizacoes.erase(a.textoPosicional);
-            lancaErro(erro, connection().backend());
+            connection().lancaErro(erro);
         }
         guardada = std::move(nova);
     }
@@ -1289,7 +1291,7 @@ void Query::aplicaLinha(Linha &l, const QStringList &sql, Aplicacao aplicacao)
     if (!q.exec()) {
         const QSqlError erro = q.lastError();
         q.finish();
-        lancaErro(erro, connection().backend());
+        connection().lancaErro(erro);
     }
     // A save never reports success for a row it did not store.
     const int afetadas = q.numRowsAffected();

@@ -307,6 +307,12 @@ public:
         m_progresso.reset();
         return m_base.mostra(tipo, texto, botoes);
     }
+    void erroComDetalhes(const QString &texto, const QString &detalhes) override
+    {
+        afastado = m_progresso.isVisible();
+        m_progresso.reset();
+        m_base.erroComDetalhes(texto, detalhes);
+    }
     std::optional<QString> abreArquivo(const QString &t, const QString &f, const QString &e) override
     {
         return m_base.abreArquivo(t, f, e);

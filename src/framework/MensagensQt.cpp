@@ -20,8 +20,21 @@ QString filtroQt(const QString &filtro)
 
 Resposta MensagensQt::mostra(TipoMensagem tipo, const QString &texto, Botoes botoes)
 {
+    return mostraComDetalhes(tipo, texto, botoes, {});
+}
+
+void MensagensQt::erroComDetalhes(const QString &texto, const QString &detalhes)
+{
+    mostraComDetalhes(TipoMensagem::Erro, texto, Botoes::Ok, detalhes);
+}
+
+Resposta MensagensQt::mostraComDetalhes(TipoMensagem tipo, const QString &texto, Botoes botoes, const QString &detalhes)
+{
     QMessageBox caixa(QApplication::activeWindow());
     caixa.setText(texto);
+    // behind the box's own "Mostrar detalhes..." button
+    if (!detalhes.isEmpty())
+        caixa.setDetailedText(detalhes);
     switch (tipo) {
     case TipoMensagem::Erro:
         caixa.setIcon(QMessageBox::Critical);

@@ -9,8 +9,12 @@ namespace kalve {
 class MensagensQt : public Mensagens {
 public:
     Resposta mostra(TipoMensagem tipo, const QString &texto, Botoes botoes) override;
+    void erroComDetalhes(const QString &texto, const QString &detalhes) override;
     std::optional<QString> abreArquivo(const QString &titulo, const QString &filtro, const QString &ext) override;
     std::optional<QString> salvaArquivo(const QString &titulo, const QString &filtro, const QString &ext) override;
+
+private:
+    Resposta mostraComDetalhes(TipoMensagem tipo, const QString &texto, Botoes botoes, const QString &detalhes);
 };
 
 // "Texto (*.ret)|*.ret|Todos (*.*)|*.*" -> "Texto (*.ret);;Todos (*.*)"

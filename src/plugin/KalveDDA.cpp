@@ -14,6 +14,7 @@
 #include "framework/pesquisa/C_PesquisaGlobal5.h"
 #include "framework/pesquisa/C_PesquisaGlobal5Report.h"
 #include "framework/pesquisa/Pesquisas.h"
+#include "server/KalveServer.h"
 #include "shared/Mensagens.h"
 #include "shared/Rotinas.h"
 #include "shared/Sessao.h"
@@ -88,6 +89,9 @@ extern "C" __attribute__((visibility("default"))) void DBSync(void *, const char
     dm.anexaSessao(QString::fromUtf8(conexao ? conexao : ""));
     const QString texto = dm.SessaoHandOver();
     dm.Params = texto.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    // What the host set on its session (formats, time zone, company) is what a session opened in
+    // place of a lost one must get again; the hand-over's parameters stay in Params.
+    server::lembraSessao(dm.Database1());
     bool ok = false;
     int idioma = dm.parametro(QStringLiteral("LANGUAGE")).trimmed().toInt(&ok);
     if (!ok)

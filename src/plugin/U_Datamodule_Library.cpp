@@ -158,6 +158,7 @@ void TDataModule_Library::SetEmpresa(int codigoEmpresa)
     q.SQL << QStringLiteral("SELECT SET_EMPRESA(:empresa)");
     q.ParamByName(QStringLiteral("empresa")).setAsInteger(codigoEmpresa);
     q.ExecSQL();
+    server::lembraSessao(Database1());
 }
 
 void TDataModule_Library::Database1AfterConnect()
@@ -184,6 +185,8 @@ void TDataModule_Library::Database1AfterConnect()
     q.SQL << QStringLiteral("SELECT SET_EMPRESA(:empresa)");
     q.ParamByName(QStringLiteral("empresa")).setAsInteger(empresa);
     q.ExecSQL();
+    // the role, the formats and the company, for a session opened in place of a lost one
+    server::lembraSessao(Database1());
 }
 
 void TDataModule_Library::anexaSessao(const QString &nomeConexaoHost)

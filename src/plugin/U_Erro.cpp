@@ -60,6 +60,24 @@ TF_Erro::TF_Erro(QWidget *parent) : QDialog(parent)
     SpeedButton1->setGeometry(200, 166, 80, 28);
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
 
+    B_Detalhes = new QToolButton(this);
+    B_Detalhes->setObjectName(QStringLiteral("B_Detalhes"));
+    B_Detalhes->setAutoRaise(true);
+    B_Detalhes->setCheckable(true);
+    B_Detalhes->setCursor(Qt::PointingHandCursor);
+    B_Detalhes->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    B_Detalhes->setArrowType(Qt::RightArrow);
+    B_Detalhes->setStyleSheet(QStringLiteral("QToolButton { color: navy; }"));
+    B_Detalhes->setGeometry(16, 168, 140, 24);
+    connect(B_Detalhes, &QToolButton::toggled, this, [this](bool sim) { mostraDetalhes(sim); });
+
+    MemoDetalhes = new QPlainTextEdit(this);
+    MemoDetalhes->setObjectName(QStringLiteral("MemoDetalhes"));
+    MemoDetalhes->setGeometry(16, 206, 447, 140);
+    MemoDetalhes->setReadOnly(true);
+    MemoDetalhes->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    MemoDetalhes->hide();
+
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     auto *copiar = PopupMenu1->addAction(QString());
@@ -80,6 +98,7 @@ void TF_Erro::retraduz()
 {
     setWindowTitle(tr("Mensagem"));
     SpeedButton1->setText(tr("&OK"));
+    B_Detalhes->setText(tr("&Detalhes"));
     PopupMenu1->actions().at(0)->setText(tr("Copiar informações técnicas"));
     PopupMenu1->actions().at(1)->setText(tr("Fechar"));
 }
@@ -107,24 +126,36 @@ void TF_Erro::Translate(QObject *, const std::exception &e)
 {
     const auto *k = dynamic_cast<const Exception *>(&e);
     const QString mensagem = k ? k->mensagem() : QString::fromUtf8(e.what());
+    const QString detalhes = k ? k->detalhes() : QString();
     // The server's translation knows only the server's errors and calls anything else a database
     // error; the library's own messages (a typing error, a refused file) are already worded for the
     // user, in the user's language.
     // A busy database is said in the user's words already; the server may be the one that is busy.
-    if (!dynamic_cast<const EDatabaseError *>(&e) || dynamic_cast<const EBancoOcupado *>(&e)) {
-        sMensagemTecnica = mensagem;
-        mostra(mensagem);
+    // So is a lost connection, with no server to ask anyway.
+    if (!dynamic_cast<const EDatabaseError *>(&e) || dynamic_cast<const EBancoOcupado *>(&e) ||
+        dynamic_cast<const ESemConexao *>(&e)) {
+        sMensagemTecnica = detalhes.isEmpty() ? mensagem : detalhes;
+        mostra(mensagem, detalhes);
         return;
     }
     TranslateTexto(mensagem);
 }
 
-void TF_Erro::mostra(const QString &texto)
+void TF_Erro::mostra(const QString &texto, const QString &detalhes)
 {
     Memo1->setPlainText(texto);
-    adjustSize();
-    setFixedSize(479, 208);
+    MemoDetalhes->setPlainText(detalhes);
+    B_Detalhes->setVisible(!detalhes.isEmpty());
+    B_Detalhes->setChecked(false);
+    mostraDetalhes(false);
     mostraModal(this);
+}
+
+void TF_Erro::mostraDetalhes(bool sim)
+{
+    MemoDetalhes->setVisible(sim);
+    B_Detalhes->setArrowType(sim ? Qt::DownArrow : Qt::RightArrow);
+    setFixedSize(479, sim ? 360 : 208);
 }
 
 void TF_Erro::TranslateTexto(const QString &mensagem)
@@ -142,10 +173,13 @@ void TF_Erro::TranslateTexto(const QString &mensagem)
         q.Open();
         texto = q.FieldByName(QStringLiteral("mensagem")).AsString();
     } catch (const std::exception &) {
-        // No server to ask (connection lost, routine missing): the raw text is better than nothing.
-        texto = mensagem;
+        // no server to ask (connection lost, routine missing)
     }
-    mostra(texto);
+    // What the server's table and routines word is the message; its fallback only repeats the
+    // raw text, which is no sentence for the user.
+    if (texto.trimmed().isEmpty() || texto.startsWith(QLatin1String("Erro no banco de dados")))
+        texto = mensagemErroBanco();
+    mostra(texto, texto == mensagem ? QString() : mensagem);
 }
 
 void TF_Erro::trataContabilizacao()

@@ -1,6 +1,7 @@
 #pragma once
 // The error window: every error that escapes a handler of a library window is translated by the
-// server into the text the user should read and shown here; the raw text stays copyable.
+// server into the text the user should read and shown here; a raw text of the driver or the
+// server is never the message: it waits under "Detalhes", and stays copyable.
 #include <QDialog>
 
 class QLabel;
@@ -27,6 +28,8 @@ public:
     QLabel *Image2 = nullptr;
     QPlainTextEdit *Memo1 = nullptr;
     QToolButton *SpeedButton1 = nullptr;
+    QToolButton *B_Detalhes = nullptr;        // shows or hides MemoDetalhes; only when there are any
+    QPlainTextEdit *MemoDetalhes = nullptr;
     QMenu *PopupMenu1 = nullptr;
     QString sMensagemTecnica;
 
@@ -37,7 +40,8 @@ protected:
 private:
     void retraduz();
     void trataContabilizacao();
-    void mostra(const QString &texto);
+    void mostra(const QString &texto, const QString &detalhes);
+    void mostraDetalhes(bool sim);
 };
 
 } // namespace kalve

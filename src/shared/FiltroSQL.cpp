@@ -67,6 +67,31 @@ QVariant valorTipado(const QString &texto, db::TipoCampo tipo)
     }
 }
 
+bool ehData(db::TipoCampo t) { return t == db::TipoCampo::Data || t == db::TipoCampo::DataHora; }
+bool ehNumero(db::TipoCampo t)
+{
+    return t == db::TipoCampo::Inteiro || t == db::TipoCampo::Decimal || t == db::TipoCampo::Real;
+}
+
+// The text a pattern (CONTENDO, INICIADO, FINALIZADO) is compared with, the same on both servers:
+// a date's day as the list shows it, DD/MM/AAAA (also for a date-time: its time of day is no part
+// of it); a number as its plain text, a point before the decimals and no trailing zeros
+// ("200.5", "100"): PostgreSQL writes a NUMERIC(15,2) with its scale ("100.00") and SQLite a REAL
+// with ".0", and neither would compare a number with a text at all.
+QString textoDoCampo(const QString &coluna, db::TipoCampo tipo)
+{
+    if (ehData(tipo)) {
+        // ISO on both: SQLite stores it so, PostgreSQL's sessions run with DateStyle ISO
+        const QString iso = QStringLiteral("CAST(%1 AS VARCHAR(30))").arg(coluna);
+        return QStringLiteral("SUBSTR(%1, 9, 2) || '/' || SUBSTR(%1, 6, 2) || '/' || SUBSTR(%1, 1, 4)").arg(iso);
+    }
+    if (ehNumero(tipo)) {
+        const QString texto = QStringLiteral("CAST(%1 AS VARCHAR(40))").arg(coluna);
+        return QStringLiteral("CASE WHEN %1 LIKE '%.%' THEN RTRIM(RTRIM(%1, '0'), '.') ELSE %1 END").arg(texto);
+    }
+    return coluna;
+}
+
 } // namespace
 
 QStringList OperadoresFiltro()
@@ -107,34 +132,70 @@ FiltroMontado MontaFiltro(const QStringList &sql, const QList<CriterioFiltro> &c
         if (campo == campos.end() || op == std::end(kOperadores))
             throw EFiltroInvalido(erroCriterio());
         const db::TipoCampo tipo = campo->second;
-        const QString nome = QString(campo->first).replace(QLatin1Char('"'), QStringLiteral("\"\""));
-        QString valor;
-        if (c.operador == QLatin1String("DENTRO")) {
-            QStringList itens;
-            for (const QString &item : c.valor1.split(QLatin1Char(',')))
-                itens << parametro(valorTipado(item.trimmed(), tipo));
-            valor = QLatin1Char('(') + itens.join(QStringLiteral(", ")) + QLatin1Char(')');
-        } else if (c.operador != QLatin1String("NULO")) {
+        const QString coluna =
+            QLatin1Char('"') + QString(campo->first).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+        const bool padrao = QLatin1String(op->sql) == QLatin1String("LIKE");
+        QString condicao;
+        if (padrao) {
             QString v1 = c.valor1.trimmed();
+            // the decimal comma the clerk types, in a number written with a point
+            if (ehNumero(tipo))
+                v1.replace(QLatin1Char(','), QLatin1Char('.'));
             if (c.operador == QLatin1String("INICIADO"))
                 v1 += QLatin1Char('%');
             else if (c.operador == QLatin1String("FINALIZADO"))
                 v1.prepend(QLatin1Char('%'));
-            else if (c.operador == QLatin1String("CONTENDO"))
+            else
                 v1 = QLatin1Char('%') + v1 + QLatin1Char('%');
-            // a pattern is text whatever the field holds
-            const bool padrao = QLatin1String(op->sql) == QLatin1String("LIKE");
-            valor = parametro(padrao ? QVariant(v1) : valorTipado(v1, tipo));
+            condicao = textoDoCampo(coluna, tipo) + QStringLiteral(" LIKE ") + parametro(v1);
+        } else if (c.operador == QLatin1String("NULO")) {
+            condicao = coluna + QStringLiteral(" IS NULL");
+        } else if (ehData(tipo)) {
+            // A day is the range [day, next day): a column that holds a time of day is still on
+            // that day, on both servers, with the bound dates compared as the column's type.
+            auto data = [&](const QString &texto) { return valorTipado(texto.trimmed(), tipo).toDate(); };
+            // from the first day's start to the last day's end
+            auto entre = [&](const QDate &de, const QDate &ate) {
+                return QStringLiteral("%1 >= %2 AND %1 < %3").arg(coluna, parametro(de), parametro(ate.addDays(1)));
+            };
+            const QString &o = c.operador;
+            if (o == QLatin1String("DENTRO")) {
+                QStringList dias;
+                for (const QString &item : c.valor1.split(QLatin1Char(','))) {
+                    const QDate d = data(item);
+                    dias << entre(d, d);
+                }
+                condicao = QLatin1Char('(') + dias.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+            } else if (o == QLatin1String("ENTRE")) {
+                condicao = QLatin1Char('(') + entre(data(c.valor1), data(c.valor2)) + QLatin1Char(')');
+            } else if (o == QLatin1String("IGUAL")) {
+                const QDate d = data(c.valor1);
+                condicao = QLatin1Char('(') + entre(d, d) + QLatin1Char(')');
+            } else if (o == QLatin1String("DIFERENTE")) {
+                const QDate d = data(c.valor1);
+                condicao = QStringLiteral("(%1 < %2 OR %1 >= %3)").arg(coluna, parametro(d), parametro(d.addDays(1)));
+            } else {
+                const QDate d = data(c.valor1);
+                const bool depois = o == QLatin1String("MAIOR") || o == QLatin1String("MENOR IGUAL");
+                const QString limite = parametro(depois ? d.addDays(1) : d);
+                const bool acima = o == QLatin1String("MAIOR") || o == QLatin1String("MAIOR IGUAL");
+                condicao = coluna + (acima ? QStringLiteral(" >= ") : QStringLiteral(" < ")) + limite;
+            }
+        } else if (c.operador == QLatin1String("DENTRO")) {
+            QStringList itens;
+            for (const QString &item : c.valor1.split(QLatin1Char(',')))
+                itens << parametro(valorTipado(item.trimmed(), tipo));
+            condicao = coluna + QStringLiteral(" IN (") + itens.join(QStringLiteral(", ")) + QLatin1Char(')');
+        } else {
+            condicao = coluna + QLatin1Char(' ') + QLatin1String(op->sql) + QLatin1Char(' ') +
+                       parametro(valorTipado(c.valor1.trimmed(), tipo));
             if (c.operador == QLatin1String("ENTRE"))
-                valor += QStringLiteral(" AND ") + parametro(valorTipado(c.valor2.trimmed(), tipo));
+                condicao += QStringLiteral(" AND ") + parametro(valorTipado(c.valor2.trimmed(), tipo));
         }
         if (i == 0)
             linhas << QStringLiteral("/* Clausula WHERE */") << QStringLiteral("WHERE ");
         const QString conector = i == 0 ? QString() : (c.conector == QLatin1String("OU") ? QStringLiteral("OR") : QStringLiteral("AND"));
-        QString linha = conector + QStringLiteral("  \"") + nome + QStringLiteral("\" ") + QLatin1String(op->sql);
-        if (!valor.isEmpty())
-            linha += QLatin1Char(' ') + valor;
-        linhas << linha;
+        linhas << conector + QStringLiteral("  ") + condicao;
     }
     r.sqlTeste = linhas;
     r.sqlTeste << (criterios.isEmpty() ? QStringLiteral("WHERE 1 = 0") : QStringLiteral("AND 1 = 0"));
@@ -165,6 +226,8 @@ void AplicaFiltro(db::Query &lista, const QList<CriterioFiltro> &criterios)
     try {
         teste.Open();
         teste.Close();
+    } catch (const ESemConexao &) {
+        throw;   // the criteria were never tried
     } catch (const EDatabaseError &) {
         throw EFiltroInvalido(erroCriterio());
     }

@@ -3,7 +3,9 @@
 // values) turned into the WHERE part of the list's statement, after its "/* Clausula WHERE */"
 // marker, with the order part kept. Fields come only from the list's own fields and are quoted as
 // the driver spells them; values are checked by the field's type (numbers as numbers, dates as
-// dates) and bound as parameters, never written into the statement.
+// dates) and bound as parameters, never written into the statement. A criterion finds the same
+// rows on both servers: a date compares whole days, also where the column holds a time of day,
+// and a pattern compares a number's or a date's text (see textoDoCampo).
 #include "db/Campo.h"
 #include "db/Erros.h"
 

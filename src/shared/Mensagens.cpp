@@ -13,6 +13,12 @@ public:
         std::fprintf(stderr, "%s\n", texto.toLocal8Bit().constData());
         return botoes == Botoes::Ok ? Resposta::Ok : Resposta::Nao;
     }
+    void erroComDetalhes(const QString &texto, const QString &detalhes) override
+    {
+        mostra(TipoMensagem::Erro, texto, Botoes::Ok);
+        if (!detalhes.isEmpty())
+            std::fprintf(stderr, "  %s\n", detalhes.toLocal8Bit().constData());
+    }
     std::optional<QString> abreArquivo(const QString &, const QString &, const QString &) override { return {}; }
     std::optional<QString> salvaArquivo(const QString &, const QString &, const QString &) override { return {}; }
 };
@@ -42,6 +48,12 @@ Resposta MensagensRoteirizadas::mostra(TipoMensagem tipo, const QString &texto, 
         return r;
     }
     return botoes == Botoes::Ok ? Resposta::Ok : Resposta::Nao;
+}
+
+void MensagensRoteirizadas::erroComDetalhes(const QString &texto, const QString &detalhes)
+{
+    mostra(TipoMensagem::Erro, texto, Botoes::Ok);
+    mostradas.back().detalhes = detalhes;
 }
 
 std::optional<QString> MensagensRoteirizadas::abreArquivo(const QString &titulo, const QString &filtro, const QString &)

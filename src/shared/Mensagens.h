@@ -26,6 +26,13 @@ public:
                                                 const QString &extensaoPadrao) = 0;
 
     void erro(const QString &t) { mostra(TipoMensagem::Erro, t, Botoes::Ok); }
+    // An error with a text of the driver or the server that is not worded for the user: the
+    // message says what happened, the dialogs keep that text apart, under "Detalhes".
+    virtual void erroComDetalhes(const QString &texto, const QString &detalhes)
+    {
+        Q_UNUSED(detalhes);
+        erro(texto);
+    }
     void aviso(const QString &t) { mostra(TipoMensagem::Aviso, t, Botoes::Ok); }
     void informacao(const QString &t) { mostra(TipoMensagem::Informacao, t, Botoes::Ok); }
     Resposta confirma(const QString &t) { return mostra(TipoMensagem::Confirmacao, t, Botoes::SimNao); }
@@ -50,9 +57,11 @@ public:
         TipoMensagem tipo;
         QString texto;
         Botoes botoes;
+        QString detalhes = {};
     };
 
     Resposta mostra(TipoMensagem tipo, const QString &texto, Botoes botoes) override;
+    void erroComDetalhes(const QString &texto, const QString &detalhes) override;
     std::optional<QString> abreArquivo(const QString &titulo, const QString &filtro, const QString &ext) override;
     std::optional<QString> salvaArquivo(const QString &titulo, const QString &filtro, const QString &ext) override;
 

@@ -297,6 +297,8 @@ qint64 ProximoSequencial(db::Connection &conn, const QString &sequencia)
         if (c.IsNull())
             throw Exception(erro);
         return c.AsInteger();
+    } catch (const ESemConexao &) {
+        throw;   // the sequence is fine; the server is what went away
     } catch (const std::exception &) {
         throw Exception(erro);
     }

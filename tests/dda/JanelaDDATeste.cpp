@@ -504,6 +504,9 @@ TEST_P(JanelaDDA, BoletoMarcadoPendenteEntregueAoVincularSemOcorrenciaSolta)
     grade().alternaMarcacao(linhaDoItem(3), coluna("ATUALIZADO"));
     ASSERT_EQ(mensagens.textos().size(), 1);
     EXPECT_TRUE(mensagens.textos()[0].contains(QStringLiteral("KALVE-20003"))) << mensagens.textos()[0].toStdString();
+    // the routine's sentence alone; the driver's lines around it wait under the details
+    EXPECT_FALSE(mensagens.textos()[0].contains(QLatin1Char('\n'))) << mensagens.textos()[0].toStdString();
+    EXPECT_TRUE(mensagens.mostradas[0].detalhes.contains(mensagens.textos()[0]));
     EXPECT_EQ(estado(3).atualizado, 0);
     EXPECT_TRUE(estado(3).ocorrencia.isNull());
     EXPECT_EQ(ocorrencias(9003), 0);

@@ -473,10 +473,10 @@ TEST_P(ListaVinculo, FalhaAoRegistrarOcorrenciaAbortaSemEntregarOBoleto)
     EXPECT_THROW(lista->confirmaItem(), EAbort);
     ASSERT_EQ(mensagens.mostradas.size(), 1u);
     EXPECT_EQ(mensagens.mostradas.front().tipo, TipoMensagem::Erro);
-    EXPECT_TRUE(mensagens.mostradas.front().texto.startsWith(
-        U("Falha ao processar a Ocorrência para o Título (Chave: 9001). Todo o processo será abortado!\r\nErro: ")))
-        << mensagens.mostradas.front().texto.toStdString();
-    EXPECT_GT(mensagens.mostradas.front().texto.size(), 90);
+    // the server's refusal in its own words goes under the details, apart from the message
+    EXPECT_EQ(mensagens.mostradas.front().texto,
+              U("Falha ao processar a Ocorrência para o Título (Chave: 9001). Todo o processo será abortado!"));
+    EXPECT_FALSE(mensagens.mostradas.front().detalhes.isEmpty());
     EXPECT_EQ(modalidades(9001), 0);
     EXPECT_EQ(estado(1).atualizado, 0);
     EXPECT_TRUE(q().BeforePost && q().AfterPost);

@@ -161,6 +161,8 @@ TEST_P(FiltroDaLista, ctrlFAbreOFiltroQueFiltraAListaEGuardaOsCriteriosParaAProx
                                m->headerData(3, Qt::Horizontal).toString()}),
                   (QStringList{"Campo", "Operador", "Valor"}));
         EXPECT_EQ(m->rowCount(), 0);
+        // as the statement spells them, on either server
+        EXPECT_EQ(f.Q_Criterio->opcoes(ModeloCriterios::CAMPO), (QStringList{"ID", "NOME", "VALOR", "DATA"}));
         tecla(Qt::Key_Insert);
         ASSERT_EQ(m->rowCount(), 1);
         EXPECT_EQ(criterioComoTexto(f.Q_Criterio->criterios()[0]), "E|ID|IGUAL||");

@@ -18,6 +18,8 @@
 #include <QDialog>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QToolButton>
+#include <functional>
 
 using namespace kalve;
 using test::gravaEntrega;
@@ -239,12 +241,64 @@ TEST_P(Biblioteca, mensagensDaPropriaBibliotecaNaoViramErroDoBanco)
     EXPECT_EQ(textoMostrado, QString::fromUtf8("Extensão de arquivo não suportada!"));
 }
 
-TEST_P(Biblioteca, semServidorParaTraduzirMostraOTextoCru)
+TEST_P(Biblioteca, textoCruDoServidorOuDoDriverFicaNosDetalhes)
+{
+    sincroniza();
+    TF_Erro &janela = *biblioteca().F_Erro;
+    const QString recusa = QString::fromUtf8("O servidor do banco de dados recusou a operação.");
+    const struct Caso {
+        const char *nome;
+        std::function<void()> acao;
+        QString mensagem;
+        bool cruNosDetalhes;
+    } casos[] = {
+        {"recusa que o servidor não traduz",
+         [] {
+             db::Query q(Data_Base());
+             q.setText(QStringLiteral("SELECT DUMMY FROM KALVE.DUAL A, KALVE.DUAL B"));
+             q.Open();
+         },
+         recusa, true},
+        {"mensagem da rotina do servidor",
+         [] {
+             db::Query q(Data_Base());
+             q.setText(QStringLiteral("SELECT ATUALIZA_TITULO_DDA(999999, 1, 237)"));
+             q.ExecSQL();
+         },
+         QString::fromUtf8("Título a pagar 999999 não encontrado!"), true},
+        {"conexão perdida",
+         [] { throw ESemConexao::perdida(QStringLiteral("server closed the connection unexpectedly")); },
+         QString::fromUtf8("A conexão com o servidor foi perdida. A operação não foi feita; ao repeti-la, o sistema se "
+                           "conecta de novo."),
+         true},
+        {"mensagem da própria biblioteca", [] { throw Exception(QString::fromUtf8("Extensão de arquivo não suportada!")); },
+         QString::fromUtf8("Extensão de arquivo não suportada!"), false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        QPushButton botao;
+        conecta(&botao, &QPushButton::clicked, &botao, [&](bool) { c.acao(); });
+        botao.click();
+        EXPECT_EQ(textoMostrado, c.mensagem);
+        EXPECT_EQ(janela.B_Detalhes->isVisibleTo(&janela), c.cruNosDetalhes);
+        EXPECT_FALSE(janela.MemoDetalhes->isVisibleTo(&janela));   // until the clerk asks for them
+        if (c.cruNosDetalhes) {
+            EXPECT_FALSE(janela.MemoDetalhes->toPlainText().isEmpty());
+            EXPECT_FALSE(c.mensagem.contains(janela.MemoDetalhes->toPlainText()));
+            EXPECT_TRUE(janela.textoTecnico().contains(janela.MemoDetalhes->toPlainText()));
+            janela.B_Detalhes->click();
+            EXPECT_TRUE(janela.MemoDetalhes->isVisibleTo(&janela));
+        }
+    }
+}
+
+TEST_P(Biblioteca, semServidorParaTraduzirOTextoCruFicaNosDetalhes)
 {
     sincroniza();
     Data_Base().database().close();
     biblioteca().F_Erro->TranslateTexto(QStringLiteral("falha crua"));
-    EXPECT_EQ(textoMostrado, "falha crua");
+    EXPECT_EQ(textoMostrado, QString::fromUtf8("O servidor do banco de dados recusou a operação."));
+    EXPECT_EQ(biblioteca().F_Erro->MemoDetalhes->toPlainText(), "falha crua");
     // the third line stays empty also for an empty technical text
     biblioteca().F_Erro->TranslateTexto(QString());
     EXPECT_EQ(biblioteca().F_Erro->textoTecnico().split('\n').size(), 5);

@@ -760,8 +760,8 @@ ResultadoImportacaoDDA Importador::executa()
             m_resultado.idImportacao = ProximoSequencial(m_conn, QStringLiteral("KALVE_FIN.SQ_IMPORTACAO_DDA"));
             try {
                 insereCabecalho(c);
-            } catch (const EDatabaseError &) {
-                if (!propria)
+            } catch (const EDatabaseError &e) {
+                if (!propria || dynamic_cast<const ESemConexao *>(&e))
                     throw;
                 m_conn.Rollback();
                 const std::optional<qint64> depois = importacaoAnterior(c);

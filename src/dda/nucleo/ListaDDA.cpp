@@ -174,9 +174,11 @@ public:
 
 QString mensagemFalhaOcorrencia(qint64 chave, const QString &erro)
 {
-    return QCoreApplication::translate("TF_IntegracaoDDA", "Falha ao processar a Ocorrência para o Título (Chave: ") +
-           QString::number(chave) + QCoreApplication::translate("TF_IntegracaoDDA", "). Todo o processo será abortado!") +
-           QStringLiteral("\r\n") + QCoreApplication::translate("TF_IntegracaoDDA", "Erro: ") + erro;
+    const QString r = QCoreApplication::translate("TF_IntegracaoDDA", "Falha ao processar a Ocorrência para o Título (Chave: ") +
+                      QString::number(chave) + QCoreApplication::translate("TF_IntegracaoDDA", "). Todo o processo será abortado!");
+    if (erro.isEmpty())
+        return r;
+    return r + QStringLiteral("\r\n") + QCoreApplication::translate("TF_IntegracaoDDA", "Erro: ") + erro;
 }
 
 // Runs a handler with the dataset's post events off, and puts them back whatever happens.
@@ -589,12 +591,16 @@ std::optional<Decimal> ListaIntegracaoDDA::valorAbertoTitulo(qint64 chave)
     return r;
 }
 
-void ListaIntegracaoDDA::falhaOcorrencia(qint64 chave, const QString &erro)
+void ListaIntegracaoDDA::falhaOcorrencia(qint64 chave, const Exception &erro)
 {
     // A batch is replayed row by row after its rollback, and the replay says it.
     if (m_emLote)
         throw;
-    Mensagens::atual().erro(mensagemFalhaOcorrencia(chave, erro));
+    // The server's own text is no sentence for the clerk: it goes under the details.
+    if (dynamic_cast<const EDatabaseError *>(&erro) && !dynamic_cast<const EBancoOcupado *>(&erro))
+        Mensagens::atual().erroComDetalhes(mensagemFalhaOcorrencia(chave, {}), erro.mensagem());
+    else
+        Mensagens::atual().erro(mensagemFalhaOcorrencia(chave, erro.mensagem()));
     Abort();
 }
 
@@ -626,10 +632,12 @@ void ListaIntegracaoDDA::registraOcorrencia(qint64 chave, Decimal valorAberto, D
         Q_IntegracaoDDA.Post();
     } catch (const EAbort &) {
         throw;
+    } catch (const ESemConexao &) {
+        throw;   // the connection's own message says it; nothing of the occurrence stayed
     } catch (const Exception &e) {
-        falhaOcorrencia(chave, e.mensagem());
+        falhaOcorrencia(chave, e);
     } catch (const std::exception &e) {
-        falhaOcorrencia(chave, QString::fromUtf8(e.what()));
+        falhaOcorrencia(chave, Exception(QString::fromUtf8(e.what())));
     }
 }
 

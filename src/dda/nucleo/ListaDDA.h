@@ -5,6 +5,7 @@
 // the command-line tool and the tests drive the same operations directly.
 #include "db/Connection.h"
 #include "db/Decimal.h"
+#include "db/Erros.h"
 #include "db/Query.h"
 #include "dda/nucleo/DuplicidadeDDA.h"
 
@@ -222,7 +223,7 @@ private:
     QList<EntregaPretendida> entregasAoMarcar(const QList<qint64> &itens, const std::function<int(int atual)> &novo);
     QSet<qint64> recusaPagamentoEmDobro(const QList<EntregaPretendida> &entregas);
     void exigeSemPagamentoEmDobro(qint64 titulo);
-    [[noreturn]] void falhaOcorrencia(qint64 chave, const QString &erro);
+    [[noreturn]] void falhaOcorrencia(qint64 chave, const Exception &erro);
     void registraOcorrencia(qint64 chave, Decimal valorAberto, Decimal valorDoc);
     void listaFornecedoresDaLinha();
     bool releLinha();   // false: the item is listed more than once, and was not read

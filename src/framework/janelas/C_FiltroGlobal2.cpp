@@ -398,7 +398,11 @@ bool TF_FiltroGlobal2::trataEnter(QWidget *foco)
 bool TF_FiltroGlobal2::Filtro(db::Query &MTable)
 {
     FiltroAplicado = false;
-    Q_Criterio->Campos = MTable.FieldNames();
+    // As the statements spell them on either server (PostgreSQL names a result's columns in lower
+    // case); the criterion finds its field again whatever the case.
+    Q_Criterio->Campos.clear();
+    for (const QString &campo : MTable.FieldNames())
+        Q_Criterio->Campos << campo.toUpper();
     CampoDefault = Q_Criterio->Campos.value(0);
     Q_Criterio->CampoDefault = CampoDefault;
     if (mostraModal(this) != QDialog::Accepted)

@@ -178,12 +178,17 @@ void TF_PesquisaGlobal::DBGrid1TitleClick(int coluna)
         q.Open();
     } catch (const EAbort &) {
         throw;
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
         espera.reset();
-        Mensagens::atual().erro(QCoreApplication::translate("TF_PesquisaGlobal", "Erro no filtro!"));
+        const bool semConexao = dynamic_cast<const ESemConexao *>(&e);
+        if (!semConexao)
+            Mensagens::atual().erro(QCoreApplication::translate("TF_PesquisaGlobal", "Erro no filtro!"));
         q.Close();
         q.SQL = sqlAntigo;
         devolveParams();
+        // the order was never tried: the server went away, which is said as such
+        if (semConexao)
+            throw;
         q.Open();
         Abort();
     }
