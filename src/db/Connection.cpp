@@ -49,14 +49,14 @@ void lancaErro(const QSqlError &e, Backend backend)
 {
     if (bancoOcupado(e, backend))
         throw EBancoOcupado();
-    throw EDatabaseError(textoErro(e));
+    throw EDatabaseError(textoErro(e), e.nativeErrorCode());
 }
 
 void lancaErroSQLite(int codigo, const QString &texto)
 {
     if (sqliteOcupado(codigo, texto))
         throw EBancoOcupado();
-    throw EDatabaseError(texto);
+    throw EDatabaseError(texto, QString::number(codigo));
 }
 
 Connection::Connection(QSqlDatabase db, Backend backend, bool proprietaria)
