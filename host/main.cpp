@@ -97,6 +97,10 @@ int main(int argc, char **argv)
     try {
         server::OpcoesSessao opcoes;
         opcoes.usuario = p.value(QStringLiteral("usuario")).toUpper();
+        opcoes.aoAtualizar = [&erro](const server::AtualizacaoEsquema &a) {
+            erro << server::textoAtualizacao(a) << "\n";
+            erro.flush();
+        };
         auto sessao = server::abreBanco(endereco, conexao, opcoes);
         if (!server::bancoCriado(*sessao)) {
             erro << "O banco de dados não está criado. Use: kalve-dda seed-demo\n";

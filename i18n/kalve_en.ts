@@ -4,7 +4,7 @@
 <context>
     <name>Banco</name>
     <message>
-        <location filename="../src/db/Erros.h" line="36"/>
+        <location filename="../src/db/Erros.h" line="41"/>
         <source>O banco de dados está ocupado com outra operação (outra estação ou uma importação em andamento). Tente novamente em instantes.</source>
         <translation>The database is busy with another operation (another workstation or an import in progress). Try again in a moment.</translation>
     </message>
@@ -57,7 +57,7 @@
     </message>
     <message>
         <location filename="../src/db/InsercaoEmLote.cpp" line="99"/>
-        <location filename="../src/db/Query.cpp" line="164"/>
+        <location filename="../src/db/Query.cpp" line="237"/>
         <source>O valor do parâmetro &apos;%1&apos; contém um caractere nulo (código 0), que o banco de dados não aceita.</source>
         <translation>The value of parameter &apos;%1&apos; contains a null character (code 0), which the database does not accept.</translation>
     </message>
@@ -268,6 +268,49 @@
     </message>
 </context>
 <context>
+    <name>KalveServer</name>
+    <message>
+        <location filename="../server/KalveServer.cpp" line="61"/>
+        <source>Informe a pasta de dados do banco SQLite: sqlite:PASTA.</source>
+        <translation>Give the data folder of the SQLite database: sqlite:FOLDER.</translation>
+    </message>
+    <message>
+        <location filename="../server/KalveServer.cpp" line="100"/>
+        <source>Texto de conexão do PostgreSQL inválido: %1</source>
+        <translation>Invalid PostgreSQL connection text: %1</translation>
+    </message>
+    <message>
+        <location filename="../server/KalveServer.cpp" line="139"/>
+        <source>o %1º parâmetro não tem a forma chave=valor.</source>
+        <translation>parameter %1 is not of the form key=value.</translation>
+    </message>
+    <message>
+        <location filename="../server/KalveServer.cpp" line="141"/>
+        <source>o %1º parâmetro não é um parâmetro de conexão conhecido.</source>
+        <translation>parameter %1 is not a known connection parameter.</translation>
+    </message>
+    <message>
+        <location filename="../server/KalveServer.cpp" line="154"/>
+        <source>o valor do %1º parâmetro abre aspas que não fecha.</source>
+        <translation>the value of parameter %1 opens a quote it does not close.</translation>
+    </message>
+    <message>
+        <location filename="../server/KalveServer.cpp" line="187"/>
+        <source>o valor do %1º parâmetro contém &apos;;&apos;, que não é aceito.</source>
+        <translation>the value of parameter %1 contains &apos;;&apos;, which is not accepted.</translation>
+    </message>
+    <message>
+        <location filename="../server/KalveServer.cpp" line="252"/>
+        <source>O usuário %1 não pode criar os esquemas do sistema no banco de dados %2: falta-lhe o privilégio CREATE nesse banco. Peça a quem administra o PostgreSQL que o conceda (GRANT CREATE ON DATABASE %2 TO %1) ou que crie os esquemas com um superusuário ou com o dono do banco. Nada foi criado.</source>
+        <translation>User %1 cannot create the system&apos;s schemas in database %2: it lacks the CREATE privilege on that database. Ask whoever administers PostgreSQL to grant it (GRANT CREATE ON DATABASE %2 TO %1) or to create the schemas as a superuser or as the database&apos;s owner. Nothing was created.</translation>
+    </message>
+    <message>
+        <location filename="../server/KalveServer.cpp" line="258"/>
+        <source>O usuário %1 não tem permissão para criar os objetos do sistema no banco de dados %2. Crie-os com um superusuário ou com o dono do banco. Nada foi criado.</source>
+        <translation>User %1 may not create the system&apos;s objects in database %2. Create them as a superuser or as the database&apos;s owner. Nothing was created.</translation>
+    </message>
+</context>
+<context>
     <name>MensagensQt</name>
     <message>
         <location filename="../src/framework/MensagensQt.cpp" line="28"/>
@@ -386,31 +429,31 @@
     </message>
     <message>
         <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="151"/>
-        <location filename="../cli/Comandos.cpp" line="716"/>
+        <location filename="../cli/Comandos.cpp" line="719"/>
         <source>Ordem</source>
         <translation>Order</translation>
     </message>
     <message>
         <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="152"/>
-        <location filename="../cli/Comandos.cpp" line="718"/>
+        <location filename="../cli/Comandos.cpp" line="721"/>
         <source>Campo</source>
         <translation>Field</translation>
     </message>
     <message>
         <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="153"/>
-        <location filename="../cli/Comandos.cpp" line="721"/>
+        <location filename="../cli/Comandos.cpp" line="724"/>
         <source>Descrição</source>
         <translation>Description</translation>
     </message>
     <message>
         <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="154"/>
-        <location filename="../cli/Comandos.cpp" line="719"/>
+        <location filename="../cli/Comandos.cpp" line="722"/>
         <source>Posição</source>
         <translation>Position</translation>
     </message>
     <message>
         <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="155"/>
-        <location filename="../cli/Comandos.cpp" line="720"/>
+        <location filename="../cli/Comandos.cpp" line="723"/>
         <source>Tamanho</source>
         <translation>Length</translation>
     </message>
@@ -1112,7 +1155,7 @@
 <context>
     <name>TF_IntegracaoDDA</name>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="389"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="390"/>
         <source>Integração DDA - </source>
         <translation>DDA Integration - </translation>
     </message>
@@ -1137,27 +1180,27 @@
         <translation>The title cannot be changed because it has already been updated! Please uncheck the Update option and repeat the operation!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="802"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="808"/>
         <source>Não existe título referente ao DDA selecionado para ser gerado o PAGFOR! Por favor, verifique!</source>
         <translation>There is no title for the selected DDA to generate the PAGFOR! Please check!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="817"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="823"/>
         <source>Usuário não possui permissão para vincular títulos similares ao Documento DDA. Por favor, verifique  a parametrização nos Parametros Pagamento Eletrônico!</source>
         <translation>The user is not allowed to link similar titles to the DDA Document. Please check the settings in the Electronic Payment Parameters!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="837"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="843"/>
         <source>Só é permitido Marcar Todos se tiver listado até 1000 registros. Por favor, verifique os filtros! </source>
         <translation>Check All is only allowed when up to 1000 records are listed. Please check the filters! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="846"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="852"/>
         <source>Só é permitido Desmarcar Todos se tiver listado até 1000 registros. Por favor, verifique os filtros! </source>
         <translation>Uncheck All is only allowed when up to 1000 records are listed. Please check the filters! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="855"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="861"/>
         <source>Só é permitido Inverter Seleção se tiver listado até 1000 registros. Por favor, verifique os filtros! </source>
         <translation>Invert Selection is only allowed when up to 1000 records are listed. Please check the filters! </translation>
     </message>
@@ -1232,64 +1275,64 @@
         <translation> not found!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="391"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="392"/>
         <source>A sessão não tem empresa atual. Selecione uma empresa.</source>
         <translation>The session has no current company. Select a company.</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="395"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="396"/>
         <source>A empresa atual da sessão (%1) não está entre as empresas permitidas. Selecione uma empresa.</source>
         <translation>The session&apos;s current company (%1) is not among the permitted companies. Select a company.</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="525"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="526"/>
         <source>Selecione uma empresa! Por favor, verifique!</source>
         <translation>Select a company! Please check!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1148"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1154"/>
         <source>Deseja vincular os registros pendentes? </source>
         <translation>Do you want to link the pending records? </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1198"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1201"/>
         <source>Títulos Vinculados com Sucesso!</source>
         <translation>Titles Linked Successfully!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1200"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1203"/>
         <source>Para os registros pendentes de vínculo não foram encontrado títulos para a Empresa Local, Fornecedor, Data Vencimento e Valor Documento!</source>
         <translation>No titles were found for the records pending a link with the same Local Company, Supplier, Due Date and Document Amount!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1214"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1217"/>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="1261"/>
-        <location filename="../cli/Comandos.cpp" line="559"/>
+        <location filename="../cli/Comandos.cpp" line="562"/>
         <source>Título não identificado! Por favor, verifique!</source>
         <translation>Title not identified! Please check!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1238"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1241"/>
         <source>Layout Não Disponivel para o Bradesco! Por favor, verifique!</source>
         <translation>Layout Not Available for Bradesco! Please check!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1243"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1246"/>
         <source>Layout Não Disponivel para o Banco Santander! Por favor, verifique!</source>
         <translation>Layout Not Available for Banco Santander! Please check!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1246"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1249"/>
         <source>Layout Não Disponivel para este Banco Financeiro! Por favor, verifique!</source>
         <translation>Layout Not Available for this Financial Bank! Please check!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1255"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1258"/>
         <source>É necessário informar um arquivo para ser importado !</source>
         <translation>A file to import must be given!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1259"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1262"/>
         <source>Arquivo Inexistente !</source>
         <translation>File Not Found!</translation>
     </message>
@@ -2292,44 +2335,44 @@
     </message>
     <message>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="543"/>
-        <location filename="../cli/Comandos.cpp" line="622"/>
+        <location filename="../cli/Comandos.cpp" line="625"/>
         <source>Chave</source>
         <translation>Key</translation>
     </message>
     <message>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="544"/>
-        <location filename="../cli/Comandos.cpp" line="623"/>
+        <location filename="../cli/Comandos.cpp" line="626"/>
         <source>Empresa</source>
         <translation>Company</translation>
     </message>
     <message>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="545"/>
-        <location filename="../cli/Comandos.cpp" line="625"/>
+        <location filename="../cli/Comandos.cpp" line="628"/>
         <source>Espécie</source>
         <translation>Species</translation>
     </message>
     <message>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="546"/>
-        <location filename="../cli/Comandos.cpp" line="626"/>
+        <location filename="../cli/Comandos.cpp" line="629"/>
         <source>Fornecedor</source>
         <translation>Supplier</translation>
     </message>
     <message>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="547"/>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="591"/>
-        <location filename="../cli/Comandos.cpp" line="627"/>
+        <location filename="../cli/Comandos.cpp" line="630"/>
         <source>CNPJ</source>
         <translation>CNPJ</translation>
     </message>
     <message>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="548"/>
-        <location filename="../cli/Comandos.cpp" line="628"/>
+        <location filename="../cli/Comandos.cpp" line="631"/>
         <source>Número</source>
         <translation>Number</translation>
     </message>
     <message>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="549"/>
-        <location filename="../cli/Comandos.cpp" line="624"/>
+        <location filename="../cli/Comandos.cpp" line="627"/>
         <source>Local</source>
         <translation>Location</translation>
     </message>
@@ -2346,7 +2389,7 @@
     </message>
     <message>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="552"/>
-        <location filename="../cli/Comandos.cpp" line="640"/>
+        <location filename="../cli/Comandos.cpp" line="643"/>
         <source>Cotação Dia</source>
         <translation>Rate of the Day</translation>
     </message>
@@ -2355,32 +2398,32 @@
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="589"/>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="926"/>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="1239"/>
-        <location filename="../cli/Comandos.cpp" line="631"/>
+        <location filename="../cli/Comandos.cpp" line="634"/>
         <source>Emissão</source>
         <translation>Issue Date</translation>
     </message>
     <message>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="554"/>
-        <location filename="../cli/Comandos.cpp" line="632"/>
+        <location filename="../cli/Comandos.cpp" line="635"/>
         <source>Vencimento Original</source>
         <translation>Original Due Date</translation>
     </message>
     <message>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="555"/>
-        <location filename="../cli/Comandos.cpp" line="633"/>
+        <location filename="../cli/Comandos.cpp" line="636"/>
         <source>Vencimento</source>
         <translation>Due Date</translation>
     </message>
     <message>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="556"/>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="579"/>
-        <location filename="../cli/Comandos.cpp" line="634"/>
+        <location filename="../cli/Comandos.cpp" line="637"/>
         <source>Valor</source>
         <translation>Amount</translation>
     </message>
     <message>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="557"/>
-        <location filename="../cli/Comandos.cpp" line="637"/>
+        <location filename="../cli/Comandos.cpp" line="640"/>
         <source>Moeda</source>
         <translation>Currency</translation>
     </message>
@@ -2597,256 +2640,325 @@
     </message>
     <message>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="592"/>
-        <location filename="../cli/Comandos.cpp" line="629"/>
+        <location filename="../cli/Comandos.cpp" line="632"/>
         <source>Origem</source>
         <translation>Origin</translation>
     </message>
 </context>
 <context>
+    <name>VersaoEsquema</name>
+    <message>
+        <location filename="../server/Versoes.cpp" line="79"/>
+        <source>A versão %1 do esquema admite cada arquivo de retorno DDA uma única vez, e estas importações são do mesmo arquivo (mesmo banco, convênio, código de comunicação, número do retorno e data do arquivo):
+%2
+Exclua as importações repetidas, com seus boletos, deixando uma de cada arquivo, e abra o banco de novo.</source>
+        <translation>Schema version %1 takes each DDA return file only once, and these imports are of the same file (same bank, agreement, communication code, return number and file date):
+%2
+Delete the repeated imports, with their boletos, keeping one of each file, and open the database again.</translation>
+    </message>
+    <message>
+        <location filename="../server/Versoes.cpp" line="84"/>
+        <source>importação %1 da empresa %2, feita em %3: banco %4, convênio %5, código de comunicação %6, retorno %7, arquivo de %8</source>
+        <translation>import %1 of company %2, made on %3: bank %4, agreement %5, communication code %6, return %7, file of %8</translation>
+    </message>
+    <message>
+        <location filename="../server/Versoes.cpp" line="184"/>
+        <source>(vazio)</source>
+        <translation>(empty)</translation>
+    </message>
+    <message>
+        <location filename="../server/Versoes.cpp" line="215"/>
+        <source>Não foi possível atualizar o banco de dados da versão %1 para a versão %2 do esquema; nada foi alterado. %3</source>
+        <translation>The database could not be upgraded from schema version %1 to version %2; nothing was changed. %3</translation>
+    </message>
+    <message>
+        <location filename="../server/Versoes.cpp" line="244"/>
+        <source>O banco de dados está na versão %1 do esquema, mais nova que a versão %2 deste programa, que por isso não o abre. Use um programa atualizado.</source>
+        <translation>The database is at schema version %1, newer than this program&apos;s version %2, which therefore does not open it. Use an updated program.</translation>
+    </message>
+    <message>
+        <location filename="../server/Versoes.cpp" line="295"/>
+        <source>Não foi possível criar a pasta %1 para a cópia do banco de dados.</source>
+        <translation>The folder %1 for the copy of the database could not be created.</translation>
+    </message>
+    <message>
+        <location filename="../server/Versoes.cpp" line="322"/>
+        <source>Não foi possível copiar o arquivo %1 para %2: %3</source>
+        <translation>The file %1 could not be copied to %2: %3</translation>
+    </message>
+    <message>
+        <location filename="../server/Versoes.cpp" line="336"/>
+        <source>O usuário %1 não tem permissão para alterar o esquema do banco de dados %2. Abra-o uma vez com o dono dos esquemas do sistema (quem o criou, com o privilégio CREATE nesse banco) ou com um superusuário.</source>
+        <translation>User %1 may not change the schema of database %2. Open it once as the owner of the system&apos;s schemas (whoever created it, with the CREATE privilege on that database) or as a superuser.</translation>
+    </message>
+    <message>
+        <location filename="../server/Versoes.cpp" line="405"/>
+        <source>O banco de dados precisa ser atualizado da versão %1 para a versão %2 do esquema, mas outra sessão o mantém ocupado (outra estação o está atualizando ou usando). Nada foi alterado; tente novamente em instantes.</source>
+        <translation>The database needs upgrading from schema version %1 to version %2, but another session keeps it busy (another workstation is upgrading or using it). Nothing was changed; try again in a moment.</translation>
+    </message>
+    <message>
+        <location filename="../server/Versoes.cpp" line="429"/>
+        <source>Banco de dados atualizado da versão %1 para a versão %2 do esquema.</source>
+        <translation>Database upgraded from schema version %1 to version %2.</translation>
+    </message>
+    <message>
+        <location filename="../server/Versoes.cpp" line="432"/>
+        <source>Banco de dados atualizado da versão %1 para a versão %2 do esquema; os arquivos anteriores estão copiados em %3.</source>
+        <translation>Database upgraded from schema version %1 to version %2; the previous files are copied in %3.</translation>
+    </message>
+</context>
+<context>
     <name>kalve-dda</name>
     <message>
-        <location filename="../cli/Comandos.cpp" line="112"/>
+        <location filename="../cli/Comandos.cpp" line="113"/>
         <source>Sim</source>
         <translation>Yes</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="112"/>
+        <location filename="../cli/Comandos.cpp" line="113"/>
         <source>Não</source>
         <translation>No</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="135"/>
+        <location filename="../cli/Comandos.cpp" line="136"/>
         <source>O banco não está criado (use init ou seed-demo).</source>
         <translation>The database is not created (use init or seed-demo).</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="180"/>
+        <location filename="../cli/Comandos.cpp" line="182"/>
         <source>Banco de dados: %1</source>
         <translation>Database: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="181"/>
+        <location filename="../cli/Comandos.cpp" line="183"/>
+        <source>Versão do esquema: %1</source>
+        <translation>Schema version: %1</translation>
+    </message>
+    <message>
+        <location filename="../cli/Comandos.cpp" line="184"/>
         <source>Empresas (%1):</source>
         <translation>Companies (%1):</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="187"/>
+        <location filename="../cli/Comandos.cpp" line="190"/>
         <source>Fornecedores: %1</source>
         <translation>Suppliers: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="188"/>
+        <location filename="../cli/Comandos.cpp" line="191"/>
         <source>Títulos a pagar em aberto: %1 (R$ %2 em aberto hoje)</source>
         <translation>Open payable titles: %1 (R$ %2 open today)</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="191"/>
+        <location filename="../cli/Comandos.cpp" line="194"/>
         <source>Títulos a pagar liquidados: %1</source>
         <translation>Settled payable titles: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="193"/>
+        <location filename="../cli/Comandos.cpp" line="196"/>
         <source>Parâmetros DDA:</source>
         <translation>DDA parameters:</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="195"/>
+        <location filename="../cli/Comandos.cpp" line="198"/>
         <source>nenhum</source>
         <translation>none</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="198"/>
+        <location filename="../cli/Comandos.cpp" line="201"/>
         <source>Banco: %1</source>
         <translation>Bank: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="200"/>
+        <location filename="../cli/Comandos.cpp" line="203"/>
         <source>Layout: %1</source>
         <translation>Layout: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="201"/>
+        <location filename="../cli/Comandos.cpp" line="204"/>
         <source>Similaridade: %1, margem %2 %</source>
         <translation>Similarity: %1, margin %2 %</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="202"/>
+        <location filename="../cli/Comandos.cpp" line="205"/>
         <source>sim</source>
         <translation>yes</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="202"/>
+        <location filename="../cli/Comandos.cpp" line="205"/>
         <source>não</source>
         <translation>no</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="205"/>
+        <location filename="../cli/Comandos.cpp" line="208"/>
         <source>Ocorrências: desconto %1, acréscimo %2</source>
         <translation>Occurrences: discount %1, surcharge %2</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="211"/>
+        <location filename="../cli/Comandos.cpp" line="214"/>
         <source>Importações DDA: %1 arquivo(s), %2 boleto(s)</source>
         <translation>DDA imports: %1 file(s), %2 boleto(s)</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="242"/>
+        <location filename="../cli/Comandos.cpp" line="245"/>
         <source>Importação %1: %2 boleto(s) gravado(s), %3 vinculado(s) a títulos.</source>
         <translation>Import %1: %2 boleto(s) stored, %3 linked to titles.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="323"/>
+        <location filename="../cli/Comandos.cpp" line="326"/>
         <source>Total (%1)</source>
         <translation>Total (%1)</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="486"/>
+        <location filename="../cli/Comandos.cpp" line="489"/>
         <source>Não vinculado: </source>
         <translation>Not linked: </translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="495"/>
+        <location filename="../cli/Comandos.cpp" line="498"/>
         <source>%1 boleto(s) vinculado(s); %2 continuam pendentes.</source>
         <translation>%1 boleto(s) linked; %2 still pending.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="528"/>
+        <location filename="../cli/Comandos.cpp" line="531"/>
         <source>Não confirmado: </source>
         <translation>Not confirmed: </translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="540"/>
+        <location filename="../cli/Comandos.cpp" line="543"/>
         <source>%1 confirmação(ões) desfeita(s)</source>
         <translation>%1 confirmation(s) undone</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="541"/>
+        <location filename="../cli/Comandos.cpp" line="544"/>
         <source>%1 boleto(s) confirmado(s)</source>
         <translation>%1 boleto(s) confirmed</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="542"/>
+        <location filename="../cli/Comandos.cpp" line="545"/>
         <source>%1; dos %2 vinculado(s), %3 confirmado(s) e %4 sem confirmação.</source>
         <translation>%1; of the %2 linked, %3 confirmed and %4 unconfirmed.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="619"/>
+        <location filename="../cli/Comandos.cpp" line="622"/>
         <source>aguardando o retorno do pagamento eletrônico</source>
         <translation>awaiting the electronic payment return</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="635"/>
+        <location filename="../cli/Comandos.cpp" line="638"/>
         <source>Valor Aberto</source>
         <translation>Open Amount</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="636"/>
+        <location filename="../cli/Comandos.cpp" line="639"/>
         <source>Valor Atualizado</source>
         <translation>Updated Amount</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="641"/>
+        <location filename="../cli/Comandos.cpp" line="644"/>
         <source>Aprovação</source>
         <translation>Approval</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="642"/>
+        <location filename="../cli/Comandos.cpp" line="645"/>
         <source>Situação</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="662"/>
+        <location filename="../cli/Comandos.cpp" line="665"/>
         <source>Banco não cadastrado: %1</source>
         <translation>Bank not registered: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="681"/>
+        <location filename="../cli/Comandos.cpp" line="684"/>
         <source>%1 linha(s) copiada(s) do banco %2 para o banco %3.</source>
         <translation>%1 line(s) copied from bank %2 to bank %3.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="710"/>
+        <location filename="../cli/Comandos.cpp" line="713"/>
         <source>Banco %1 - %2</source>
         <translation>Bank %1 - %2</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="712"/>
+        <location filename="../cli/Comandos.cpp" line="715"/>
         <source>Nenhuma linha de configuração do boleto.</source>
         <translation>No boleto configuration lines.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="717"/>
+        <location filename="../cli/Comandos.cpp" line="720"/>
         <source>Tipo</source>
         <translation>Type</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="759"/>
+        <location filename="../cli/Comandos.cpp" line="762"/>
         <source>O banco já tem dados; a demonstração só é carregada num banco vazio.</source>
         <translation>The database already has data; the demo is only loaded into an empty database.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="764"/>
+        <location filename="../cli/Comandos.cpp" line="767"/>
         <source>ERP de demonstração carregado.</source>
         <translation>Demo ERP loaded.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="769"/>
+        <location filename="../cli/Comandos.cpp" line="772"/>
         <source>Arquivo de retorno de exemplo (empresa 1): %1</source>
         <translation>Sample return file (company 1): %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="781"/>
-        <source>O banco já está criado.</source>
-        <translation>The database is already created.</translation>
+        <location filename="../cli/Comandos.cpp" line="797"/>
+        <source>O banco já está criado, na versão %1 do esquema.</source>
+        <translation>The database is already created, at schema version %1.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="785"/>
+        <source>O banco já está criado.</source>
+        <translation type="vanished">The database is already created.</translation>
+    </message>
+    <message>
+        <location filename="../cli/Comandos.cpp" line="803"/>
         <source>Banco criado.</source>
         <translation>Database created.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="30"/>
         <source>cria os esquemas e as rotinas do servidor num banco vazio</source>
-        <translation>creates the server&apos;s schemas and routines in an empty database</translation>
+        <translation type="vanished">creates the server&apos;s schemas and routines in an empty database</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="32"/>
+        <location filename="../cli/main.cpp" line="36"/>
         <source>carrega o ERP de demonstração (cria o banco se preciso) e grava na pasta de dados um arquivo de retorno de exemplo</source>
         <translation>loads the demo ERP (creating the database if needed) and writes a sample return file into the data folder</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="35"/>
+        <location filename="../cli/main.cpp" line="39"/>
         <source>mostra um resumo do banco</source>
         <translation>shows a summary of the database</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="36"/>
         <source>Com --json, um objeto: {&quot;banco&quot;: &quot;SQLite&quot;, &quot;empresas&quot;: [{&quot;CODIGO_EMPRESA&quot;: 1, &quot;CNPJ&quot;: &quot;...&quot;, &quot;RAZAO_SOCIAL&quot;: &quot;...&quot;}],
 &quot;fornecedores&quot;: 40, &quot;titulos_abertos&quot;: 25, &quot;valor_aberto_hoje&quot;: &quot;81234.56&quot;, &quot;titulos_liquidados&quot;: 5,
 &quot;parametros_dda&quot;: {&quot;TIPO_BANCO&quot;: &quot;BR&quot;, &quot;LAYOUT&quot;: &quot;CNAB240&quot;, &quot;UTILIZA_SIMILARIDADE&quot;: 1, &quot;MARGEM_VALOR&quot;: &quot;5&quot;, ...} (null sem parâmetros),
 &quot;importacoes&quot;: 1, &quot;boletos&quot;: 12}. Valores em texto decimal com ponto.</source>
-        <translation>With --json, an object: {&quot;banco&quot;: &quot;SQLite&quot;, &quot;empresas&quot;: [{&quot;CODIGO_EMPRESA&quot;: 1, &quot;CNPJ&quot;: &quot;...&quot;, &quot;RAZAO_SOCIAL&quot;: &quot;...&quot;}],
+        <translation type="vanished">With --json, an object: {&quot;banco&quot;: &quot;SQLite&quot;, &quot;empresas&quot;: [{&quot;CODIGO_EMPRESA&quot;: 1, &quot;CNPJ&quot;: &quot;...&quot;, &quot;RAZAO_SOCIAL&quot;: &quot;...&quot;}],
 &quot;fornecedores&quot;: 40, &quot;titulos_abertos&quot;: 25, &quot;valor_aberto_hoje&quot;: &quot;81234.56&quot;, &quot;titulos_liquidados&quot;: 5,
 &quot;parametros_dda&quot;: {&quot;TIPO_BANCO&quot;: &quot;BR&quot;, &quot;LAYOUT&quot;: &quot;CNAB240&quot;, &quot;UTILIZA_SIMILARIDADE&quot;: 1, &quot;MARGEM_VALOR&quot;: &quot;5&quot;, ...} (null without parameters),
 &quot;importacoes&quot;: 1, &quot;boletos&quot;: 12}. Amounts as decimal text with a point.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="43"/>
+        <location filename="../cli/main.cpp" line="47"/>
         <source>importa um arquivo de retorno DDA (saída 0: gravado; 1: recusado; 2: erro)</source>
         <translation>imports a DDA return file (exit 0: stored; 1: refused; 2: error)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="44"/>
+        <location filename="../cli/main.cpp" line="48"/>
         <source>Com --json, uma linha: {&quot;importacao&quot;: 7, &quot;gravados&quot;: 12, &quot;vinculados&quot;: 10}.</source>
         <translation>With --json, one line: {&quot;importacao&quot;: 7, &quot;gravados&quot;: 12, &quot;vinculados&quot;: 10}.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="46"/>
+        <location filename="../cli/main.cpp" line="50"/>
         <source>lista os boletos importados no período, como a janela DDA</source>
         <translation>lists the boletos imported in the period, as the DDA window does</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="47"/>
+        <location filename="../cli/main.cpp" line="51"/>
         <source>Com --json, um objeto: {&quot;empresa&quot;: 1, &quot;de&quot;: &quot;2026-10-18&quot;, &quot;ate&quot;: &quot;2026-10-19&quot;,
 &quot;colunas&quot;: [{&quot;campo&quot;: &quot;VALOR_DOC&quot;, &quot;legenda&quot;: &quot;Valor Documento&quot;, &quot;banda&quot;: &quot;Dados DDA&quot;, &quot;tipo&quot;: &quot;valor&quot;}, ...],
 &quot;linhas&quot;: [{&quot;VALOR_DOC&quot;: &quot;3238.41&quot;, &quot;DATA_VENCIMENTO&quot;: &quot;2026-10-19&quot;, &quot;CHAVE_TIT&quot;: 812, &quot;ATUALIZADO&quot;: true, ...}, ...],
@@ -2863,22 +2975,22 @@ data: &quot;2026-10-19&quot;; datahora: &quot;2026-10-19T14:03:00&quot;; boolean
 (CNPJ, branch, account and method stay text, with their leading zeros). Empty cell: null.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="62"/>
+        <location filename="../cli/main.cpp" line="66"/>
         <source>Com --json, uma linha: {&quot;vinculados&quot;: 3, &quot;pendentes&quot;: 2}.</source>
         <translation>With --json, one line: {&quot;vinculados&quot;: 3, &quot;pendentes&quot;: 2}.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="69"/>
+        <location filename="../cli/main.cpp" line="73"/>
         <source>Com --json, uma linha: {&quot;desfaz&quot;: false, &quot;alterados&quot;: 10, &quot;vinculados&quot;: 10, &quot;confirmados&quot;: 10, &quot;nao_confirmados&quot;: 0}.</source>
         <translation>With --json, one line: {&quot;desfaz&quot;: false, &quot;alterados&quot;: 10, &quot;vinculados&quot;: 10, &quot;confirmados&quot;: 10, &quot;nao_confirmados&quot;: 0}.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="72"/>
+        <location filename="../cli/main.cpp" line="76"/>
         <source>mostra um título a pagar como o cabeçalho da janela do título; só lê, nunca grava (saída 0: mostrado; 1: não identificado ou oculto ao usuário; 2: erro)</source>
         <translation>shows a payable title as the header of the title window; only reads, never writes (exit 0: shown; 1: not identified or hidden from the user; 2: error)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="74"/>
+        <location filename="../cli/main.cpp" line="78"/>
         <source>Com --json, um objeto com as colunas do título: {&quot;SEQUENCIAL_TITULO_PAGAR&quot;: 16, &quot;CODIGO_EMPRESA&quot;: 1, &quot;RAZAO_SOCIAL_EMPRESA&quot;: &quot;...&quot;,
 &quot;CODIGO_EMPRESA_LOCAL&quot;: 1, &quot;RAZAO_SOCIAL_LOCAL&quot;: &quot;...&quot;, &quot;CODIGO_ESPECIE&quot;: &quot;DP&quot;, &quot;DESCRICAO_ESPECIE_TITULO&quot;: &quot;...&quot;,
 &quot;CODIGO_FORNECEDOR&quot;: 116, &quot;RAZAO_SOCIAL_FORNECEDOR&quot;: &quot;...&quot;, &quot;CGC_FORNECEDOR&quot;: &quot;...&quot;, &quot;NUMERO_TITULO&quot;: &quot;20005-1/3&quot;,
@@ -2897,12 +3009,12 @@ Valores em texto decimal com ponto; datas AAAA-MM-DD.</source>
 Amounts as decimal text with a point; dates YYYY-MM-DD.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="88"/>
+        <location filename="../cli/main.cpp" line="92"/>
         <source>lista as linhas da configuração do boleto do banco (ordem, tipo, campo, posição, tamanho, descrição); com --copiar-para, copia-as para outro banco como o diálogo de cópia, com as mesmas verificações e perguntas (saída 0: feito; 1: recusado; 2: erro)</source>
         <translation>lists the bank&apos;s boleto configuration lines (order, type, field, position, length, description); with --copiar-para, copies them to another bank as the copy dialog does, with the same checks and questions (exit 0: done; 1: refused; 2: error)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="92"/>
+        <location filename="../cli/main.cpp" line="96"/>
         <source>Com --json, a lista: {&quot;banco&quot;: 237, &quot;nome&quot;: &quot;BANCO BRADESCO S.A.&quot;, &quot;linhas&quot;: [{&quot;SEQUENCIAL_CONFIG_BOLETO&quot;: 1, &quot;ORDEM&quot;: 1, &quot;TIPO&quot;: 0,
 &quot;DESCRICAO_TIPO&quot;: &quot;Código Barra&quot;, &quot;NOME_CAMPO&quot;: &quot;FATOR_VENCIMENTO&quot;, &quot;POSICAO&quot;: 6, &quot;TAMANHO&quot;: 4, &quot;DESCRICAO&quot;: &quot;...&quot;}, ...]}
 (TIPO 0: código de barras, 1: linha digitável; célula vazia: null); a cópia, uma linha: {&quot;origem&quot;: 237, &quot;destino&quot;: 1,
@@ -2913,234 +3025,250 @@ Amounts as decimal text with a point; dates YYYY-MM-DD.</translation>
 &quot;codigo_barra&quot;: true, &quot;linha_digitavel&quot;: true, &quot;copiadas&quot;: 10}.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="99"/>
+        <location filename="../cli/main.cpp" line="103"/>
         <source>lê linhas TIPO&lt;TAB&gt;TEXTO e escreve valid ou invalid para cada uma; tipos: cpf, cnpj, boleto_barcode, boleto_line, arrecadacao_barcode, arrecadacao_line</source>
         <translation>reads lines KIND&lt;TAB&gt;TEXT and writes valid or invalid for each; kinds: cpf, cnpj, boleto_barcode, boleto_line, arrecadacao_barcode, arrecadacao_line</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="162"/>
+        <location filename="../cli/main.cpp" line="166"/>
         <source>Integração DDA sem janela.</source>
         <translation>DDA integration without a window.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="162"/>
+        <location filename="../cli/main.cpp" line="166"/>
         <source>Comandos:</source>
         <translation>Commands:</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="167"/>
+        <location filename="../cli/main.cpp" line="171"/>
         <source>Ajuda de um comando: kalve-dda COMANDO --help</source>
         <translation>Help on a command: kalve-dda COMMAND --help</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="190"/>
+        <location filename="../cli/main.cpp" line="194"/>
         <source>idioma das mensagens: pt (padrão), es ou en</source>
         <translation>language of the messages: pt (default), es or en</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="210"/>
+        <location filename="../cli/main.cpp" line="214"/>
         <source>sqlite:PASTA (padrão: a pasta de dados embutida, %1) ou postgres:CONNINFO</source>
         <translation>sqlite:FOLDER (default: the embedded data folder, %1) or postgres:CONNINFO</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="211"/>
+        <location filename="../cli/main.cpp" line="215"/>
         <source>banco</source>
         <translation>database</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="59"/>
+        <location filename="../cli/main.cpp" line="63"/>
         <source>vincula aos títulos os boletos pendentes do período (&quot;Vincular Títulos&quot;); um boleto marcado antes do vínculo que pode pagar o título em duplicidade fica de fora, com o motivo, salvo com --mesmo-assim (saída 0: feito; 1: algum ficou de fora; 2: erro)</source>
         <translation>links the period&apos;s pending boletos to titles (&quot;Vincular Títulos&quot;); a boleto ticked before it was linked that may pay the title twice is left out, with the reason, unless --mesmo-assim (exit 0: done; 1: some left out; 2: error)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="64"/>
+        <location filename="../cli/main.cpp" line="31"/>
+        <source>cria os esquemas e as rotinas do servidor num banco vazio; num banco de versão anterior, atualiza-o (saída 0: criado ou atualizado; 1: já estava na versão deste programa; 2: erro)</source>
+        <translation>creates the server&apos;s schemas and routines in an empty database; on a database of an earlier version, upgrades it (exit 0: created or upgraded; 1: already at this program&apos;s version; 2: error)</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="40"/>
+        <source>Com --json, um objeto: {&quot;banco&quot;: &quot;SQLite&quot;, &quot;versao_esquema&quot;: 8, &quot;empresas&quot;: [{&quot;CODIGO_EMPRESA&quot;: 1, &quot;CNPJ&quot;: &quot;...&quot;, &quot;RAZAO_SOCIAL&quot;: &quot;...&quot;}],
+&quot;fornecedores&quot;: 40, &quot;titulos_abertos&quot;: 25, &quot;valor_aberto_hoje&quot;: &quot;81234.56&quot;, &quot;titulos_liquidados&quot;: 5,
+&quot;parametros_dda&quot;: {&quot;TIPO_BANCO&quot;: &quot;BR&quot;, &quot;LAYOUT&quot;: &quot;CNAB240&quot;, &quot;UTILIZA_SIMILARIDADE&quot;: 1, &quot;MARGEM_VALOR&quot;: &quot;5&quot;, ...} (null sem parâmetros),
+&quot;importacoes&quot;: 1, &quot;boletos&quot;: 12}. Valores em texto decimal com ponto.</source>
+        <translation>With --json, an object: {&quot;banco&quot;: &quot;SQLite&quot;, &quot;versao_esquema&quot;: 8, &quot;empresas&quot;: [{&quot;CODIGO_EMPRESA&quot;: 1, &quot;CNPJ&quot;: &quot;...&quot;, &quot;RAZAO_SOCIAL&quot;: &quot;...&quot;}],
+&quot;fornecedores&quot;: 40, &quot;titulos_abertos&quot;: 25, &quot;valor_aberto_hoje&quot;: &quot;81234.56&quot;, &quot;titulos_liquidados&quot;: 5,
+&quot;parametros_dda&quot;: {&quot;TIPO_BANCO&quot;: &quot;BR&quot;, &quot;LAYOUT&quot;: &quot;CNAB240&quot;, &quot;UTILIZA_SIMILARIDADE&quot;: 1, &quot;MARGEM_VALOR&quot;: &quot;5&quot;, ...} (null without parameters),
+&quot;importacoes&quot;: 1, &quot;boletos&quot;: 12}. Amounts as decimal text with a point.</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="68"/>
         <source>confirma (marca ATUALIZADO) os boletos do período vinculados a títulos, como &quot;Marcar todas&quot;; com --desfaz, desmarca. Um boleto que pode pagar o título em duplicidade (cheque já solicitado, título liquidado ou pago em parte, outro boleto já confirmado nele) fica de fora e é escrito na saída de erros com o motivo, salvo com --mesmo-assim (saída 0: feito; 1: recusado ou algum ficou de fora; 2: erro)</source>
         <translation>confirms (ticks ATUALIZADO) the period&apos;s boletos linked to titles, as &quot;Marcar todas&quot; does; with --desfaz, unticks them. A boleto that may pay its title twice (cheque already requested, title settled or paid in part, another boleto already confirmed on it) is left out and written to standard error with the reason, unless --mesmo-assim (exit 0: done; 1: refused or some left out; 2: error)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="213"/>
+        <location filename="../cli/main.cpp" line="217"/>
         <source>com o banco já carregado, só grava de novo o arquivo de exemplo</source>
         <translation>with the database already loaded, only writes the sample file again</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="215"/>
+        <location filename="../cli/main.cpp" line="219"/>
         <source>empresa escolhida (0: todas)</source>
         <translation>chosen company (0: all)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="217"/>
+        <location filename="../cli/main.cpp" line="221"/>
         <source>empresa do título (padrão 0: qualquer empresa permitida)</source>
         <translation>company of the title (default 0: any permitted company)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="220"/>
+        <location filename="../cli/main.cpp" line="224"/>
         <source>responde Sim quando o arquivo já foi importado (padrão: Não)</source>
         <translation>answers Yes when the file was already imported (default: No)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="222"/>
+        <location filename="../cli/main.cpp" line="226"/>
         <source>arquivo</source>
         <translation>file</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="222"/>
+        <location filename="../cli/main.cpp" line="226"/>
         <source>o arquivo de retorno</source>
         <translation>the return file</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="225"/>
+        <location filename="../cli/main.cpp" line="229"/>
         <source>chave</source>
         <translation>key</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="225"/>
+        <location filename="../cli/main.cpp" line="229"/>
         <source>a chave do título</source>
         <translation>the title&apos;s key</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="228"/>
+        <location filename="../cli/main.cpp" line="232"/>
         <source>banco</source>
         <comment>the bank, not the database</comment>
         <translation>bank</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="229"/>
+        <location filename="../cli/main.cpp" line="233"/>
         <source>o código do banco (a origem da cópia)</source>
         <translation>the bank code (the source of the copy)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="230"/>
+        <location filename="../cli/main.cpp" line="234"/>
         <source>copia as linhas para o banco N</source>
         <translation>copies the lines to bank N</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="232"/>
+        <location filename="../cli/main.cpp" line="236"/>
         <source>tipos copiados: barra (código de barras), linha (linha digitável) ou ambos (padrão)</source>
         <translation>copied types: barra (bar code), linha (digitable line) or ambos (default)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="233"/>
+        <location filename="../cli/main.cpp" line="237"/>
         <source>tipo</source>
         <translation>type</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="235"/>
+        <location filename="../cli/main.cpp" line="239"/>
         <source>responde Sim às perguntas da cópia: regrava as linhas que o destino já tem e segue sem o tipo de que a origem não tem linhas (padrão: Não, e nada muda)</source>
         <translation>answers Yes to the copy&apos;s questions: overwrites the lines the destination already has and goes on without the type the source has no lines of (default: No, and nothing changes)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="240"/>
+        <location filename="../cli/main.cpp" line="244"/>
         <source>comando</source>
         <translation>command</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="243"/>
+        <location filename="../cli/main.cpp" line="247"/>
         <source>data inicial dos arquivos (DD/MM/AAAA)</source>
         <translation>first file date (DD/MM/YYYY)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="243"/>
-        <location filename="../cli/main.cpp" line="244"/>
+        <location filename="../cli/main.cpp" line="247"/>
+        <location filename="../cli/main.cpp" line="248"/>
         <source>data</source>
         <translation>date</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="244"/>
+        <location filename="../cli/main.cpp" line="248"/>
         <source>data final dos arquivos (DD/MM/AAAA)</source>
         <translation>last file date (DD/MM/YYYY)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="247"/>
+        <location filename="../cli/main.cpp" line="251"/>
         <source>desmarca em vez de marcar</source>
         <translation>unchecks instead of checking</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="250"/>
+        <location filename="../cli/main.cpp" line="254"/>
         <source>confirma também os boletos que podem pagar o título em duplicidade</source>
         <translation>also confirms the boletos that may pay their title twice</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="252"/>
+        <location filename="../cli/main.cpp" line="256"/>
         <source>escreve as linhas em JSON</source>
         <translation>writes the rows as JSON</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="254"/>
+        <location filename="../cli/main.cpp" line="258"/>
         <source>escreve o resultado em JSON</source>
         <translation>writes the result as JSON</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="264"/>
+        <location filename="../cli/main.cpp" line="268"/>
         <source>Comando desconhecido: %1</source>
         <translation>Unknown command: %1</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="270"/>
+        <location filename="../cli/main.cpp" line="274"/>
         <source>Argumento a mais: %1</source>
         <translation>Extra argument: %1</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="278"/>
+        <location filename="../cli/main.cpp" line="282"/>
         <source>%1 linha(s) sem tipo conhecido (escritas como invalid).</source>
         <translation>%1 line(s) without a known kind (written as invalid).</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="294"/>
+        <location filename="../cli/main.cpp" line="298"/>
         <source>Informe o arquivo: kalve-dda import ARQUIVO --empresa N</source>
         <translation>Give the file: kalve-dda import FILE --empresa N</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="301"/>
+        <location filename="../cli/main.cpp" line="305"/>
         <source>Informe a chave: kalve-dda titulo CHAVE</source>
         <translation>Give the key: kalve-dda titulo KEY</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="307"/>
+        <location filename="../cli/main.cpp" line="311"/>
         <source>Chave inválida: %1</source>
         <translation>Invalid key: %1</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="313"/>
+        <location filename="../cli/main.cpp" line="317"/>
         <source>Informe o banco: kalve-dda config-boleto BANCO</source>
         <translation>Give the bank: kalve-dda config-boleto BANK</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="319"/>
+        <location filename="../cli/main.cpp" line="323"/>
         <source>Banco inválido: %1</source>
         <translation>Invalid bank: %1</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="325"/>
+        <location filename="../cli/main.cpp" line="329"/>
         <source>Banco inválido em --copiar-para: %1</source>
         <translation>Invalid bank in --copiar-para: %1</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="329"/>
+        <location filename="../cli/main.cpp" line="333"/>
         <source>--tipo e --sobrepor valem só com --copiar-para.</source>
         <translation>--tipo and --sobrepor only apply with --copiar-para.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="339"/>
+        <location filename="../cli/main.cpp" line="343"/>
         <source>Tipo inválido em --tipo: &quot;%1&quot; (use barra, linha ou ambos).</source>
         <translation>Invalid type in --tipo: &quot;%1&quot; (use barra, linha or ambos).</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="348"/>
+        <location filename="../cli/main.cpp" line="352"/>
         <source>Empresa inválida: %1</source>
         <translation>Invalid company: %1</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="352"/>
+        <location filename="../cli/main.cpp" line="356"/>
         <source>Informe a empresa: --empresa N (0: todas).</source>
         <translation>Give the company: --empresa N (0: all).</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="361"/>
+        <location filename="../cli/main.cpp" line="365"/>
         <source>Data inválida em --%1: &quot;%2&quot; (use DD/MM/AAAA).</source>
         <translation>Invalid date in --%1: &quot;%2&quot; (use DD/MM/YYYY).</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="370"/>
+        <location filename="../cli/main.cpp" line="374"/>
         <source>Erro: %1</source>
         <translation>Error: %1</translation>
     </message>
