@@ -20,6 +20,7 @@
 #include <QSet>
 #include <QTextStream>
 #include <functional>
+#include <optional>
 
 namespace kalve::cli {
 
@@ -172,6 +173,7 @@ int resumo(db::Connection &c, const Opcoes &op)
         par.First();
         const QJsonValue parametros = par.IsEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(linhaJson(par));
         escreveJson(QJsonObject{{QStringLiteral("banco"), db::nomeBackend(c.backend())},
+                                {QStringLiteral("versao_esquema"), server::versaoEsquema(c)},
                                 {QStringLiteral("empresas"), empresas},
                                 {QStringLiteral("fornecedores"), fornecedores},
                                 {QStringLiteral("titulos_abertos"), abertos},
@@ -185,7 +187,8 @@ int resumo(db::Connection &c, const Opcoes &op)
     }
 
     QTextStream &o = saida();
-    o << QCoreApplication::translate("kalve-dda", "Banco de dados: %1").arg(db::nomeBackend(c.backend())) << "\n\n";
+    o << QCoreApplication::translate("kalve-dda", "Banco de dados: %1").arg(db::nomeBackend(c.backend())) << "\n";
+    o << QCoreApplication::translate("kalve-dda", "Versão do esquema: %1").arg(server::versaoEsquema(c)) << "\n\n";
     o << QCoreApplication::translate("kalve-dda", "Empresas (%1):").arg(emp.RecordCount()) << "\n";
     for (emp.First(); !emp.Eof(); emp.Next())
         o << QStringLiteral("  %1  %2  %3\n")
@@ -783,10 +786,25 @@ int semeia(db::Connection &conn, const Opcoes &o)
 
 int executa(const QString &comando, const Opcoes &o)
 {
-    auto conn = server::abreBanco(o.endereco, QStringLiteral("Data_Base"));
+    // Any command upgrades a database of an older version as it opens it; init says so as its
+    // result, the others on standard error, leaving standard output to theirs.
+    std::optional<server::AtualizacaoEsquema> atualizacao;
+    server::OpcoesSessao opcoes;
+    opcoes.aoAtualizar = [&atualizacao](const server::AtualizacaoEsquema &a) { atualizacao = a; };
+    auto conn = server::abreBanco(o.endereco, QStringLiteral("Data_Base"), opcoes);
+    if (atualizacao && comando != QLatin1String("init")) {
+        erroPadrao() << server::textoAtualizacao(*atualizacao) << "\n";
+        erroPadrao().flush();
+    }
     if (comando == QLatin1String("init")) {
+        if (atualizacao) {
+            saida() << server::textoAtualizacao(*atualizacao) << "\n";
+            return 0;
+        }
         if (server::bancoCriado(*conn)) {
-            erroPadrao() << QCoreApplication::translate("kalve-dda", "O banco já está criado.") << "\n";
+            erroPadrao() << QCoreApplication::translate("kalve-dda", "O banco já está criado, na versão %1 do esquema.")
+                                .arg(server::versaoEsquema(*conn))
+                         << "\n";
             return 1;
         }
         server::criaBanco(*conn);

@@ -27,13 +27,17 @@ struct Comando {
 };
 
 const Comando kComandos[] = {
-    {"init", "", QT_TRANSLATE_NOOP("kalve-dda", "cria os esquemas e as rotinas do servidor num banco vazio"), nullptr},
+    {"init", "",
+     QT_TRANSLATE_NOOP("kalve-dda", "cria os esquemas e as rotinas do servidor num banco vazio; num banco de versão "
+                                    "anterior, atualiza-o (saída 0: criado ou atualizado; 1: já estava na versão "
+                                    "deste programa; 2: erro)"),
+     nullptr},
     {"seed-demo", "[--se-vazio]",
      QT_TRANSLATE_NOOP("kalve-dda", "carrega o ERP de demonstração (cria o banco se preciso) e grava na pasta de "
                                     "dados um arquivo de retorno de exemplo"),
      nullptr},
     {"resumo", "[--json]", QT_TRANSLATE_NOOP("kalve-dda", "mostra um resumo do banco"),
-     QT_TRANSLATE_NOOP("kalve-dda", "Com --json, um objeto: {\"banco\": \"SQLite\", \"empresas\": [{\"CODIGO_EMPRESA\": 1, "
+     QT_TRANSLATE_NOOP("kalve-dda", "Com --json, um objeto: {\"banco\": \"SQLite\", \"versao_esquema\": 8, \"empresas\": [{\"CODIGO_EMPRESA\": 1, "
                                     "\"CNPJ\": \"...\", \"RAZAO_SOCIAL\": \"...\"}],\n\"fornecedores\": 40, "
                                     "\"titulos_abertos\": 25, \"valor_aberto_hoje\": \"81234.56\", \"titulos_liquidados\": 5,\n"
                                     "\"parametros_dda\": {\"TIPO_BANCO\": \"BR\", \"LAYOUT\": \"CNAB240\", "

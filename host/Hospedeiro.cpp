@@ -125,6 +125,10 @@ int executaHospedeiro(const QStringList &argumentos)
     try {
         server::OpcoesSessao opcoes;
         opcoes.usuario = p.value(QStringLiteral("usuario")).toUpper();
+        opcoes.aoAtualizar = [&erro](const server::AtualizacaoEsquema &a) {
+            erro << server::textoAtualizacao(a) << "\n";
+            erro.flush();
+        };
         auto sessao = server::abreBanco(endereco, conexao, opcoes);
         if (!server::bancoCriado(*sessao)) {
             erro << "O banco de dados não está criado. Use: kalve-dda seed-demo\n";

@@ -4,32 +4,32 @@
 <context>
     <name>Banco</name>
     <message>
-        <location filename="../src/db/Erros.h" line="40"/>
+        <location filename="../src/db/Erros.h" line="48"/>
         <source>O banco de dados está ocupado com outra operação (outra estação ou uma importação em andamento). Tente novamente em instantes.</source>
         <translation>The database is busy with another operation (another workstation or an import in progress). Try again in a moment.</translation>
     </message>
     <message>
-        <location filename="../src/db/Erros.h" line="52"/>
+        <location filename="../src/db/Erros.h" line="60"/>
         <source>O registro foi alterado ou excluído por outro usuário. Os dados não foram gravados.</source>
         <translation>The record was changed or deleted by another user. The data was not saved.</translation>
     </message>
     <message>
-        <location filename="../src/db/Erros.h" line="68"/>
+        <location filename="../src/db/Erros.h" line="76"/>
         <source>A conexão com o servidor foi perdida. A operação não foi feita; ao repeti-la, o sistema se conecta de novo.</source>
         <translation>The connection to the server was lost. The operation was not done; when you repeat it, the system connects again.</translation>
     </message>
     <message>
-        <location filename="../src/db/Erros.h" line="76"/>
+        <location filename="../src/db/Erros.h" line="84"/>
         <source>A conexão com o servidor foi perdida e ainda não pôde ser refeita. A operação não foi feita; o sistema tenta conectar de novo na próxima ação.</source>
         <translation>The connection to the server was lost and could not be restored yet. The operation was not done; the system tries to connect again on the next action.</translation>
     </message>
     <message>
-        <location filename="../src/db/Erros.h" line="84"/>
+        <location filename="../src/db/Erros.h" line="92"/>
         <source>Não foi possível conectar ao servidor do banco de dados. Verifique se ele está no ar e tente novamente.</source>
         <translation>Could not connect to the database server. Check that it is running and try again.</translation>
     </message>
     <message>
-        <location filename="../src/db/Erros.h" line="104"/>
+        <location filename="../src/db/Erros.h" line="112"/>
         <source>O servidor do banco de dados recusou a operação.</source>
         <translation>The database server refused the operation.</translation>
     </message>
@@ -293,6 +293,49 @@
     </message>
 </context>
 <context>
+    <name>KalveServer</name>
+    <message>
+        <location filename="../server/KalveServer.cpp" line="63"/>
+        <source>Informe a pasta de dados do banco SQLite: sqlite:PASTA.</source>
+        <translation>Give the data folder of the SQLite database: sqlite:FOLDER.</translation>
+    </message>
+    <message>
+        <location filename="../server/KalveServer.cpp" line="102"/>
+        <source>Texto de conexão do PostgreSQL inválido: %1</source>
+        <translation>Invalid PostgreSQL connection text: %1</translation>
+    </message>
+    <message>
+        <location filename="../server/KalveServer.cpp" line="141"/>
+        <source>o %1º parâmetro não tem a forma chave=valor.</source>
+        <translation>parameter %1 is not of the form key=value.</translation>
+    </message>
+    <message>
+        <location filename="../server/KalveServer.cpp" line="143"/>
+        <source>o %1º parâmetro não é um parâmetro de conexão conhecido.</source>
+        <translation>parameter %1 is not a known connection parameter.</translation>
+    </message>
+    <message>
+        <location filename="../server/KalveServer.cpp" line="156"/>
+        <source>o valor do %1º parâmetro abre aspas que não fecha.</source>
+        <translation>the value of parameter %1 opens a quote it does not close.</translation>
+    </message>
+    <message>
+        <location filename="../server/KalveServer.cpp" line="189"/>
+        <source>o valor do %1º parâmetro contém &apos;;&apos;, que não é aceito.</source>
+        <translation>the value of parameter %1 contains &apos;;&apos;, which is not accepted.</translation>
+    </message>
+    <message>
+        <location filename="../server/KalveServer.cpp" line="262"/>
+        <source>O usuário %1 não pode criar os esquemas do sistema no banco de dados %2: falta-lhe o privilégio CREATE nesse banco. Peça a quem administra o PostgreSQL que o conceda (GRANT CREATE ON DATABASE %2 TO %1) ou que crie os esquemas com um superusuário ou com o dono do banco. Nada foi criado.</source>
+        <translation>User %1 cannot create the system&apos;s schemas in database %2: it lacks the CREATE privilege on that database. Ask whoever administers PostgreSQL to grant it (GRANT CREATE ON DATABASE %2 TO %1) or to create the schemas as a superuser or as the database&apos;s owner. Nothing was created.</translation>
+    </message>
+    <message>
+        <location filename="../server/KalveServer.cpp" line="268"/>
+        <source>O usuário %1 não tem permissão para criar os objetos do sistema no banco de dados %2. Crie-os com um superusuário ou com o dono do banco. Nada foi criado.</source>
+        <translation>User %1 may not create the system&apos;s objects in database %2. Create them as a superuser or as the database&apos;s owner. Nothing was created.</translation>
+    </message>
+</context>
+<context>
     <name>MensagensQt</name>
     <message>
         <location filename="../src/framework/MensagensQt.cpp" line="41"/>
@@ -411,31 +454,31 @@
     </message>
     <message>
         <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="151"/>
-        <location filename="../cli/Comandos.cpp" line="724"/>
+        <location filename="../cli/Comandos.cpp" line="727"/>
         <source>Ordem</source>
         <translation>Order</translation>
     </message>
     <message>
         <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="152"/>
-        <location filename="../cli/Comandos.cpp" line="726"/>
+        <location filename="../cli/Comandos.cpp" line="729"/>
         <source>Campo</source>
         <translation>Field</translation>
     </message>
     <message>
         <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="153"/>
-        <location filename="../cli/Comandos.cpp" line="729"/>
+        <location filename="../cli/Comandos.cpp" line="732"/>
         <source>Descrição</source>
         <translation>Description</translation>
     </message>
     <message>
         <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="154"/>
-        <location filename="../cli/Comandos.cpp" line="727"/>
+        <location filename="../cli/Comandos.cpp" line="730"/>
         <source>Posição</source>
         <translation>Position</translation>
     </message>
     <message>
         <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="155"/>
-        <location filename="../cli/Comandos.cpp" line="728"/>
+        <location filename="../cli/Comandos.cpp" line="731"/>
         <source>Tamanho</source>
         <translation>Length</translation>
     </message>
@@ -1294,7 +1337,7 @@
     <message>
         <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1322"/>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="1261"/>
-        <location filename="../cli/Comandos.cpp" line="567"/>
+        <location filename="../cli/Comandos.cpp" line="570"/>
         <source>Título não identificado! Por favor, verifique!</source>
         <translation>Title not identified! Please check!</translation>
     </message>
@@ -2322,44 +2365,44 @@
     </message>
     <message>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="543"/>
-        <location filename="../cli/Comandos.cpp" line="630"/>
+        <location filename="../cli/Comandos.cpp" line="633"/>
         <source>Chave</source>
         <translation>Key</translation>
     </message>
     <message>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="544"/>
-        <location filename="../cli/Comandos.cpp" line="631"/>
+        <location filename="../cli/Comandos.cpp" line="634"/>
         <source>Empresa</source>
         <translation>Company</translation>
     </message>
     <message>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="545"/>
-        <location filename="../cli/Comandos.cpp" line="633"/>
+        <location filename="../cli/Comandos.cpp" line="636"/>
         <source>Espécie</source>
         <translation>Species</translation>
     </message>
     <message>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="546"/>
-        <location filename="../cli/Comandos.cpp" line="634"/>
+        <location filename="../cli/Comandos.cpp" line="637"/>
         <source>Fornecedor</source>
         <translation>Supplier</translation>
     </message>
     <message>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="547"/>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="591"/>
-        <location filename="../cli/Comandos.cpp" line="635"/>
+        <location filename="../cli/Comandos.cpp" line="638"/>
         <source>CNPJ</source>
         <translation>CNPJ</translation>
     </message>
     <message>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="548"/>
-        <location filename="../cli/Comandos.cpp" line="636"/>
+        <location filename="../cli/Comandos.cpp" line="639"/>
         <source>Número</source>
         <translation>Number</translation>
     </message>
     <message>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="549"/>
-        <location filename="../cli/Comandos.cpp" line="632"/>
+        <location filename="../cli/Comandos.cpp" line="635"/>
         <source>Local</source>
         <translation>Location</translation>
     </message>
@@ -2376,7 +2419,7 @@
     </message>
     <message>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="552"/>
-        <location filename="../cli/Comandos.cpp" line="648"/>
+        <location filename="../cli/Comandos.cpp" line="651"/>
         <source>Cotação Dia</source>
         <translation>Rate of the Day</translation>
     </message>
@@ -2385,32 +2428,32 @@
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="589"/>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="926"/>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="1239"/>
-        <location filename="../cli/Comandos.cpp" line="639"/>
+        <location filename="../cli/Comandos.cpp" line="642"/>
         <source>Emissão</source>
         <translation>Issue Date</translation>
     </message>
     <message>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="554"/>
-        <location filename="../cli/Comandos.cpp" line="640"/>
+        <location filename="../cli/Comandos.cpp" line="643"/>
         <source>Vencimento Original</source>
         <translation>Original Due Date</translation>
     </message>
     <message>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="555"/>
-        <location filename="../cli/Comandos.cpp" line="641"/>
+        <location filename="../cli/Comandos.cpp" line="644"/>
         <source>Vencimento</source>
         <translation>Due Date</translation>
     </message>
     <message>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="556"/>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="579"/>
-        <location filename="../cli/Comandos.cpp" line="642"/>
+        <location filename="../cli/Comandos.cpp" line="645"/>
         <source>Valor</source>
         <translation>Amount</translation>
     </message>
     <message>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="557"/>
-        <location filename="../cli/Comandos.cpp" line="645"/>
+        <location filename="../cli/Comandos.cpp" line="648"/>
         <source>Moeda</source>
         <translation>Currency</translation>
     </message>
@@ -2627,256 +2670,325 @@
     </message>
     <message>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="592"/>
-        <location filename="../cli/Comandos.cpp" line="637"/>
+        <location filename="../cli/Comandos.cpp" line="640"/>
         <source>Origem</source>
         <translation>Origin</translation>
     </message>
 </context>
 <context>
+    <name>VersaoEsquema</name>
+    <message>
+        <location filename="../server/Versoes.cpp" line="79"/>
+        <source>A versão %1 do esquema admite cada arquivo de retorno DDA uma única vez, e estas importações são do mesmo arquivo (mesmo banco, convênio, código de comunicação, número do retorno e data do arquivo):
+%2
+Exclua as importações repetidas, com seus boletos, deixando uma de cada arquivo, e abra o banco de novo.</source>
+        <translation>Schema version %1 takes each DDA return file only once, and these imports are of the same file (same bank, agreement, communication code, return number and file date):
+%2
+Delete the repeated imports, with their boletos, keeping one of each file, and open the database again.</translation>
+    </message>
+    <message>
+        <location filename="../server/Versoes.cpp" line="84"/>
+        <source>importação %1 da empresa %2, feita em %3: banco %4, convênio %5, código de comunicação %6, retorno %7, arquivo de %8</source>
+        <translation>import %1 of company %2, made on %3: bank %4, agreement %5, communication code %6, return %7, file of %8</translation>
+    </message>
+    <message>
+        <location filename="../server/Versoes.cpp" line="184"/>
+        <source>(vazio)</source>
+        <translation>(empty)</translation>
+    </message>
+    <message>
+        <location filename="../server/Versoes.cpp" line="215"/>
+        <source>Não foi possível atualizar o banco de dados da versão %1 para a versão %2 do esquema; nada foi alterado. %3</source>
+        <translation>The database could not be upgraded from schema version %1 to version %2; nothing was changed. %3</translation>
+    </message>
+    <message>
+        <location filename="../server/Versoes.cpp" line="244"/>
+        <source>O banco de dados está na versão %1 do esquema, mais nova que a versão %2 deste programa, que por isso não o abre. Use um programa atualizado.</source>
+        <translation>The database is at schema version %1, newer than this program&apos;s version %2, which therefore does not open it. Use an updated program.</translation>
+    </message>
+    <message>
+        <location filename="../server/Versoes.cpp" line="295"/>
+        <source>Não foi possível criar a pasta %1 para a cópia do banco de dados.</source>
+        <translation>The folder %1 for the copy of the database could not be created.</translation>
+    </message>
+    <message>
+        <location filename="../server/Versoes.cpp" line="322"/>
+        <source>Não foi possível copiar o arquivo %1 para %2: %3</source>
+        <translation>The file %1 could not be copied to %2: %3</translation>
+    </message>
+    <message>
+        <location filename="../server/Versoes.cpp" line="336"/>
+        <source>O usuário %1 não tem permissão para alterar o esquema do banco de dados %2. Abra-o uma vez com o dono dos esquemas do sistema (quem o criou, com o privilégio CREATE nesse banco) ou com um superusuário.</source>
+        <translation>User %1 may not change the schema of database %2. Open it once as the owner of the system&apos;s schemas (whoever created it, with the CREATE privilege on that database) or as a superuser.</translation>
+    </message>
+    <message>
+        <location filename="../server/Versoes.cpp" line="405"/>
+        <source>O banco de dados precisa ser atualizado da versão %1 para a versão %2 do esquema, mas outra sessão o mantém ocupado (outra estação o está atualizando ou usando). Nada foi alterado; tente novamente em instantes.</source>
+        <translation>The database needs upgrading from schema version %1 to version %2, but another session keeps it busy (another workstation is upgrading or using it). Nothing was changed; try again in a moment.</translation>
+    </message>
+    <message>
+        <location filename="../server/Versoes.cpp" line="429"/>
+        <source>Banco de dados atualizado da versão %1 para a versão %2 do esquema.</source>
+        <translation>Database upgraded from schema version %1 to version %2.</translation>
+    </message>
+    <message>
+        <location filename="../server/Versoes.cpp" line="432"/>
+        <source>Banco de dados atualizado da versão %1 para a versão %2 do esquema; os arquivos anteriores estão copiados em %3.</source>
+        <translation>Database upgraded from schema version %1 to version %2; the previous files are copied in %3.</translation>
+    </message>
+</context>
+<context>
     <name>kalve-dda</name>
     <message>
-        <location filename="../cli/Comandos.cpp" line="112"/>
+        <location filename="../cli/Comandos.cpp" line="113"/>
         <source>Sim</source>
         <translation>Yes</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="112"/>
+        <location filename="../cli/Comandos.cpp" line="113"/>
         <source>Não</source>
         <translation>No</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="143"/>
+        <location filename="../cli/Comandos.cpp" line="144"/>
         <source>O banco não está criado (use init ou seed-demo).</source>
         <translation>The database is not created (use init or seed-demo).</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="188"/>
+        <location filename="../cli/Comandos.cpp" line="190"/>
         <source>Banco de dados: %1</source>
         <translation>Database: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="189"/>
+        <location filename="../cli/Comandos.cpp" line="191"/>
+        <source>Versão do esquema: %1</source>
+        <translation>Schema version: %1</translation>
+    </message>
+    <message>
+        <location filename="../cli/Comandos.cpp" line="192"/>
         <source>Empresas (%1):</source>
         <translation>Companies (%1):</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="195"/>
+        <location filename="../cli/Comandos.cpp" line="198"/>
         <source>Fornecedores: %1</source>
         <translation>Suppliers: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="196"/>
+        <location filename="../cli/Comandos.cpp" line="199"/>
         <source>Títulos a pagar em aberto: %1 (R$ %2 em aberto hoje)</source>
         <translation>Open payable titles: %1 (R$ %2 open today)</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="199"/>
+        <location filename="../cli/Comandos.cpp" line="202"/>
         <source>Títulos a pagar liquidados: %1</source>
         <translation>Settled payable titles: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="201"/>
+        <location filename="../cli/Comandos.cpp" line="204"/>
         <source>Parâmetros DDA:</source>
         <translation>DDA parameters:</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="203"/>
+        <location filename="../cli/Comandos.cpp" line="206"/>
         <source>nenhum</source>
         <translation>none</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="206"/>
+        <location filename="../cli/Comandos.cpp" line="209"/>
         <source>Banco: %1</source>
         <translation>Bank: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="208"/>
+        <location filename="../cli/Comandos.cpp" line="211"/>
         <source>Layout: %1</source>
         <translation>Layout: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="209"/>
+        <location filename="../cli/Comandos.cpp" line="212"/>
         <source>Similaridade: %1, margem %2 %</source>
         <translation>Similarity: %1, margin %2 %</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="210"/>
+        <location filename="../cli/Comandos.cpp" line="213"/>
         <source>sim</source>
         <translation>yes</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="210"/>
+        <location filename="../cli/Comandos.cpp" line="213"/>
         <source>não</source>
         <translation>no</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="213"/>
+        <location filename="../cli/Comandos.cpp" line="216"/>
         <source>Ocorrências: desconto %1, acréscimo %2</source>
         <translation>Occurrences: discount %1, surcharge %2</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="219"/>
+        <location filename="../cli/Comandos.cpp" line="222"/>
         <source>Importações DDA: %1 arquivo(s), %2 boleto(s)</source>
         <translation>DDA imports: %1 file(s), %2 boleto(s)</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="250"/>
+        <location filename="../cli/Comandos.cpp" line="253"/>
         <source>Importação %1: %2 boleto(s) gravado(s), %3 vinculado(s) a títulos.</source>
         <translation>Import %1: %2 boleto(s) stored, %3 linked to titles.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="331"/>
+        <location filename="../cli/Comandos.cpp" line="334"/>
         <source>Total (%1)</source>
         <translation>Total (%1)</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="494"/>
+        <location filename="../cli/Comandos.cpp" line="497"/>
         <source>Não vinculado: </source>
         <translation>Not linked: </translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="503"/>
+        <location filename="../cli/Comandos.cpp" line="506"/>
         <source>%1 boleto(s) vinculado(s); %2 continuam pendentes.</source>
         <translation>%1 boleto(s) linked; %2 still pending.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="536"/>
+        <location filename="../cli/Comandos.cpp" line="539"/>
         <source>Não confirmado: </source>
         <translation>Not confirmed: </translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="548"/>
+        <location filename="../cli/Comandos.cpp" line="551"/>
         <source>%1 confirmação(ões) desfeita(s)</source>
         <translation>%1 confirmation(s) undone</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="549"/>
+        <location filename="../cli/Comandos.cpp" line="552"/>
         <source>%1 boleto(s) confirmado(s)</source>
         <translation>%1 boleto(s) confirmed</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="550"/>
+        <location filename="../cli/Comandos.cpp" line="553"/>
         <source>%1; dos %2 vinculado(s), %3 confirmado(s) e %4 sem confirmação.</source>
         <translation>%1; of the %2 linked, %3 confirmed and %4 unconfirmed.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="627"/>
+        <location filename="../cli/Comandos.cpp" line="630"/>
         <source>aguardando o retorno do pagamento eletrônico</source>
         <translation>awaiting the electronic payment return</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="643"/>
+        <location filename="../cli/Comandos.cpp" line="646"/>
         <source>Valor Aberto</source>
         <translation>Open Amount</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="644"/>
+        <location filename="../cli/Comandos.cpp" line="647"/>
         <source>Valor Atualizado</source>
         <translation>Updated Amount</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="649"/>
+        <location filename="../cli/Comandos.cpp" line="652"/>
         <source>Aprovação</source>
         <translation>Approval</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="650"/>
+        <location filename="../cli/Comandos.cpp" line="653"/>
         <source>Situação</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="670"/>
+        <location filename="../cli/Comandos.cpp" line="673"/>
         <source>Banco não cadastrado: %1</source>
         <translation>Bank not registered: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="689"/>
+        <location filename="../cli/Comandos.cpp" line="692"/>
         <source>%1 linha(s) copiada(s) do banco %2 para o banco %3.</source>
         <translation>%1 line(s) copied from bank %2 to bank %3.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="718"/>
+        <location filename="../cli/Comandos.cpp" line="721"/>
         <source>Banco %1 - %2</source>
         <translation>Bank %1 - %2</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="720"/>
+        <location filename="../cli/Comandos.cpp" line="723"/>
         <source>Nenhuma linha de configuração do boleto.</source>
         <translation>No boleto configuration lines.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="725"/>
+        <location filename="../cli/Comandos.cpp" line="728"/>
         <source>Tipo</source>
         <translation>Type</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="767"/>
+        <location filename="../cli/Comandos.cpp" line="770"/>
         <source>O banco já tem dados; a demonstração só é carregada num banco vazio.</source>
         <translation>The database already has data; the demo is only loaded into an empty database.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="772"/>
+        <location filename="../cli/Comandos.cpp" line="775"/>
         <source>ERP de demonstração carregado.</source>
         <translation>Demo ERP loaded.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="777"/>
+        <location filename="../cli/Comandos.cpp" line="780"/>
         <source>Arquivo de retorno de exemplo (empresa 1): %1</source>
         <translation>Sample return file (company 1): %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="789"/>
-        <source>O banco já está criado.</source>
-        <translation>The database is already created.</translation>
+        <location filename="../cli/Comandos.cpp" line="805"/>
+        <source>O banco já está criado, na versão %1 do esquema.</source>
+        <translation>The database is already created, at schema version %1.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="793"/>
+        <source>O banco já está criado.</source>
+        <translation type="vanished">The database is already created.</translation>
+    </message>
+    <message>
+        <location filename="../cli/Comandos.cpp" line="811"/>
         <source>Banco criado.</source>
         <translation>Database created.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="30"/>
         <source>cria os esquemas e as rotinas do servidor num banco vazio</source>
-        <translation>creates the server&apos;s schemas and routines in an empty database</translation>
+        <translation type="vanished">creates the server&apos;s schemas and routines in an empty database</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="32"/>
+        <location filename="../cli/main.cpp" line="36"/>
         <source>carrega o ERP de demonstração (cria o banco se preciso) e grava na pasta de dados um arquivo de retorno de exemplo</source>
         <translation>loads the demo ERP (creating the database if needed) and writes a sample return file into the data folder</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="35"/>
+        <location filename="../cli/main.cpp" line="39"/>
         <source>mostra um resumo do banco</source>
         <translation>shows a summary of the database</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="36"/>
         <source>Com --json, um objeto: {&quot;banco&quot;: &quot;SQLite&quot;, &quot;empresas&quot;: [{&quot;CODIGO_EMPRESA&quot;: 1, &quot;CNPJ&quot;: &quot;...&quot;, &quot;RAZAO_SOCIAL&quot;: &quot;...&quot;}],
 &quot;fornecedores&quot;: 40, &quot;titulos_abertos&quot;: 25, &quot;valor_aberto_hoje&quot;: &quot;81234.56&quot;, &quot;titulos_liquidados&quot;: 5,
 &quot;parametros_dda&quot;: {&quot;TIPO_BANCO&quot;: &quot;BR&quot;, &quot;LAYOUT&quot;: &quot;CNAB240&quot;, &quot;UTILIZA_SIMILARIDADE&quot;: 1, &quot;MARGEM_VALOR&quot;: &quot;5&quot;, ...} (null sem parâmetros),
 &quot;importacoes&quot;: 1, &quot;boletos&quot;: 12}. Valores em texto decimal com ponto.</source>
-        <translation>With --json, an object: {&quot;banco&quot;: &quot;SQLite&quot;, &quot;empresas&quot;: [{&quot;CODIGO_EMPRESA&quot;: 1, &quot;CNPJ&quot;: &quot;...&quot;, &quot;RAZAO_SOCIAL&quot;: &quot;...&quot;}],
+        <translation type="vanished">With --json, an object: {&quot;banco&quot;: &quot;SQLite&quot;, &quot;empresas&quot;: [{&quot;CODIGO_EMPRESA&quot;: 1, &quot;CNPJ&quot;: &quot;...&quot;, &quot;RAZAO_SOCIAL&quot;: &quot;...&quot;}],
 &quot;fornecedores&quot;: 40, &quot;titulos_abertos&quot;: 25, &quot;valor_aberto_hoje&quot;: &quot;81234.56&quot;, &quot;titulos_liquidados&quot;: 5,
 &quot;parametros_dda&quot;: {&quot;TIPO_BANCO&quot;: &quot;BR&quot;, &quot;LAYOUT&quot;: &quot;CNAB240&quot;, &quot;UTILIZA_SIMILARIDADE&quot;: 1, &quot;MARGEM_VALOR&quot;: &quot;5&quot;, ...} (null without parameters),
 &quot;importacoes&quot;: 1, &quot;boletos&quot;: 12}. Amounts as decimal text with a point.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="43"/>
+        <location filename="../cli/main.cpp" line="47"/>
         <source>importa um arquivo de retorno DDA (saída 0: gravado; 1: recusado; 2: erro)</source>
         <translation>imports a DDA return file (exit 0: stored; 1: refused; 2: error)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="44"/>
+        <location filename="../cli/main.cpp" line="48"/>
         <source>Com --json, uma linha: {&quot;importacao&quot;: 7, &quot;gravados&quot;: 12, &quot;vinculados&quot;: 10}.</source>
         <translation>With --json, one line: {&quot;importacao&quot;: 7, &quot;gravados&quot;: 12, &quot;vinculados&quot;: 10}.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="46"/>
+        <location filename="../cli/main.cpp" line="50"/>
         <source>lista os boletos importados no período, como a janela DDA</source>
         <translation>lists the boletos imported in the period, as the DDA window does</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="47"/>
+        <location filename="../cli/main.cpp" line="51"/>
         <source>Com --json, um objeto: {&quot;empresa&quot;: 1, &quot;de&quot;: &quot;2026-10-18&quot;, &quot;ate&quot;: &quot;2026-10-19&quot;,
 &quot;colunas&quot;: [{&quot;campo&quot;: &quot;VALOR_DOC&quot;, &quot;legenda&quot;: &quot;Valor Documento&quot;, &quot;banda&quot;: &quot;Dados DDA&quot;, &quot;tipo&quot;: &quot;valor&quot;}, ...],
 &quot;linhas&quot;: [{&quot;VALOR_DOC&quot;: &quot;3238.41&quot;, &quot;DATA_VENCIMENTO&quot;: &quot;2026-10-19&quot;, &quot;CHAVE_TIT&quot;: 812, &quot;ATUALIZADO&quot;: true, ...}, ...],
@@ -2893,22 +3005,22 @@ data: &quot;2026-10-19&quot;; datahora: &quot;2026-10-19T14:03:00&quot;; boolean
 (CNPJ, branch, account and method stay text, with their leading zeros). Empty cell: null.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="62"/>
+        <location filename="../cli/main.cpp" line="66"/>
         <source>Com --json, uma linha: {&quot;vinculados&quot;: 3, &quot;pendentes&quot;: 2}.</source>
         <translation>With --json, one line: {&quot;vinculados&quot;: 3, &quot;pendentes&quot;: 2}.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="69"/>
+        <location filename="../cli/main.cpp" line="73"/>
         <source>Com --json, uma linha: {&quot;desfaz&quot;: false, &quot;alterados&quot;: 10, &quot;vinculados&quot;: 10, &quot;confirmados&quot;: 10, &quot;nao_confirmados&quot;: 0}.</source>
         <translation>With --json, one line: {&quot;desfaz&quot;: false, &quot;alterados&quot;: 10, &quot;vinculados&quot;: 10, &quot;confirmados&quot;: 10, &quot;nao_confirmados&quot;: 0}.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="72"/>
+        <location filename="../cli/main.cpp" line="76"/>
         <source>mostra um título a pagar como o cabeçalho da janela do título; só lê, nunca grava (saída 0: mostrado; 1: não identificado ou oculto ao usuário; 2: erro)</source>
         <translation>shows a payable title as the header of the title window; only reads, never writes (exit 0: shown; 1: not identified or hidden from the user; 2: error)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="74"/>
+        <location filename="../cli/main.cpp" line="78"/>
         <source>Com --json, um objeto com as colunas do título: {&quot;SEQUENCIAL_TITULO_PAGAR&quot;: 16, &quot;CODIGO_EMPRESA&quot;: 1, &quot;RAZAO_SOCIAL_EMPRESA&quot;: &quot;...&quot;,
 &quot;CODIGO_EMPRESA_LOCAL&quot;: 1, &quot;RAZAO_SOCIAL_LOCAL&quot;: &quot;...&quot;, &quot;CODIGO_ESPECIE&quot;: &quot;DP&quot;, &quot;DESCRICAO_ESPECIE_TITULO&quot;: &quot;...&quot;,
 &quot;CODIGO_FORNECEDOR&quot;: 116, &quot;RAZAO_SOCIAL_FORNECEDOR&quot;: &quot;...&quot;, &quot;CGC_FORNECEDOR&quot;: &quot;...&quot;, &quot;NUMERO_TITULO&quot;: &quot;20005-1/3&quot;,
@@ -2927,12 +3039,12 @@ Valores em texto decimal com ponto; datas AAAA-MM-DD.</source>
 Amounts as decimal text with a point; dates YYYY-MM-DD.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="88"/>
+        <location filename="../cli/main.cpp" line="92"/>
         <source>lista as linhas da configuração do boleto do banco (ordem, tipo, campo, posição, tamanho, descrição); com --copiar-para, copia-as para outro banco como o diálogo de cópia, com as mesmas verificações e perguntas (saída 0: feito; 1: recusado; 2: erro)</source>
         <translation>lists the bank&apos;s boleto configuration lines (order, type, field, position, length, description); with --copiar-para, copies them to another bank as the copy dialog does, with the same checks and questions (exit 0: done; 1: refused; 2: error)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="92"/>
+        <location filename="../cli/main.cpp" line="96"/>
         <source>Com --json, a lista: {&quot;banco&quot;: 237, &quot;nome&quot;: &quot;BANCO BRADESCO S.A.&quot;, &quot;linhas&quot;: [{&quot;SEQUENCIAL_CONFIG_BOLETO&quot;: 1, &quot;ORDEM&quot;: 1, &quot;TIPO&quot;: 0,
 &quot;DESCRICAO_TIPO&quot;: &quot;Código Barra&quot;, &quot;NOME_CAMPO&quot;: &quot;FATOR_VENCIMENTO&quot;, &quot;POSICAO&quot;: 6, &quot;TAMANHO&quot;: 4, &quot;DESCRICAO&quot;: &quot;...&quot;}, ...]}
 (TIPO 0: código de barras, 1: linha digitável; célula vazia: null); a cópia, uma linha: {&quot;origem&quot;: 237, &quot;destino&quot;: 1,
@@ -2943,234 +3055,250 @@ Amounts as decimal text with a point; dates YYYY-MM-DD.</translation>
 &quot;codigo_barra&quot;: true, &quot;linha_digitavel&quot;: true, &quot;copiadas&quot;: 10}.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="99"/>
+        <location filename="../cli/main.cpp" line="103"/>
         <source>lê linhas TIPO&lt;TAB&gt;TEXTO e escreve valid ou invalid para cada uma; tipos: cpf, cnpj, boleto_barcode, boleto_line, arrecadacao_barcode, arrecadacao_line</source>
         <translation>reads lines KIND&lt;TAB&gt;TEXT and writes valid or invalid for each; kinds: cpf, cnpj, boleto_barcode, boleto_line, arrecadacao_barcode, arrecadacao_line</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="162"/>
+        <location filename="../cli/main.cpp" line="166"/>
         <source>Integração DDA sem janela.</source>
         <translation>DDA integration without a window.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="162"/>
+        <location filename="../cli/main.cpp" line="166"/>
         <source>Comandos:</source>
         <translation>Commands:</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="167"/>
+        <location filename="../cli/main.cpp" line="171"/>
         <source>Ajuda de um comando: kalve-dda COMANDO --help</source>
         <translation>Help on a command: kalve-dda COMMAND --help</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="190"/>
+        <location filename="../cli/main.cpp" line="194"/>
         <source>idioma das mensagens: pt (padrão), es ou en</source>
         <translation>language of the messages: pt (default), es or en</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="210"/>
+        <location filename="../cli/main.cpp" line="214"/>
         <source>sqlite:PASTA (padrão: a pasta de dados embutida, %1) ou postgres:CONNINFO</source>
         <translation>sqlite:FOLDER (default: the embedded data folder, %1) or postgres:CONNINFO</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="211"/>
+        <location filename="../cli/main.cpp" line="215"/>
         <source>banco</source>
         <translation>database</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="59"/>
+        <location filename="../cli/main.cpp" line="63"/>
         <source>vincula aos títulos os boletos pendentes do período (&quot;Vincular Títulos&quot;); um boleto marcado antes do vínculo que pode pagar o título em duplicidade fica de fora, com o motivo, salvo com --mesmo-assim (saída 0: feito; 1: algum ficou de fora; 2: erro)</source>
         <translation>links the period&apos;s pending boletos to titles (&quot;Vincular Títulos&quot;); a boleto ticked before it was linked that may pay the title twice is left out, with the reason, unless --mesmo-assim (exit 0: done; 1: some left out; 2: error)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="64"/>
+        <location filename="../cli/main.cpp" line="31"/>
+        <source>cria os esquemas e as rotinas do servidor num banco vazio; num banco de versão anterior, atualiza-o (saída 0: criado ou atualizado; 1: já estava na versão deste programa; 2: erro)</source>
+        <translation>creates the server&apos;s schemas and routines in an empty database; on a database of an earlier version, upgrades it (exit 0: created or upgraded; 1: already at this program&apos;s version; 2: error)</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="40"/>
+        <source>Com --json, um objeto: {&quot;banco&quot;: &quot;SQLite&quot;, &quot;versao_esquema&quot;: 8, &quot;empresas&quot;: [{&quot;CODIGO_EMPRESA&quot;: 1, &quot;CNPJ&quot;: &quot;...&quot;, &quot;RAZAO_SOCIAL&quot;: &quot;...&quot;}],
+&quot;fornecedores&quot;: 40, &quot;titulos_abertos&quot;: 25, &quot;valor_aberto_hoje&quot;: &quot;81234.56&quot;, &quot;titulos_liquidados&quot;: 5,
+&quot;parametros_dda&quot;: {&quot;TIPO_BANCO&quot;: &quot;BR&quot;, &quot;LAYOUT&quot;: &quot;CNAB240&quot;, &quot;UTILIZA_SIMILARIDADE&quot;: 1, &quot;MARGEM_VALOR&quot;: &quot;5&quot;, ...} (null sem parâmetros),
+&quot;importacoes&quot;: 1, &quot;boletos&quot;: 12}. Valores em texto decimal com ponto.</source>
+        <translation>With --json, an object: {&quot;banco&quot;: &quot;SQLite&quot;, &quot;versao_esquema&quot;: 8, &quot;empresas&quot;: [{&quot;CODIGO_EMPRESA&quot;: 1, &quot;CNPJ&quot;: &quot;...&quot;, &quot;RAZAO_SOCIAL&quot;: &quot;...&quot;}],
+&quot;fornecedores&quot;: 40, &quot;titulos_abertos&quot;: 25, &quot;valor_aberto_hoje&quot;: &quot;81234.56&quot;, &quot;titulos_liquidados&quot;: 5,
+&quot;parametros_dda&quot;: {&quot;TIPO_BANCO&quot;: &quot;BR&quot;, &quot;LAYOUT&quot;: &quot;CNAB240&quot;, &quot;UTILIZA_SIMILARIDADE&quot;: 1, &quot;MARGEM_VALOR&quot;: &quot;5&quot;, ...} (null without parameters),
+&quot;importacoes&quot;: 1, &quot;boletos&quot;: 12}. Amounts as decimal text with a point.</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="68"/>
         <source>confirma (marca ATUALIZADO) os boletos do período vinculados a títulos, como &quot;Marcar todas&quot;; com --desfaz, desmarca. Um boleto que pode pagar o título em duplicidade (cheque já solicitado, título liquidado ou pago em parte, outro boleto já confirmado nele) fica de fora e é escrito na saída de erros com o motivo, salvo com --mesmo-assim (saída 0: feito; 1: recusado ou algum ficou de fora; 2: erro)</source>
         <translation>confirms (ticks ATUALIZADO) the period&apos;s boletos linked to titles, as &quot;Marcar todas&quot; does; with --desfaz, unticks them. A boleto that may pay its title twice (cheque already requested, title settled or paid in part, another boleto already confirmed on it) is left out and written to standard error with the reason, unless --mesmo-assim (exit 0: done; 1: refused or some left out; 2: error)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="213"/>
+        <location filename="../cli/main.cpp" line="217"/>
         <source>com o banco já carregado, só grava de novo o arquivo de exemplo</source>
         <translation>with the database already loaded, only writes the sample file again</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="215"/>
+        <location filename="../cli/main.cpp" line="219"/>
         <source>empresa escolhida (0: todas)</source>
         <translation>chosen company (0: all)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="217"/>
+        <location filename="../cli/main.cpp" line="221"/>
         <source>empresa do título (padrão 0: qualquer empresa permitida)</source>
         <translation>company of the title (default 0: any permitted company)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="220"/>
+        <location filename="../cli/main.cpp" line="224"/>
         <source>responde Sim quando o arquivo já foi importado (padrão: Não)</source>
         <translation>answers Yes when the file was already imported (default: No)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="222"/>
+        <location filename="../cli/main.cpp" line="226"/>
         <source>arquivo</source>
         <translation>file</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="222"/>
+        <location filename="../cli/main.cpp" line="226"/>
         <source>o arquivo de retorno</source>
         <translation>the return file</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="225"/>
+        <location filename="../cli/main.cpp" line="229"/>
         <source>chave</source>
         <translation>key</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="225"/>
+        <location filename="../cli/main.cpp" line="229"/>
         <source>a chave do título</source>
         <translation>the title&apos;s key</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="228"/>
+        <location filename="../cli/main.cpp" line="232"/>
         <source>banco</source>
         <comment>the bank, not the database</comment>
         <translation>bank</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="229"/>
+        <location filename="../cli/main.cpp" line="233"/>
         <source>o código do banco (a origem da cópia)</source>
         <translation>the bank code (the source of the copy)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="230"/>
+        <location filename="../cli/main.cpp" line="234"/>
         <source>copia as linhas para o banco N</source>
         <translation>copies the lines to bank N</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="232"/>
+        <location filename="../cli/main.cpp" line="236"/>
         <source>tipos copiados: barra (código de barras), linha (linha digitável) ou ambos (padrão)</source>
         <translation>copied types: barra (bar code), linha (digitable line) or ambos (default)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="233"/>
+        <location filename="../cli/main.cpp" line="237"/>
         <source>tipo</source>
         <translation>type</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="235"/>
+        <location filename="../cli/main.cpp" line="239"/>
         <source>responde Sim às perguntas da cópia: regrava as linhas que o destino já tem e segue sem o tipo de que a origem não tem linhas (padrão: Não, e nada muda)</source>
         <translation>answers Yes to the copy&apos;s questions: overwrites the lines the destination already has and goes on without the type the source has no lines of (default: No, and nothing changes)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="240"/>
+        <location filename="../cli/main.cpp" line="244"/>
         <source>comando</source>
         <translation>command</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="243"/>
+        <location filename="../cli/main.cpp" line="247"/>
         <source>data inicial dos arquivos (DD/MM/AAAA)</source>
         <translation>first file date (DD/MM/YYYY)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="243"/>
-        <location filename="../cli/main.cpp" line="244"/>
+        <location filename="../cli/main.cpp" line="247"/>
+        <location filename="../cli/main.cpp" line="248"/>
         <source>data</source>
         <translation>date</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="244"/>
+        <location filename="../cli/main.cpp" line="248"/>
         <source>data final dos arquivos (DD/MM/AAAA)</source>
         <translation>last file date (DD/MM/YYYY)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="247"/>
+        <location filename="../cli/main.cpp" line="251"/>
         <source>desmarca em vez de marcar</source>
         <translation>unchecks instead of checking</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="250"/>
+        <location filename="../cli/main.cpp" line="254"/>
         <source>confirma também os boletos que podem pagar o título em duplicidade</source>
         <translation>also confirms the boletos that may pay their title twice</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="252"/>
+        <location filename="../cli/main.cpp" line="256"/>
         <source>escreve as linhas em JSON</source>
         <translation>writes the rows as JSON</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="254"/>
+        <location filename="../cli/main.cpp" line="258"/>
         <source>escreve o resultado em JSON</source>
         <translation>writes the result as JSON</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="264"/>
+        <location filename="../cli/main.cpp" line="268"/>
         <source>Comando desconhecido: %1</source>
         <translation>Unknown command: %1</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="270"/>
+        <location filename="../cli/main.cpp" line="274"/>
         <source>Argumento a mais: %1</source>
         <translation>Extra argument: %1</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="278"/>
+        <location filename="../cli/main.cpp" line="282"/>
         <source>%1 linha(s) sem tipo conhecido (escritas como invalid).</source>
         <translation>%1 line(s) without a known kind (written as invalid).</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="294"/>
+        <location filename="../cli/main.cpp" line="298"/>
         <source>Informe o arquivo: kalve-dda import ARQUIVO --empresa N</source>
         <translation>Give the file: kalve-dda import FILE --empresa N</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="301"/>
+        <location filename="../cli/main.cpp" line="305"/>
         <source>Informe a chave: kalve-dda titulo CHAVE</source>
         <translation>Give the key: kalve-dda titulo KEY</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="307"/>
+        <location filename="../cli/main.cpp" line="311"/>
         <source>Chave inválida: %1</source>
         <translation>Invalid key: %1</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="313"/>
+        <location filename="../cli/main.cpp" line="317"/>
         <source>Informe o banco: kalve-dda config-boleto BANCO</source>
         <translation>Give the bank: kalve-dda config-boleto BANK</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="319"/>
+        <location filename="../cli/main.cpp" line="323"/>
         <source>Banco inválido: %1</source>
         <translation>Invalid bank: %1</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="325"/>
+        <location filename="../cli/main.cpp" line="329"/>
         <source>Banco inválido em --copiar-para: %1</source>
         <translation>Invalid bank in --copiar-para: %1</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="329"/>
+        <location filename="../cli/main.cpp" line="333"/>
         <source>--tipo e --sobrepor valem só com --copiar-para.</source>
         <translation>--tipo and --sobrepor only apply with --copiar-para.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="339"/>
+        <location filename="../cli/main.cpp" line="343"/>
         <source>Tipo inválido em --tipo: &quot;%1&quot; (use barra, linha ou ambos).</source>
         <translation>Invalid type in --tipo: &quot;%1&quot; (use barra, linha or ambos).</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="348"/>
+        <location filename="../cli/main.cpp" line="352"/>
         <source>Empresa inválida: %1</source>
         <translation>Invalid company: %1</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="352"/>
+        <location filename="../cli/main.cpp" line="356"/>
         <source>Informe a empresa: --empresa N (0: todas).</source>
         <translation>Give the company: --empresa N (0: all).</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="361"/>
+        <location filename="../cli/main.cpp" line="365"/>
         <source>Data inválida em --%1: &quot;%2&quot; (use DD/MM/AAAA).</source>
         <translation>Invalid date in --%1: &quot;%2&quot; (use DD/MM/YYYY).</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="370"/>
+        <location filename="../cli/main.cpp" line="374"/>
         <source>Erro: %1</source>
         <translation>Error: %1</translation>
     </message>

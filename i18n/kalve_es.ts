@@ -4,32 +4,32 @@
 <context>
     <name>Banco</name>
     <message>
-        <location filename="../src/db/Erros.h" line="40"/>
+        <location filename="../src/db/Erros.h" line="48"/>
         <source>O banco de dados está ocupado com outra operação (outra estação ou uma importação em andamento). Tente novamente em instantes.</source>
         <translation>La base de datos está ocupada con otra operación (otra estación o una importación en curso). Intente nuevamente en unos instantes.</translation>
     </message>
     <message>
-        <location filename="../src/db/Erros.h" line="52"/>
+        <location filename="../src/db/Erros.h" line="60"/>
         <source>O registro foi alterado ou excluído por outro usuário. Os dados não foram gravados.</source>
         <translation>El registro fue modificado o eliminado por otro usuario. Los datos no se grabaron.</translation>
     </message>
     <message>
-        <location filename="../src/db/Erros.h" line="68"/>
+        <location filename="../src/db/Erros.h" line="76"/>
         <source>A conexão com o servidor foi perdida. A operação não foi feita; ao repeti-la, o sistema se conecta de novo.</source>
         <translation>Se perdió la conexión con el servidor. La operación no se realizó; al repetirla, el sistema se conecta de nuevo.</translation>
     </message>
     <message>
-        <location filename="../src/db/Erros.h" line="76"/>
+        <location filename="../src/db/Erros.h" line="84"/>
         <source>A conexão com o servidor foi perdida e ainda não pôde ser refeita. A operação não foi feita; o sistema tenta conectar de novo na próxima ação.</source>
         <translation>Se perdió la conexión con el servidor y aún no se pudo restablecer. La operación no se realizó; el sistema intenta conectar de nuevo en la próxima acción.</translation>
     </message>
     <message>
-        <location filename="../src/db/Erros.h" line="84"/>
+        <location filename="../src/db/Erros.h" line="92"/>
         <source>Não foi possível conectar ao servidor do banco de dados. Verifique se ele está no ar e tente novamente.</source>
         <translation>No fue posible conectar con el servidor de la base de datos. Verifique que esté en funcionamiento e intente nuevamente.</translation>
     </message>
     <message>
-        <location filename="../src/db/Erros.h" line="104"/>
+        <location filename="../src/db/Erros.h" line="112"/>
         <source>O servidor do banco de dados recusou a operação.</source>
         <translation>El servidor de la base de datos rechazó la operación.</translation>
     </message>
@@ -293,6 +293,49 @@
     </message>
 </context>
 <context>
+    <name>KalveServer</name>
+    <message>
+        <location filename="../server/KalveServer.cpp" line="63"/>
+        <source>Informe a pasta de dados do banco SQLite: sqlite:PASTA.</source>
+        <translation>Indique la carpeta de datos de la base SQLite: sqlite:CARPETA.</translation>
+    </message>
+    <message>
+        <location filename="../server/KalveServer.cpp" line="102"/>
+        <source>Texto de conexão do PostgreSQL inválido: %1</source>
+        <translation>Texto de conexión de PostgreSQL no válido: %1</translation>
+    </message>
+    <message>
+        <location filename="../server/KalveServer.cpp" line="141"/>
+        <source>o %1º parâmetro não tem a forma chave=valor.</source>
+        <translation>el %1º parámetro no tiene la forma clave=valor.</translation>
+    </message>
+    <message>
+        <location filename="../server/KalveServer.cpp" line="143"/>
+        <source>o %1º parâmetro não é um parâmetro de conexão conhecido.</source>
+        <translation>el %1º parámetro no es un parámetro de conexión conocido.</translation>
+    </message>
+    <message>
+        <location filename="../server/KalveServer.cpp" line="156"/>
+        <source>o valor do %1º parâmetro abre aspas que não fecha.</source>
+        <translation>el valor del %1º parámetro abre comillas que no cierra.</translation>
+    </message>
+    <message>
+        <location filename="../server/KalveServer.cpp" line="189"/>
+        <source>o valor do %1º parâmetro contém &apos;;&apos;, que não é aceito.</source>
+        <translation>el valor del %1º parámetro contiene &apos;;&apos;, que no se acepta.</translation>
+    </message>
+    <message>
+        <location filename="../server/KalveServer.cpp" line="262"/>
+        <source>O usuário %1 não pode criar os esquemas do sistema no banco de dados %2: falta-lhe o privilégio CREATE nesse banco. Peça a quem administra o PostgreSQL que o conceda (GRANT CREATE ON DATABASE %2 TO %1) ou que crie os esquemas com um superusuário ou com o dono do banco. Nada foi criado.</source>
+        <translation>El usuario %1 no puede crear los esquemas del sistema en la base de datos %2: le falta el privilegio CREATE en esa base. Pida a quien administra PostgreSQL que se lo conceda (GRANT CREATE ON DATABASE %2 TO %1) o que cree los esquemas con un superusuario o con el dueño de la base. No se creó nada.</translation>
+    </message>
+    <message>
+        <location filename="../server/KalveServer.cpp" line="268"/>
+        <source>O usuário %1 não tem permissão para criar os objetos do sistema no banco de dados %2. Crie-os com um superusuário ou com o dono do banco. Nada foi criado.</source>
+        <translation>El usuario %1 no tiene permiso para crear los objetos del sistema en la base de datos %2. Créelos con un superusuario o con el dueño de la base. No se creó nada.</translation>
+    </message>
+</context>
+<context>
     <name>MensagensQt</name>
     <message>
         <location filename="../src/framework/MensagensQt.cpp" line="41"/>
@@ -411,31 +454,31 @@
     </message>
     <message>
         <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="151"/>
-        <location filename="../cli/Comandos.cpp" line="724"/>
+        <location filename="../cli/Comandos.cpp" line="727"/>
         <source>Ordem</source>
         <translation>Orden</translation>
     </message>
     <message>
         <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="152"/>
-        <location filename="../cli/Comandos.cpp" line="726"/>
+        <location filename="../cli/Comandos.cpp" line="729"/>
         <source>Campo</source>
         <translation>Campo</translation>
     </message>
     <message>
         <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="153"/>
-        <location filename="../cli/Comandos.cpp" line="729"/>
+        <location filename="../cli/Comandos.cpp" line="732"/>
         <source>Descrição</source>
         <translation>Descripción</translation>
     </message>
     <message>
         <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="154"/>
-        <location filename="../cli/Comandos.cpp" line="727"/>
+        <location filename="../cli/Comandos.cpp" line="730"/>
         <source>Posição</source>
         <translation>Posición</translation>
     </message>
     <message>
         <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="155"/>
-        <location filename="../cli/Comandos.cpp" line="728"/>
+        <location filename="../cli/Comandos.cpp" line="731"/>
         <source>Tamanho</source>
         <translation>Tamaño</translation>
     </message>
@@ -1294,7 +1337,7 @@
     <message>
         <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1322"/>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="1261"/>
-        <location filename="../cli/Comandos.cpp" line="567"/>
+        <location filename="../cli/Comandos.cpp" line="570"/>
         <source>Título não identificado! Por favor, verifique!</source>
         <translation>¡Título no identificado! ¡Por favor, verifique!</translation>
     </message>
@@ -2322,44 +2365,44 @@
     </message>
     <message>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="543"/>
-        <location filename="../cli/Comandos.cpp" line="630"/>
+        <location filename="../cli/Comandos.cpp" line="633"/>
         <source>Chave</source>
         <translation>Clave</translation>
     </message>
     <message>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="544"/>
-        <location filename="../cli/Comandos.cpp" line="631"/>
+        <location filename="../cli/Comandos.cpp" line="634"/>
         <source>Empresa</source>
         <translation>Empresa</translation>
     </message>
     <message>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="545"/>
-        <location filename="../cli/Comandos.cpp" line="633"/>
+        <location filename="../cli/Comandos.cpp" line="636"/>
         <source>Espécie</source>
         <translation>Especie</translation>
     </message>
     <message>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="546"/>
-        <location filename="../cli/Comandos.cpp" line="634"/>
+        <location filename="../cli/Comandos.cpp" line="637"/>
         <source>Fornecedor</source>
         <translation>Proveedor</translation>
     </message>
     <message>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="547"/>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="591"/>
-        <location filename="../cli/Comandos.cpp" line="635"/>
+        <location filename="../cli/Comandos.cpp" line="638"/>
         <source>CNPJ</source>
         <translation>CNPJ</translation>
     </message>
     <message>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="548"/>
-        <location filename="../cli/Comandos.cpp" line="636"/>
+        <location filename="../cli/Comandos.cpp" line="639"/>
         <source>Número</source>
         <translation>Número</translation>
     </message>
     <message>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="549"/>
-        <location filename="../cli/Comandos.cpp" line="632"/>
+        <location filename="../cli/Comandos.cpp" line="635"/>
         <source>Local</source>
         <translation>Local</translation>
     </message>
@@ -2376,7 +2419,7 @@
     </message>
     <message>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="552"/>
-        <location filename="../cli/Comandos.cpp" line="648"/>
+        <location filename="../cli/Comandos.cpp" line="651"/>
         <source>Cotação Dia</source>
         <translation>Cotización del día</translation>
     </message>
@@ -2385,32 +2428,32 @@
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="589"/>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="926"/>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="1239"/>
-        <location filename="../cli/Comandos.cpp" line="639"/>
+        <location filename="../cli/Comandos.cpp" line="642"/>
         <source>Emissão</source>
         <translation>Emisión</translation>
     </message>
     <message>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="554"/>
-        <location filename="../cli/Comandos.cpp" line="640"/>
+        <location filename="../cli/Comandos.cpp" line="643"/>
         <source>Vencimento Original</source>
         <translation>Vencimiento Original</translation>
     </message>
     <message>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="555"/>
-        <location filename="../cli/Comandos.cpp" line="641"/>
+        <location filename="../cli/Comandos.cpp" line="644"/>
         <source>Vencimento</source>
         <translation>Vencimiento</translation>
     </message>
     <message>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="556"/>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="579"/>
-        <location filename="../cli/Comandos.cpp" line="642"/>
+        <location filename="../cli/Comandos.cpp" line="645"/>
         <source>Valor</source>
         <translation>Valor</translation>
     </message>
     <message>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="557"/>
-        <location filename="../cli/Comandos.cpp" line="645"/>
+        <location filename="../cli/Comandos.cpp" line="648"/>
         <source>Moeda</source>
         <translation>Moneda</translation>
     </message>
@@ -2627,256 +2670,325 @@
     </message>
     <message>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="592"/>
-        <location filename="../cli/Comandos.cpp" line="637"/>
+        <location filename="../cli/Comandos.cpp" line="640"/>
         <source>Origem</source>
         <translation>Origen</translation>
     </message>
 </context>
 <context>
+    <name>VersaoEsquema</name>
+    <message>
+        <location filename="../server/Versoes.cpp" line="79"/>
+        <source>A versão %1 do esquema admite cada arquivo de retorno DDA uma única vez, e estas importações são do mesmo arquivo (mesmo banco, convênio, código de comunicação, número do retorno e data do arquivo):
+%2
+Exclua as importações repetidas, com seus boletos, deixando uma de cada arquivo, e abra o banco de novo.</source>
+        <translation>La versión %1 del esquema admite cada archivo de retorno DDA una sola vez, y estas importaciones son del mismo archivo (mismo banco, convenio, código de comunicación, número de retorno y fecha del archivo):
+%2
+Elimine las importaciones repetidas, con sus boletos, dejando una de cada archivo, y abra la base de nuevo.</translation>
+    </message>
+    <message>
+        <location filename="../server/Versoes.cpp" line="84"/>
+        <source>importação %1 da empresa %2, feita em %3: banco %4, convênio %5, código de comunicação %6, retorno %7, arquivo de %8</source>
+        <translation>importación %1 de la empresa %2, hecha el %3: banco %4, convenio %5, código de comunicación %6, retorno %7, archivo del %8</translation>
+    </message>
+    <message>
+        <location filename="../server/Versoes.cpp" line="184"/>
+        <source>(vazio)</source>
+        <translation>(vacío)</translation>
+    </message>
+    <message>
+        <location filename="../server/Versoes.cpp" line="215"/>
+        <source>Não foi possível atualizar o banco de dados da versão %1 para a versão %2 do esquema; nada foi alterado. %3</source>
+        <translation>No fue posible actualizar la base de datos de la versión %1 a la versión %2 del esquema; no se cambió nada. %3</translation>
+    </message>
+    <message>
+        <location filename="../server/Versoes.cpp" line="244"/>
+        <source>O banco de dados está na versão %1 do esquema, mais nova que a versão %2 deste programa, que por isso não o abre. Use um programa atualizado.</source>
+        <translation>La base de datos está en la versión %1 del esquema, más nueva que la versión %2 de este programa, que por eso no la abre. Use un programa actualizado.</translation>
+    </message>
+    <message>
+        <location filename="../server/Versoes.cpp" line="295"/>
+        <source>Não foi possível criar a pasta %1 para a cópia do banco de dados.</source>
+        <translation>No fue posible crear la carpeta %1 para la copia de la base de datos.</translation>
+    </message>
+    <message>
+        <location filename="../server/Versoes.cpp" line="322"/>
+        <source>Não foi possível copiar o arquivo %1 para %2: %3</source>
+        <translation>No fue posible copiar el archivo %1 a %2: %3</translation>
+    </message>
+    <message>
+        <location filename="../server/Versoes.cpp" line="336"/>
+        <source>O usuário %1 não tem permissão para alterar o esquema do banco de dados %2. Abra-o uma vez com o dono dos esquemas do sistema (quem o criou, com o privilégio CREATE nesse banco) ou com um superusuário.</source>
+        <translation>El usuario %1 no tiene permiso para cambiar el esquema de la base de datos %2. Ábrala una vez con el dueño de los esquemas del sistema (quien la creó, con el privilegio CREATE en esa base) o con un superusuario.</translation>
+    </message>
+    <message>
+        <location filename="../server/Versoes.cpp" line="405"/>
+        <source>O banco de dados precisa ser atualizado da versão %1 para a versão %2 do esquema, mas outra sessão o mantém ocupado (outra estação o está atualizando ou usando). Nada foi alterado; tente novamente em instantes.</source>
+        <translation>La base de datos debe actualizarse de la versión %1 a la versión %2 del esquema, pero otra sesión la mantiene ocupada (otra estación la está actualizando o usando). No se cambió nada; intente nuevamente en unos instantes.</translation>
+    </message>
+    <message>
+        <location filename="../server/Versoes.cpp" line="429"/>
+        <source>Banco de dados atualizado da versão %1 para a versão %2 do esquema.</source>
+        <translation>Base de datos actualizada de la versión %1 a la versión %2 del esquema.</translation>
+    </message>
+    <message>
+        <location filename="../server/Versoes.cpp" line="432"/>
+        <source>Banco de dados atualizado da versão %1 para a versão %2 do esquema; os arquivos anteriores estão copiados em %3.</source>
+        <translation>Base de datos actualizada de la versión %1 a la versión %2 del esquema; los archivos anteriores están copiados en %3.</translation>
+    </message>
+</context>
+<context>
     <name>kalve-dda</name>
     <message>
-        <location filename="../cli/Comandos.cpp" line="112"/>
+        <location filename="../cli/Comandos.cpp" line="113"/>
         <source>Sim</source>
         <translation>Sí</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="112"/>
+        <location filename="../cli/Comandos.cpp" line="113"/>
         <source>Não</source>
         <translation>No</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="143"/>
+        <location filename="../cli/Comandos.cpp" line="144"/>
         <source>O banco não está criado (use init ou seed-demo).</source>
         <translation>La base no está creada (use init o seed-demo).</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="188"/>
+        <location filename="../cli/Comandos.cpp" line="190"/>
         <source>Banco de dados: %1</source>
         <translation>Base de datos: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="189"/>
+        <location filename="../cli/Comandos.cpp" line="191"/>
+        <source>Versão do esquema: %1</source>
+        <translation>Versión del esquema: %1</translation>
+    </message>
+    <message>
+        <location filename="../cli/Comandos.cpp" line="192"/>
         <source>Empresas (%1):</source>
         <translation>Empresas (%1):</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="195"/>
+        <location filename="../cli/Comandos.cpp" line="198"/>
         <source>Fornecedores: %1</source>
         <translation>Proveedores: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="196"/>
+        <location filename="../cli/Comandos.cpp" line="199"/>
         <source>Títulos a pagar em aberto: %1 (R$ %2 em aberto hoje)</source>
         <translation>Títulos a pagar abiertos: %1 (R$ %2 abiertos hoy)</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="199"/>
+        <location filename="../cli/Comandos.cpp" line="202"/>
         <source>Títulos a pagar liquidados: %1</source>
         <translation>Títulos a pagar liquidados: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="201"/>
+        <location filename="../cli/Comandos.cpp" line="204"/>
         <source>Parâmetros DDA:</source>
         <translation>Parámetros DDA:</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="203"/>
+        <location filename="../cli/Comandos.cpp" line="206"/>
         <source>nenhum</source>
         <translation>ninguno</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="206"/>
+        <location filename="../cli/Comandos.cpp" line="209"/>
         <source>Banco: %1</source>
         <translation>Banco: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="208"/>
+        <location filename="../cli/Comandos.cpp" line="211"/>
         <source>Layout: %1</source>
         <translation>Layout: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="209"/>
+        <location filename="../cli/Comandos.cpp" line="212"/>
         <source>Similaridade: %1, margem %2 %</source>
         <translation>Similaridad: %1, margen %2 %</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="210"/>
+        <location filename="../cli/Comandos.cpp" line="213"/>
         <source>sim</source>
         <translation>sí</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="210"/>
+        <location filename="../cli/Comandos.cpp" line="213"/>
         <source>não</source>
         <translation>no</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="213"/>
+        <location filename="../cli/Comandos.cpp" line="216"/>
         <source>Ocorrências: desconto %1, acréscimo %2</source>
         <translation>Ocurrencias: descuento %1, recargo %2</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="219"/>
+        <location filename="../cli/Comandos.cpp" line="222"/>
         <source>Importações DDA: %1 arquivo(s), %2 boleto(s)</source>
         <translation>Importaciones DDA: %1 archivo(s), %2 boleto(s)</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="250"/>
+        <location filename="../cli/Comandos.cpp" line="253"/>
         <source>Importação %1: %2 boleto(s) gravado(s), %3 vinculado(s) a títulos.</source>
         <translation>Importación %1: %2 boleto(s) grabado(s), %3 vinculado(s) a títulos.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="331"/>
+        <location filename="../cli/Comandos.cpp" line="334"/>
         <source>Total (%1)</source>
         <translation>Total (%1)</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="494"/>
+        <location filename="../cli/Comandos.cpp" line="497"/>
         <source>Não vinculado: </source>
         <translation>No vinculado: </translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="503"/>
+        <location filename="../cli/Comandos.cpp" line="506"/>
         <source>%1 boleto(s) vinculado(s); %2 continuam pendentes.</source>
         <translation>%1 boleto(s) vinculado(s); %2 siguen pendientes.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="536"/>
+        <location filename="../cli/Comandos.cpp" line="539"/>
         <source>Não confirmado: </source>
         <translation>No confirmado: </translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="548"/>
+        <location filename="../cli/Comandos.cpp" line="551"/>
         <source>%1 confirmação(ões) desfeita(s)</source>
         <translation>%1 confirmación(es) deshecha(s)</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="549"/>
+        <location filename="../cli/Comandos.cpp" line="552"/>
         <source>%1 boleto(s) confirmado(s)</source>
         <translation>%1 boleto(s) confirmado(s)</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="550"/>
+        <location filename="../cli/Comandos.cpp" line="553"/>
         <source>%1; dos %2 vinculado(s), %3 confirmado(s) e %4 sem confirmação.</source>
         <translation>%1; de los %2 vinculado(s), %3 confirmado(s) y %4 sin confirmación.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="627"/>
+        <location filename="../cli/Comandos.cpp" line="630"/>
         <source>aguardando o retorno do pagamento eletrônico</source>
         <translation>esperando el retorno del pago electrónico</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="643"/>
+        <location filename="../cli/Comandos.cpp" line="646"/>
         <source>Valor Aberto</source>
         <translation>Valor Pendiente</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="644"/>
+        <location filename="../cli/Comandos.cpp" line="647"/>
         <source>Valor Atualizado</source>
         <translation>Valor Actualizado</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="649"/>
+        <location filename="../cli/Comandos.cpp" line="652"/>
         <source>Aprovação</source>
         <translation>Aprobación</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="650"/>
+        <location filename="../cli/Comandos.cpp" line="653"/>
         <source>Situação</source>
         <translation>Estado</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="670"/>
+        <location filename="../cli/Comandos.cpp" line="673"/>
         <source>Banco não cadastrado: %1</source>
         <translation>Banco no registrado: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="689"/>
+        <location filename="../cli/Comandos.cpp" line="692"/>
         <source>%1 linha(s) copiada(s) do banco %2 para o banco %3.</source>
         <translation>%1 línea(s) copiada(s) del banco %2 al banco %3.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="718"/>
+        <location filename="../cli/Comandos.cpp" line="721"/>
         <source>Banco %1 - %2</source>
         <translation>Banco %1 - %2</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="720"/>
+        <location filename="../cli/Comandos.cpp" line="723"/>
         <source>Nenhuma linha de configuração do boleto.</source>
         <translation>Ninguna línea de configuración del boleto.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="725"/>
+        <location filename="../cli/Comandos.cpp" line="728"/>
         <source>Tipo</source>
         <translation>Tipo</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="767"/>
+        <location filename="../cli/Comandos.cpp" line="770"/>
         <source>O banco já tem dados; a demonstração só é carregada num banco vazio.</source>
         <translation>La base ya tiene datos; la demostración solo se carga en una base vacía.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="772"/>
+        <location filename="../cli/Comandos.cpp" line="775"/>
         <source>ERP de demonstração carregado.</source>
         <translation>ERP de demostración cargado.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="777"/>
+        <location filename="../cli/Comandos.cpp" line="780"/>
         <source>Arquivo de retorno de exemplo (empresa 1): %1</source>
         <translation>Archivo de retorno de ejemplo (empresa 1): %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="789"/>
-        <source>O banco já está criado.</source>
-        <translation>La base ya está creada.</translation>
+        <location filename="../cli/Comandos.cpp" line="805"/>
+        <source>O banco já está criado, na versão %1 do esquema.</source>
+        <translation>La base ya está creada, en la versión %1 del esquema.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="793"/>
+        <source>O banco já está criado.</source>
+        <translation type="vanished">La base ya está creada.</translation>
+    </message>
+    <message>
+        <location filename="../cli/Comandos.cpp" line="811"/>
         <source>Banco criado.</source>
         <translation>Base creada.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="30"/>
         <source>cria os esquemas e as rotinas do servidor num banco vazio</source>
-        <translation>crea los esquemas y las rutinas del servidor en una base vacía</translation>
+        <translation type="vanished">crea los esquemas y las rutinas del servidor en una base vacía</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="32"/>
+        <location filename="../cli/main.cpp" line="36"/>
         <source>carrega o ERP de demonstração (cria o banco se preciso) e grava na pasta de dados um arquivo de retorno de exemplo</source>
         <translation>carga el ERP de demostración (crea la base si hace falta) y graba en la carpeta de datos un archivo de retorno de ejemplo</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="35"/>
+        <location filename="../cli/main.cpp" line="39"/>
         <source>mostra um resumo do banco</source>
         <translation>muestra un resumen de la base</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="36"/>
         <source>Com --json, um objeto: {&quot;banco&quot;: &quot;SQLite&quot;, &quot;empresas&quot;: [{&quot;CODIGO_EMPRESA&quot;: 1, &quot;CNPJ&quot;: &quot;...&quot;, &quot;RAZAO_SOCIAL&quot;: &quot;...&quot;}],
 &quot;fornecedores&quot;: 40, &quot;titulos_abertos&quot;: 25, &quot;valor_aberto_hoje&quot;: &quot;81234.56&quot;, &quot;titulos_liquidados&quot;: 5,
 &quot;parametros_dda&quot;: {&quot;TIPO_BANCO&quot;: &quot;BR&quot;, &quot;LAYOUT&quot;: &quot;CNAB240&quot;, &quot;UTILIZA_SIMILARIDADE&quot;: 1, &quot;MARGEM_VALOR&quot;: &quot;5&quot;, ...} (null sem parâmetros),
 &quot;importacoes&quot;: 1, &quot;boletos&quot;: 12}. Valores em texto decimal com ponto.</source>
-        <translation>Con --json, un objeto: {&quot;banco&quot;: &quot;SQLite&quot;, &quot;empresas&quot;: [{&quot;CODIGO_EMPRESA&quot;: 1, &quot;CNPJ&quot;: &quot;...&quot;, &quot;RAZAO_SOCIAL&quot;: &quot;...&quot;}],
+        <translation type="vanished">Con --json, un objeto: {&quot;banco&quot;: &quot;SQLite&quot;, &quot;empresas&quot;: [{&quot;CODIGO_EMPRESA&quot;: 1, &quot;CNPJ&quot;: &quot;...&quot;, &quot;RAZAO_SOCIAL&quot;: &quot;...&quot;}],
 &quot;fornecedores&quot;: 40, &quot;titulos_abertos&quot;: 25, &quot;valor_aberto_hoje&quot;: &quot;81234.56&quot;, &quot;titulos_liquidados&quot;: 5,
 &quot;parametros_dda&quot;: {&quot;TIPO_BANCO&quot;: &quot;BR&quot;, &quot;LAYOUT&quot;: &quot;CNAB240&quot;, &quot;UTILIZA_SIMILARIDADE&quot;: 1, &quot;MARGEM_VALOR&quot;: &quot;5&quot;, ...} (null sin parámetros),
 &quot;importacoes&quot;: 1, &quot;boletos&quot;: 12}. Valores en texto decimal con punto.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="43"/>
+        <location filename="../cli/main.cpp" line="47"/>
         <source>importa um arquivo de retorno DDA (saída 0: gravado; 1: recusado; 2: erro)</source>
         <translation>importa un archivo de retorno DDA (salida 0: grabado; 1: rechazado; 2: error)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="44"/>
+        <location filename="../cli/main.cpp" line="48"/>
         <source>Com --json, uma linha: {&quot;importacao&quot;: 7, &quot;gravados&quot;: 12, &quot;vinculados&quot;: 10}.</source>
         <translation>Con --json, una línea: {&quot;importacao&quot;: 7, &quot;gravados&quot;: 12, &quot;vinculados&quot;: 10}.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="46"/>
+        <location filename="../cli/main.cpp" line="50"/>
         <source>lista os boletos importados no período, como a janela DDA</source>
         <translation>lista los boletos importados en el período, como la ventana DDA</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="47"/>
+        <location filename="../cli/main.cpp" line="51"/>
         <source>Com --json, um objeto: {&quot;empresa&quot;: 1, &quot;de&quot;: &quot;2026-10-18&quot;, &quot;ate&quot;: &quot;2026-10-19&quot;,
 &quot;colunas&quot;: [{&quot;campo&quot;: &quot;VALOR_DOC&quot;, &quot;legenda&quot;: &quot;Valor Documento&quot;, &quot;banda&quot;: &quot;Dados DDA&quot;, &quot;tipo&quot;: &quot;valor&quot;}, ...],
 &quot;linhas&quot;: [{&quot;VALOR_DOC&quot;: &quot;3238.41&quot;, &quot;DATA_VENCIMENTO&quot;: &quot;2026-10-19&quot;, &quot;CHAVE_TIT&quot;: 812, &quot;ATUALIZADO&quot;: true, ...}, ...],
@@ -2893,22 +3005,22 @@ data: &quot;2026-10-19&quot;; datahora: &quot;2026-10-19T14:03:00&quot;; boolean
 (CNPJ, agencia, cuenta y modalidad siguen siendo texto, con los ceros a la izquierda). Celda vacía: null.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="62"/>
+        <location filename="../cli/main.cpp" line="66"/>
         <source>Com --json, uma linha: {&quot;vinculados&quot;: 3, &quot;pendentes&quot;: 2}.</source>
         <translation>Con --json, una línea: {&quot;vinculados&quot;: 3, &quot;pendentes&quot;: 2}.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="69"/>
+        <location filename="../cli/main.cpp" line="73"/>
         <source>Com --json, uma linha: {&quot;desfaz&quot;: false, &quot;alterados&quot;: 10, &quot;vinculados&quot;: 10, &quot;confirmados&quot;: 10, &quot;nao_confirmados&quot;: 0}.</source>
         <translation>Con --json, una línea: {&quot;desfaz&quot;: false, &quot;alterados&quot;: 10, &quot;vinculados&quot;: 10, &quot;confirmados&quot;: 10, &quot;nao_confirmados&quot;: 0}.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="72"/>
+        <location filename="../cli/main.cpp" line="76"/>
         <source>mostra um título a pagar como o cabeçalho da janela do título; só lê, nunca grava (saída 0: mostrado; 1: não identificado ou oculto ao usuário; 2: erro)</source>
         <translation>muestra un título a pagar como el encabezado de la ventana del título; solo lee, nunca graba (salida 0: mostrado; 1: no identificado u oculto al usuario; 2: error)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="74"/>
+        <location filename="../cli/main.cpp" line="78"/>
         <source>Com --json, um objeto com as colunas do título: {&quot;SEQUENCIAL_TITULO_PAGAR&quot;: 16, &quot;CODIGO_EMPRESA&quot;: 1, &quot;RAZAO_SOCIAL_EMPRESA&quot;: &quot;...&quot;,
 &quot;CODIGO_EMPRESA_LOCAL&quot;: 1, &quot;RAZAO_SOCIAL_LOCAL&quot;: &quot;...&quot;, &quot;CODIGO_ESPECIE&quot;: &quot;DP&quot;, &quot;DESCRICAO_ESPECIE_TITULO&quot;: &quot;...&quot;,
 &quot;CODIGO_FORNECEDOR&quot;: 116, &quot;RAZAO_SOCIAL_FORNECEDOR&quot;: &quot;...&quot;, &quot;CGC_FORNECEDOR&quot;: &quot;...&quot;, &quot;NUMERO_TITULO&quot;: &quot;20005-1/3&quot;,
@@ -2927,12 +3039,12 @@ Valores em texto decimal com ponto; datas AAAA-MM-DD.</source>
 Valores en texto decimal con punto; fechas AAAA-MM-DD.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="88"/>
+        <location filename="../cli/main.cpp" line="92"/>
         <source>lista as linhas da configuração do boleto do banco (ordem, tipo, campo, posição, tamanho, descrição); com --copiar-para, copia-as para outro banco como o diálogo de cópia, com as mesmas verificações e perguntas (saída 0: feito; 1: recusado; 2: erro)</source>
         <translation>lista las líneas de la configuración del boleto del banco (orden, tipo, campo, posición, tamaño, descripción); con --copiar-para, las copia a otro banco como el diálogo de copia, con las mismas verificaciones y preguntas (salida 0: hecho; 1: rechazado; 2: error)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="92"/>
+        <location filename="../cli/main.cpp" line="96"/>
         <source>Com --json, a lista: {&quot;banco&quot;: 237, &quot;nome&quot;: &quot;BANCO BRADESCO S.A.&quot;, &quot;linhas&quot;: [{&quot;SEQUENCIAL_CONFIG_BOLETO&quot;: 1, &quot;ORDEM&quot;: 1, &quot;TIPO&quot;: 0,
 &quot;DESCRICAO_TIPO&quot;: &quot;Código Barra&quot;, &quot;NOME_CAMPO&quot;: &quot;FATOR_VENCIMENTO&quot;, &quot;POSICAO&quot;: 6, &quot;TAMANHO&quot;: 4, &quot;DESCRICAO&quot;: &quot;...&quot;}, ...]}
 (TIPO 0: código de barras, 1: linha digitável; célula vazia: null); a cópia, uma linha: {&quot;origem&quot;: 237, &quot;destino&quot;: 1,
@@ -2943,234 +3055,250 @@ Valores en texto decimal con punto; fechas AAAA-MM-DD.</translation>
 &quot;codigo_barra&quot;: true, &quot;linha_digitavel&quot;: true, &quot;copiadas&quot;: 10}.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="99"/>
+        <location filename="../cli/main.cpp" line="103"/>
         <source>lê linhas TIPO&lt;TAB&gt;TEXTO e escreve valid ou invalid para cada uma; tipos: cpf, cnpj, boleto_barcode, boleto_line, arrecadacao_barcode, arrecadacao_line</source>
         <translation>lee líneas TIPO&lt;TAB&gt;TEXTO y escribe valid o invalid para cada una; tipos: cpf, cnpj, boleto_barcode, boleto_line, arrecadacao_barcode, arrecadacao_line</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="162"/>
+        <location filename="../cli/main.cpp" line="166"/>
         <source>Integração DDA sem janela.</source>
         <translation>Integración DDA sin ventana.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="162"/>
+        <location filename="../cli/main.cpp" line="166"/>
         <source>Comandos:</source>
         <translation>Comandos:</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="167"/>
+        <location filename="../cli/main.cpp" line="171"/>
         <source>Ajuda de um comando: kalve-dda COMANDO --help</source>
         <translation>Ayuda de un comando: kalve-dda COMANDO --help</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="190"/>
+        <location filename="../cli/main.cpp" line="194"/>
         <source>idioma das mensagens: pt (padrão), es ou en</source>
         <translation>idioma de los mensajes: pt (predeterminado), es o en</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="210"/>
+        <location filename="../cli/main.cpp" line="214"/>
         <source>sqlite:PASTA (padrão: a pasta de dados embutida, %1) ou postgres:CONNINFO</source>
         <translation>sqlite:CARPETA (predeterminado: la carpeta de datos incorporada, %1) o postgres:CONNINFO</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="211"/>
+        <location filename="../cli/main.cpp" line="215"/>
         <source>banco</source>
         <translation>base</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="59"/>
+        <location filename="../cli/main.cpp" line="63"/>
         <source>vincula aos títulos os boletos pendentes do período (&quot;Vincular Títulos&quot;); um boleto marcado antes do vínculo que pode pagar o título em duplicidade fica de fora, com o motivo, salvo com --mesmo-assim (saída 0: feito; 1: algum ficou de fora; 2: erro)</source>
         <translation>vincula a los títulos los boletos pendientes del período (&quot;Vincular Títulos&quot;); un boleto marcado antes del vínculo que puede pagar el título dos veces queda fuera, con el motivo, salvo con --mesmo-assim (salida 0: hecho; 1: alguno quedó fuera; 2: error)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="64"/>
+        <location filename="../cli/main.cpp" line="31"/>
+        <source>cria os esquemas e as rotinas do servidor num banco vazio; num banco de versão anterior, atualiza-o (saída 0: criado ou atualizado; 1: já estava na versão deste programa; 2: erro)</source>
+        <translation>crea los esquemas y las rutinas del servidor en una base vacía; en una base de una versión anterior, la actualiza (salida 0: creada o actualizada; 1: ya estaba en la versión de este programa; 2: error)</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="40"/>
+        <source>Com --json, um objeto: {&quot;banco&quot;: &quot;SQLite&quot;, &quot;versao_esquema&quot;: 8, &quot;empresas&quot;: [{&quot;CODIGO_EMPRESA&quot;: 1, &quot;CNPJ&quot;: &quot;...&quot;, &quot;RAZAO_SOCIAL&quot;: &quot;...&quot;}],
+&quot;fornecedores&quot;: 40, &quot;titulos_abertos&quot;: 25, &quot;valor_aberto_hoje&quot;: &quot;81234.56&quot;, &quot;titulos_liquidados&quot;: 5,
+&quot;parametros_dda&quot;: {&quot;TIPO_BANCO&quot;: &quot;BR&quot;, &quot;LAYOUT&quot;: &quot;CNAB240&quot;, &quot;UTILIZA_SIMILARIDADE&quot;: 1, &quot;MARGEM_VALOR&quot;: &quot;5&quot;, ...} (null sem parâmetros),
+&quot;importacoes&quot;: 1, &quot;boletos&quot;: 12}. Valores em texto decimal com ponto.</source>
+        <translation>Con --json, un objeto: {&quot;banco&quot;: &quot;SQLite&quot;, &quot;versao_esquema&quot;: 8, &quot;empresas&quot;: [{&quot;CODIGO_EMPRESA&quot;: 1, &quot;CNPJ&quot;: &quot;...&quot;, &quot;RAZAO_SOCIAL&quot;: &quot;...&quot;}],
+&quot;fornecedores&quot;: 40, &quot;titulos_abertos&quot;: 25, &quot;valor_aberto_hoje&quot;: &quot;81234.56&quot;, &quot;titulos_liquidados&quot;: 5,
+&quot;parametros_dda&quot;: {&quot;TIPO_BANCO&quot;: &quot;BR&quot;, &quot;LAYOUT&quot;: &quot;CNAB240&quot;, &quot;UTILIZA_SIMILARIDADE&quot;: 1, &quot;MARGEM_VALOR&quot;: &quot;5&quot;, ...} (null sin parámetros),
+&quot;importacoes&quot;: 1, &quot;boletos&quot;: 12}. Valores en texto decimal con punto.</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="68"/>
         <source>confirma (marca ATUALIZADO) os boletos do período vinculados a títulos, como &quot;Marcar todas&quot;; com --desfaz, desmarca. Um boleto que pode pagar o título em duplicidade (cheque já solicitado, título liquidado ou pago em parte, outro boleto já confirmado nele) fica de fora e é escrito na saída de erros com o motivo, salvo com --mesmo-assim (saída 0: feito; 1: recusado ou algum ficou de fora; 2: erro)</source>
         <translation>confirma (marca ATUALIZADO) los boletos del período vinculados a títulos, como &quot;Marcar todas&quot;; con --desfaz, desmarca. Un boleto que puede pagar el título dos veces (cheque ya solicitado, título liquidado o pagado en parte, otro boleto ya confirmado en él) queda fuera y se escribe en la salida de errores con el motivo, salvo con --mesmo-assim (salida 0: hecho; 1: rechazado o alguno quedó fuera; 2: error)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="213"/>
+        <location filename="../cli/main.cpp" line="217"/>
         <source>com o banco já carregado, só grava de novo o arquivo de exemplo</source>
         <translation>con la base ya cargada, solo graba de nuevo el archivo de ejemplo</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="215"/>
+        <location filename="../cli/main.cpp" line="219"/>
         <source>empresa escolhida (0: todas)</source>
         <translation>empresa elegida (0: todas)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="217"/>
+        <location filename="../cli/main.cpp" line="221"/>
         <source>empresa do título (padrão 0: qualquer empresa permitida)</source>
         <translation>empresa del título (predeterminado 0: cualquier empresa permitida)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="220"/>
+        <location filename="../cli/main.cpp" line="224"/>
         <source>responde Sim quando o arquivo já foi importado (padrão: Não)</source>
         <translation>responde Sí cuando el archivo ya fue importado (predeterminado: No)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="222"/>
+        <location filename="../cli/main.cpp" line="226"/>
         <source>arquivo</source>
         <translation>archivo</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="222"/>
+        <location filename="../cli/main.cpp" line="226"/>
         <source>o arquivo de retorno</source>
         <translation>el archivo de retorno</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="225"/>
+        <location filename="../cli/main.cpp" line="229"/>
         <source>chave</source>
         <translation>clave</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="225"/>
+        <location filename="../cli/main.cpp" line="229"/>
         <source>a chave do título</source>
         <translation>la clave del título</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="228"/>
+        <location filename="../cli/main.cpp" line="232"/>
         <source>banco</source>
         <comment>the bank, not the database</comment>
         <translation>banco</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="229"/>
+        <location filename="../cli/main.cpp" line="233"/>
         <source>o código do banco (a origem da cópia)</source>
         <translation>el código del banco (el origen de la copia)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="230"/>
+        <location filename="../cli/main.cpp" line="234"/>
         <source>copia as linhas para o banco N</source>
         <translation>copia las líneas al banco N</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="232"/>
+        <location filename="../cli/main.cpp" line="236"/>
         <source>tipos copiados: barra (código de barras), linha (linha digitável) ou ambos (padrão)</source>
         <translation>tipos copiados: barra (código de barras), linha (línea digitable) o ambos (predeterminado)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="233"/>
+        <location filename="../cli/main.cpp" line="237"/>
         <source>tipo</source>
         <translation>tipo</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="235"/>
+        <location filename="../cli/main.cpp" line="239"/>
         <source>responde Sim às perguntas da cópia: regrava as linhas que o destino já tem e segue sem o tipo de que a origem não tem linhas (padrão: Não, e nada muda)</source>
         <translation>responde Sí a las preguntas de la copia: regraba las líneas que el destino ya tiene y sigue sin el tipo del que el origen no tiene líneas (predeterminado: No, y nada cambia)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="240"/>
+        <location filename="../cli/main.cpp" line="244"/>
         <source>comando</source>
         <translation>comando</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="243"/>
+        <location filename="../cli/main.cpp" line="247"/>
         <source>data inicial dos arquivos (DD/MM/AAAA)</source>
         <translation>fecha inicial de los archivos (DD/MM/AAAA)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="243"/>
-        <location filename="../cli/main.cpp" line="244"/>
+        <location filename="../cli/main.cpp" line="247"/>
+        <location filename="../cli/main.cpp" line="248"/>
         <source>data</source>
         <translation>fecha</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="244"/>
+        <location filename="../cli/main.cpp" line="248"/>
         <source>data final dos arquivos (DD/MM/AAAA)</source>
         <translation>fecha final de los archivos (DD/MM/AAAA)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="247"/>
+        <location filename="../cli/main.cpp" line="251"/>
         <source>desmarca em vez de marcar</source>
         <translation>desmarca en lugar de marcar</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="250"/>
+        <location filename="../cli/main.cpp" line="254"/>
         <source>confirma também os boletos que podem pagar o título em duplicidade</source>
         <translation>confirma también los boletos que pueden pagar el título dos veces</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="252"/>
+        <location filename="../cli/main.cpp" line="256"/>
         <source>escreve as linhas em JSON</source>
         <translation>escribe las líneas en JSON</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="254"/>
+        <location filename="../cli/main.cpp" line="258"/>
         <source>escreve o resultado em JSON</source>
         <translation>escribe el resultado en JSON</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="264"/>
+        <location filename="../cli/main.cpp" line="268"/>
         <source>Comando desconhecido: %1</source>
         <translation>Comando desconocido: %1</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="270"/>
+        <location filename="../cli/main.cpp" line="274"/>
         <source>Argumento a mais: %1</source>
         <translation>Argumento de más: %1</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="278"/>
+        <location filename="../cli/main.cpp" line="282"/>
         <source>%1 linha(s) sem tipo conhecido (escritas como invalid).</source>
         <translation>%1 línea(s) sin tipo conocido (escritas como invalid).</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="294"/>
+        <location filename="../cli/main.cpp" line="298"/>
         <source>Informe o arquivo: kalve-dda import ARQUIVO --empresa N</source>
         <translation>Informe el archivo: kalve-dda import ARCHIVO --empresa N</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="301"/>
+        <location filename="../cli/main.cpp" line="305"/>
         <source>Informe a chave: kalve-dda titulo CHAVE</source>
         <translation>Informe la clave: kalve-dda titulo CLAVE</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="307"/>
+        <location filename="../cli/main.cpp" line="311"/>
         <source>Chave inválida: %1</source>
         <translation>Clave inválida: %1</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="313"/>
+        <location filename="../cli/main.cpp" line="317"/>
         <source>Informe o banco: kalve-dda config-boleto BANCO</source>
         <translation>Informe el banco: kalve-dda config-boleto BANCO</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="319"/>
+        <location filename="../cli/main.cpp" line="323"/>
         <source>Banco inválido: %1</source>
         <translation>Banco inválido: %1</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="325"/>
+        <location filename="../cli/main.cpp" line="329"/>
         <source>Banco inválido em --copiar-para: %1</source>
         <translation>Banco inválido en --copiar-para: %1</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="329"/>
+        <location filename="../cli/main.cpp" line="333"/>
         <source>--tipo e --sobrepor valem só com --copiar-para.</source>
         <translation>--tipo y --sobrepor solo valen con --copiar-para.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="339"/>
+        <location filename="../cli/main.cpp" line="343"/>
         <source>Tipo inválido em --tipo: &quot;%1&quot; (use barra, linha ou ambos).</source>
         <translation>Tipo inválido en --tipo: &quot;%1&quot; (use barra, linha o ambos).</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="348"/>
+        <location filename="../cli/main.cpp" line="352"/>
         <source>Empresa inválida: %1</source>
         <translation>Empresa inválida: %1</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="352"/>
+        <location filename="../cli/main.cpp" line="356"/>
         <source>Informe a empresa: --empresa N (0: todas).</source>
         <translation>Informe la empresa: --empresa N (0: todas).</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="361"/>
+        <location filename="../cli/main.cpp" line="365"/>
         <source>Data inválida em --%1: &quot;%2&quot; (use DD/MM/AAAA).</source>
         <translation>Fecha inválida en --%1: &quot;%2&quot; (use DD/MM/AAAA).</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="370"/>
+        <location filename="../cli/main.cpp" line="374"/>
         <source>Erro: %1</source>
         <translation>Error: %1</translation>
     </message>

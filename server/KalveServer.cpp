@@ -1,6 +1,9 @@
 #include "KalveServer.h"
 
+#include "Scripts.h"
 #include "db/Erros.h"
+#include "db/Query.h"
+#include "db/Transacao.h"
 #include "sqlite/RotinasSQLite.h"
 
 #include <QCoreApplication>
@@ -34,55 +37,6 @@ namespace {
 const char *const kEsquemas[] = {"KALVE",     "KALVE_FIN", "KALVE_MAT", "KALVE_FIS",
                                  "KALVE_GER", "KALVE_RH",  "KALVE_VEN", "KALVE_ACAD"};
 
-QString script(const QString &nome)
-{
-    static const bool iniciado = (iniciaRecursos(), true);
-    Q_UNUSED(iniciado);
-    QFile f(QStringLiteral(":/kalve/server/") + nome);
-    if (!f.open(QIODevice::ReadOnly))
-        throw Exception(QStringLiteral("Script do servidor não encontrado: ") + nome);
-    return QString::fromUtf8(f.readAll());
-}
-
-// The shared schema text is written for PostgreSQL; SQLite keeps the declared types (the data
-// layer reads amounts, dates and date-times by them; NUMERIC affinity stores amounts as REAL and
-// leaves 'YYYY-MM-DD' texts alone), and gets a row of KALVE.SEQUENCIA per sequence and the schema
-// name on the index instead of on the table.
-QString paraSQLite(QString sql)
-{
-    struct Troca {
-        QRegularExpression de;
-        QString para;
-    };
-    static const Troca trocas[] = {
-        {QRegularExpression(QStringLiteral("CREATE SEQUENCE\\s+(\\w+\\.\\w+)\\s*;")),
-         QStringLiteral("INSERT INTO KALVE.SEQUENCIA (NOME, VALOR) VALUES ('\\1', 0);")},
-        {QRegularExpression(QStringLiteral("CREATE INDEX\\s+(\\w+)\\s+ON\\s+(\\w+)\\.(\\w+)")),
-         QStringLiteral("CREATE INDEX \\2.\\1 ON \\3")},
-        {QRegularExpression(QStringLiteral("REFERENCES\\s+\\w+\\.(\\w+)")), QStringLiteral("REFERENCES \\1")},
-        {QRegularExpression(QStringLiteral("\\bBYTEA\\b")), QStringLiteral("BLOB")},
-        // The key becomes the row's own key (SQLite's INTEGER PRIMARY KEY): a row is found in one
-        // B-tree instead of an index and then the table, which a list of thousands of titles
-        // pays twice per row. A key with a default stays as it is, since SQLite would ignore it.
-        {QRegularExpression(QStringLiteral("\\bBIGINT NOT NULL PRIMARY KEY\\b")), QStringLiteral("INTEGER NOT NULL PRIMARY KEY")},
-    };
-    for (const Troca &t : trocas)
-        sql.replace(t.de, t.para);
-    return sql;
-}
-
-void executaSQLite(db::Connection &conn, const QString &sql)
-{
-    char *msg = nullptr;
-    const QByteArray texto = sql.toUtf8();
-    const int rc = sqlite3_exec(conn.sqliteHandle(), texto.constData(), nullptr, nullptr, &msg);
-    if (rc != SQLITE_OK) {
-        const QString erro = QString::fromUtf8(msg ? msg : "erro desconhecido");
-        sqlite3_free(msg);
-        db::lancaErroSQLite(rc, erro);
-    }
-}
-
 QString literalSQL(const QString &s)
 {
     return QLatin1Char('\'') + QString(s).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
@@ -115,7 +69,7 @@ std::unique_ptr<db::Connection> abreSQLite(const QString &dir, const QString &no
         // below fails must be its last holder, or Qt reports the connection as still in use.
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nomeConexao);
         db.setDatabaseName(QDir(dir).filePath(QStringLiteral("kalve.db")));
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=30000"));
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(opcoes.esperaMs));
         conn = conectado(db, nomeConexao, db::Backend::SQLite);
     }
     if (!conn->sqliteHandle())
@@ -129,8 +83,9 @@ std::unique_ptr<db::Connection> abreSQLite(const QString &dir, const QString &no
                                  .arg(limite)
                                  .arg(std::size(kEsquemas)));
     // journal_mode=DELETE on every file: a commit over several attached files is atomic only so.
-    QString pragmas = QStringLiteral("PRAGMA busy_timeout = 30000; PRAGMA trusted_schema = ON; "
-                                     "PRAGMA journal_mode = DELETE; ");
+    QString pragmas = QStringLiteral("PRAGMA busy_timeout = %1; PRAGMA trusted_schema = ON; "
+                                     "PRAGMA journal_mode = DELETE; ")
+                          .arg(opcoes.esperaMs);
     for (const char *e : kEsquemas) {
         const QString nome = QString::fromLatin1(e);
         executaSQLite(*conn, QStringLiteral("ATTACH DATABASE %1 AS %2")
@@ -292,7 +247,81 @@ void limpaListasDaSessao(db::Connection &conn)
     conn.executa(QStringLiteral("DELETE FROM KALVE.KALVE_SESSION"));
 }
 
+// PostgreSQL creates a schema only for a role with the CREATE privilege on the database (its owner
+// and superusers have it); without it the first statement fails as "permission denied for
+// database", which tells the user neither what is missing nor who can give it.
+QString semPermissaoParaCriar(db::Connection &conn)
+{
+    db::Query q(conn);
+    q.setText(QStringLiteral("SELECT CURRENT_USER PAPEL, CURRENT_DATABASE() BANCO, "
+                             "CASE WHEN HAS_DATABASE_PRIVILEGE(CURRENT_DATABASE(), 'CREATE') THEN 1 ELSE 0 END PODE_CRIAR"));
+    q.Open();
+    const QString papel = q.FieldByName(QStringLiteral("PAPEL")).AsString();
+    const QString banco = q.FieldByName(QStringLiteral("BANCO")).AsString();
+    if (q.FieldByName(QStringLiteral("PODE_CRIAR")).AsInteger() == 0)
+        return QCoreApplication::translate(
+                   "KalveServer",
+                   "O usuário %1 não pode criar os esquemas do sistema no banco de dados %2: falta-lhe o privilégio "
+                   "CREATE nesse banco. Peça a quem administra o PostgreSQL que o conceda (GRANT CREATE ON DATABASE %2 "
+                   "TO %1) ou que crie os esquemas com um superusuário ou com o dono do banco. Nada foi criado.")
+            .arg(papel, banco);
+    return QCoreApplication::translate(
+               "KalveServer",
+               "O usuário %1 não tem permissão para criar os objetos do sistema no banco de dados %2. Crie-os com um "
+               "superusuário ou com o dono do banco. Nada foi criado.")
+        .arg(papel, banco);
+}
+
 } // namespace
+
+QString script(const QString &nome)
+{
+    static const bool iniciado = (iniciaRecursos(), true);
+    Q_UNUSED(iniciado);
+    QFile f(QStringLiteral(":/kalve/server/") + nome);
+    if (!f.open(QIODevice::ReadOnly))
+        throw Exception(QStringLiteral("Script do servidor não encontrado: ") + nome);
+    return QString::fromUtf8(f.readAll());
+}
+
+// The shared schema text is written for PostgreSQL; SQLite keeps the declared types (the data
+// layer reads amounts, dates and date-times by them; NUMERIC affinity stores amounts as REAL and
+// leaves 'YYYY-MM-DD' texts alone), and gets a row of KALVE.SEQUENCIA per sequence and the schema
+// name on the index instead of on the table.
+QString paraSQLite(QString sql)
+{
+    struct Troca {
+        QRegularExpression de;
+        QString para;
+    };
+    static const Troca trocas[] = {
+        {QRegularExpression(QStringLiteral("CREATE SEQUENCE\\s+(\\w+\\.\\w+)\\s*;")),
+         QStringLiteral("INSERT INTO KALVE.SEQUENCIA (NOME, VALOR) VALUES ('\\1', 0);")},
+        {QRegularExpression(QStringLiteral("CREATE (UNIQUE )?INDEX\\s+(IF NOT EXISTS\\s+)?(\\w+)\\s+ON\\s+(\\w+)\\.(\\w+)")),
+         QStringLiteral("CREATE \\1INDEX \\2\\4.\\3 ON \\5")},
+        {QRegularExpression(QStringLiteral("REFERENCES\\s+\\w+\\.(\\w+)")), QStringLiteral("REFERENCES \\1")},
+        {QRegularExpression(QStringLiteral("\\bBYTEA\\b")), QStringLiteral("BLOB")},
+        // The key becomes the row's own key (SQLite's INTEGER PRIMARY KEY): a row is found in one
+        // B-tree instead of an index and then the table, which a list of thousands of titles
+        // pays twice per row. A key with a default stays as it is, since SQLite would ignore it.
+        {QRegularExpression(QStringLiteral("\\bBIGINT NOT NULL PRIMARY KEY\\b")), QStringLiteral("INTEGER NOT NULL PRIMARY KEY")},
+    };
+    for (const Troca &t : trocas)
+        sql.replace(t.de, t.para);
+    return sql;
+}
+
+void executaSQLite(db::Connection &conn, const QString &sql)
+{
+    char *msg = nullptr;
+    const QByteArray texto = sql.toUtf8();
+    const int rc = sqlite3_exec(conn.sqliteHandle(), texto.constData(), nullptr, nullptr, &msg);
+    if (rc != SQLITE_OK) {
+        const QString erro = QString::fromUtf8(msg ? msg : "erro desconhecido");
+        sqlite3_free(msg);
+        db::lancaErroSQLite(rc, erro);
+    }
+}
 
 std::unique_ptr<db::Connection> abreBanco(const QString &endereco, const QString &nomeConexao, const OpcoesSessao &opcoes)
 {
@@ -304,6 +333,7 @@ std::unique_ptr<db::Connection> abreBanco(const QString &endereco, const QString
     else
         throw Exception(QStringLiteral("Banco de dados desconhecido: use sqlite:PASTA ou postgres:CONNINFO."));
 
+    atualizaEsquema(*conn, opcoes);
     if (bancoCriado(*conn))
         limpaListasDaSessao(*conn);
     lembraSessao(*conn);
@@ -367,29 +397,31 @@ void criaBanco(db::Connection &conn)
 {
     if (bancoCriado(conn))
         throw Exception(QStringLiteral("O banco de dados já foi criado."));
-    if (conn.isPostgreSQL()) {
-        QString sql = script(QStringLiteral("postgres/esquemas.sql"));
-        sql += script(QStringLiteral("comum/tabelas.sql"));
-        sql += script(QStringLiteral("postgres/rotinas.sql"));
-        sql += script(QStringLiteral("postgres/dda.sql"));
-        sql += script(QStringLiteral("comum/dados.sql"));
-        // One simple-protocol batch: PostgreSQL runs it as a single transaction.
-        conn.executa(sql);
-        conn.executa(QStringLiteral("SET search_path = kalve, public"));
-        return;
-    }
-    QString sql = QStringLiteral("BEGIN;\n");
-    sql += script(QStringLiteral("sqlite/base.sql"));
-    sql += paraSQLite(script(QStringLiteral("comum/tabelas.sql")));
-    sql += script(QStringLiteral("sqlite/gatilhos.sql"));
-    sql += paraSQLite(script(QStringLiteral("comum/dados.sql")));
-    sql += QStringLiteral("\nCOMMIT;");
     try {
-        executaSQLite(conn, sql);
-    } catch (...) {
-        sqlite3_exec(conn.sqliteHandle(), "ROLLBACK", nullptr, nullptr, nullptr);
+        db::Transacao transacao(conn);
+        if (conn.isPostgreSQL()) {
+            QString sql = script(QStringLiteral("postgres/esquemas.sql"));
+            sql += script(QStringLiteral("comum/tabelas.sql"));
+            sql += script(QStringLiteral("postgres/rotinas.sql"));
+            sql += script(QStringLiteral("postgres/dda.sql"));
+            sql += script(QStringLiteral("comum/dados.sql"));
+            conn.executa(sql);
+        } else {
+            QString sql = script(QStringLiteral("sqlite/base.sql"));
+            sql += paraSQLite(script(QStringLiteral("comum/tabelas.sql")));
+            sql += script(QStringLiteral("sqlite/gatilhos.sql"));
+            sql += paraSQLite(script(QStringLiteral("comum/dados.sql")));
+            executaSQLite(conn, sql);
+        }
+        registraVersao(conn, versaoEsquemaAtual());
+        transacao.confirma();
+    } catch (const EDatabaseError &e) {
+        if (conn.isPostgreSQL() && e.codigo() == QLatin1String(kSemPermissao))
+            throw Exception(semPermissaoParaCriar(conn));
         throw;
     }
+    if (conn.isPostgreSQL())
+        conn.executa(QStringLiteral("SET search_path = kalve, public"));
 }
 
 } // namespace kalve::server

@@ -7,6 +7,14 @@ CREATE TABLE KALVE.DUAL (
     DUMMY VARCHAR(1)
 );
 
+-- The schema versions the database went through: a row for the version it was created with and one
+-- for each upgrade since; the highest is its version. The first release recorded none (version 1).
+CREATE TABLE KALVE.VERSAO_ESQUEMA (
+    VERSAO INTEGER NOT NULL PRIMARY KEY,
+    DATA_HORA TIMESTAMP NOT NULL,
+    USUARIO VARCHAR(63)
+);
+
 -- Rows of each server session live here; the session sees them only through the view.
 CREATE TABLE KALVE.KALVE_SESSION_DADOS (
     SESSAO BIGINT NOT NULL DEFAULT (SESSAO_ID()),

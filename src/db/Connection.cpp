@@ -93,14 +93,14 @@ void lancaErro(const QSqlError &e, Backend backend)
         throw EBancoOcupado();
     if (conexaoPerdida(e, backend))
         throw ESemConexao::perdida(textoErro(e));
-    throw EDatabaseError(textoErro(e));
+    throw EDatabaseError(textoErro(e), {}, e.nativeErrorCode());
 }
 
 void lancaErroSQLite(int codigo, const QString &texto)
 {
     if (sqliteOcupado(codigo, texto))
         throw EBancoOcupado();
-    throw EDatabaseError(texto);
+    throw EDatabaseError(texto, {}, QString::number(codigo));
 }
 
 Connection::Connection(QSqlDatabase db, Backend backend, bool proprietaria)

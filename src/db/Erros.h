@@ -26,10 +26,18 @@ public:
     EAbort() : Exception(QStringLiteral("Operation aborted")) {}
 };
 
-// A statement the server refused; the text is the server's own.
+// A statement the server refused; the text is the server's own, and the code its error code when it
+// gave one (PostgreSQL's SQLSTATE, SQLite's result code), for a caller that words one case itself.
 class EDatabaseError : public Exception {
 public:
-    explicit EDatabaseError(const QString &mensagem, const QString &detalhes = {}) : Exception(mensagem, detalhes) {}
+    explicit EDatabaseError(const QString &mensagem, const QString &detalhes = {}, const QString &codigo = {})
+        : Exception(mensagem, detalhes), m_codigo(codigo)
+    {
+    }
+    const QString &codigo() const { return m_codigo; }
+
+private:
+    QString m_codigo;
 };
 
 // The database stayed locked by another session (another station, an import) past the wait for

@@ -4,11 +4,15 @@
 #include "dda/gerador/GeradorRetorno.h"
 #include "dda/nucleo/ImportacaoDDA.h"
 #include "dda/nucleo/RetornoDemo.h"
+#include "db/Erros.h"
 #include "db/Query.h"
+#include "server/KalveServer.h"
 #include "shared/Documentos.h"
 #include "shared/Mensagens.h"
 #include "shared/RotinasServidor.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <algorithm>
 #include <QJsonArray>
@@ -16,9 +20,14 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 using namespace kalve;
+
+// Readable texts in failure messages.
+[[maybe_unused]] static void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 
@@ -27,10 +36,10 @@ struct Execucao {
     QString out, err;
 };
 
-Execucao roda(const QStringList &args, const QByteArray &entrada = {})
+Execucao rodaPrograma(const QString &programa, const QStringList &args, const QByteArray &entrada = {})
 {
     QProcess p;
-    p.setProgram(QStringLiteral(KALVE_CLI));
+    p.setProgram(programa);
     p.setArguments(args);
     p.start();
     if (!entrada.isEmpty())
@@ -40,6 +49,11 @@ Execucao roda(const QStringList &args, const QByteArray &entrada = {})
         p.kill();
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
             QString::fromUtf8(p.readAllStandardError())};
+}
+
+Execucao roda(const QStringList &args, const QByteArray &entrada = {})
+{
+    return rodaPrograma(QStringLiteral(KALVE_CLI), args, entrada);
 }
 
 // Texts meant for developers, which nothing shown to the user carries: C++ and Qt names, SQL,
@@ -116,8 +130,26 @@ protected:
         ASSERT_EQ(e.saida, 0) << e.err.toStdString();
     }
 
+    // The test's database as a newer program would leave it.
+    void marcaVersaoMaisNova()
+    {
+        db::Query q(conn());
+        q.setText(QStringLiteral("INSERT INTO KALVE.VERSAO_ESQUEMA (VERSAO, DATA_HORA) VALUES (:versao, DATA_HORA_SERVIDOR())"));
+        q.ParamByName(QStringLiteral("versao")).setAsInteger(server::versaoEsquemaAtual() + 1);
+        q.ExecSQL();
+    }
+
     QTemporaryDir m_dir;
 };
+
+// The refusal of a database of a newer version, as kalve-dda and kalve-host say it.
+QString recusaMaisNovo()
+{
+    return QStringLiteral("Erro: O banco de dados está na versão %1 do esquema, mais nova que a versão %2 deste programa, que "
+                          "por isso não o abre. Use um programa atualizado.")
+        .arg(server::versaoEsquemaAtual() + 1)
+        .arg(server::versaoEsquemaAtual());
+}
 
 // The tool stores what the window's importer stores: the same file into two fresh demo databases,
 // one through kalve-dda, one through the importer in-process.
@@ -612,7 +644,200 @@ TEST_P(Cli, mesmoArquivoImportadoDuasVezesAoMesmoTempoFicaUmaVez)
     EXPECT_EQ(conta(conn(), QStringLiteral("KALVE_FIN.IMPORTACAO_DDA_ITEM")), boletos);
 }
 
+// A database of the first release in the tool's hands: the first command upgrades it and says so
+// on standard error (its own output stays the command's), a file then imports, and the same file is
+// refused again, by the question and by the key the upgrade added.
+TEST_P(Cli, bancoDaPrimeiraVersaoAtualizadoPeloPrimeiroComandoImporta)
+{
+    const QString endereco = test::novoBancoVersao1(GetParam());
+    const QStringList antigo{QStringLiteral("--database"), endereco};
+    Execucao e = roda(QStringList(antigo) << QStringLiteral("resumo") << QStringLiteral("--json"));
+    ASSERT_EQ(e.saida, 0) << e.err.toStdString();
+    EXPECT_EQ(json(e).value(QStringLiteral("versao_esquema")), QJsonValue(server::versaoEsquemaAtual())) << e.out.toStdString();
+    const QString aviso = QStringLiteral("Banco de dados atualizado da versão 1 para a versão %1 do esquema")
+                              .arg(server::versaoEsquemaAtual());
+    EXPECT_TRUE(e.err.startsWith(aviso)) << e.err.toStdString();
+    if (conn().isSQLite()) {
+        EXPECT_TRUE(e.err.contains(QStringLiteral("; os arquivos anteriores estão copiados em %1/copia-")
+                                       .arg(QDir::toNativeSeparators(endereco.mid(7)))))
+            << e.err.toStdString();
+    }
+    semTextoInterno(e, {QStringLiteral("NOTICE")});
+
+    const QString arquivo = m_dir.filePath(QString::fromLatin1(dda::NomeRetornoDemo));
+    {
+        auto c = server::abreBanco(endereco, QStringLiteral("kalve_antigo"));
+        server::carregaDemo(*c);
+        dda::gravaRetornoDemo(*c, arquivo);
+    }
+    const QStringList importa = QStringList(antigo) << QStringLiteral("import") << arquivo << QStringLiteral("--empresa")
+                                                    << QStringLiteral("1");
+    e = roda(importa);
+    ASSERT_EQ(e.saida, 0) << e.err.toStdString();
+    EXPECT_TRUE(e.out.contains(QStringLiteral("12 boleto(s) gravado(s), 10 vinculado(s)"))) << e.out.toStdString();
+    EXPECT_FALSE(e.err.contains(aviso)) << e.err.toStdString();
+    EXPECT_EQ(roda(importa).saida, 1);
+
+    auto c = server::abreBanco(endereco, QStringLiteral("kalve_antigo"));
+    db::Query copia(*c);
+    copia.setText(QStringLiteral(
+        "INSERT INTO KALVE_FIN.IMPORTACAO_DDA (ID_IMPORTACAO_DDA, CODIGO_EMPRESA, CODIGO_BANCO, CODIGO_CONVENIO_BANCO, "
+        "CODIGO_COMUNICACAO, NUMERO_RETORNO_BANCO, DATA_ARQUIVO, DATA_IMPORTACAO) "
+        "SELECT ID_IMPORTACAO_DDA + 1000, CODIGO_EMPRESA, CODIGO_BANCO, CODIGO_CONVENIO_BANCO, CODIGO_COMUNICACAO, "
+        "NUMERO_RETORNO_BANCO, DATA_ARQUIVO, DATA_IMPORTACAO FROM KALVE_FIN.IMPORTACAO_DDA"));
+    EXPECT_THROW(copia.ExecSQL(), EDatabaseError);
+    EXPECT_EQ(conta(*c, QStringLiteral("KALVE_FIN.IMPORTACAO_DDA")), 1);
+}
+
+// init on a database that exists: an older one is upgraded (that is its result), a current one is
+// there already; a newer one is refused by init as by every command. resumo shows the version.
+TEST_P(Cli, initAtualizaOBancoAntigoEOMaisNovoERecusado)
+{
+    const int atual = server::versaoEsquemaAtual();
+    const QStringList antigo{QStringLiteral("--database"), test::novoBancoVersao1(GetParam())};
+    Execucao e = roda(QStringList(antigo) << QStringLiteral("init"));
+    EXPECT_EQ(e.saida, 0) << e.err.toStdString();
+    EXPECT_TRUE(e.out.startsWith(QStringLiteral("Banco de dados atualizado da versão 1 para a versão %1 do esquema").arg(atual)))
+        << e.out.toStdString();
+    EXPECT_EQ(e.err.toStdString(), "");
+    e = roda(QStringList(antigo) << QStringLiteral("init"));
+    EXPECT_EQ(e.saida, 1);
+    EXPECT_EQ(e.err.trimmed(), QStringLiteral("O banco já está criado, na versão %1 do esquema.").arg(atual));
+    e = roda(QStringList(antigo) << QStringLiteral("resumo"));
+    EXPECT_TRUE(e.out.contains(QStringLiteral("\nVersão do esquema: %1\n").arg(atual))) << e.out.toStdString();
+
+    marcaVersaoMaisNova();
+    // the refusal comes from the server module, in the language the tool was asked for
+    const struct {
+        const char *argumentos;
+        const char *esperado;
+    } casos[] = {
+        {"init", nullptr},
+        {"resumo", nullptr},
+        {"--language es resumo", "Error: La base de datos está en la versión %1 del esquema, más nueva que la versión %2 de "
+                                 "este programa, que por eso no la abre. Use un programa actualizado."},
+        {"--language en import x.ret --empresa 1", "Error: The database is at schema version %1, newer than this program's "
+                                                   "version %2, which therefore does not open it. Use an updated program."},
+    };
+    for (const auto &caso : casos) {
+        e = roda(banco() << QString::fromLatin1(caso.argumentos).split(QLatin1Char(' ')));
+        EXPECT_EQ(e.saida, 2) << caso.argumentos;
+        EXPECT_EQ(e.err.trimmed(), caso.esperado ? QString::fromUtf8(caso.esperado).arg(atual + 1).arg(atual) : recusaMaisNovo())
+            << caso.argumentos;
+        EXPECT_TRUE(e.out.isEmpty()) << caso.argumentos;
+    }
+}
+
+// The host opens its session before it loads the library: an older database is upgraded there and
+// the upgrade said on standard error; a newer one is refused and nothing goes further. A copy of
+// the host beside a library that cannot load ends just after the opening, without a window.
+TEST_P(Cli, hospedeiroAtualizaAoAbrirERecusaOMaisNovo)
+{
+    const int atual = server::versaoEsquemaAtual();
+    const QString endereco = test::novoBancoVersao1(GetParam());
+    const QString programa = m_dir.filePath(QStringLiteral("kalve-host"));
+    const QString semBiblioteca = m_dir.filePath(QStringLiteral("libkalve_dda.so"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KALVE_HOST), programa));
+    {
+        QFile vazia(semBiblioteca);
+        ASSERT_TRUE(vazia.open(QIODevice::WriteOnly));
+    }
+    const auto host = [&](const QString &banco) { return rodaPrograma(programa, {QStringLiteral("--database"), banco}); };
+    Execucao e = host(endereco);
+    EXPECT_EQ(e.saida, 2) << e.err.toStdString();
+    // (Qt may add a line of its own about the runtime folder)
+    const qsizetype aviso = e.err.indexOf(QStringLiteral("Banco de dados atualizado da versão 1 para a versão %1 do esquema").arg(atual));
+    const qsizetype carga = e.err.indexOf(QStringLiteral("Não foi possível carregar ") + semBiblioteca);
+    EXPECT_GE(aviso, 0) << e.err.toStdString();
+    EXPECT_GT(carga, aviso) << e.err.toStdString();
+    {
+        bool atualizou = false;
+        server::OpcoesSessao opcoes;
+        opcoes.aoAtualizar = [&atualizou](const server::AtualizacaoEsquema &) { atualizou = true; };
+        auto c = server::abreBanco(endereco, QStringLiteral("kalve_depois_do_host"), opcoes);
+        EXPECT_FALSE(atualizou);
+        EXPECT_EQ(server::versaoEsquema(*c), atual);
+    }
+
+    marcaVersaoMaisNova();
+    e = host(test::enderecoDoBanco(conn()));
+    EXPECT_EQ(e.saida, 2);
+    EXPECT_EQ(e.err.trimmed().section(QLatin1Char('\n'), -1), recusaMaisNovo()) << e.err.toStdString();
+    EXPECT_FALSE(e.err.contains(QStringLiteral("Não foi possível carregar"))) << e.err.toStdString();
+}
+
 KALVE_NOS_DOIS_BANCOS(Cli);
+
+// PostgreSQL lets a role create schemas only with the CREATE privilege on the database, and change
+// the system's objects only as their owner; SQLite has no roles. init run by a role without the
+// privilege says so, naming the role, the database and what it needs, and creates nothing; the same
+// role opening an older database another role created is told who can upgrade it.
+class CliPermissao : public test::BancoTeste {};
+
+TEST_P(CliPermissao, papelSemPrivilegioDeCriarEsquemasOuvePortuguesComOQueFalta)
+{
+    const QString sufixo = QString::number(QCoreApplication::applicationPid());
+    const QString papel = QStringLiteral("kalve_sem_criar_") + sufixo, vazio = QStringLiteral("kalve_vazio_") + sufixo;
+    const QString antigo = test::novoBancoVersao1(GetParam());
+    const QString bancoAntigo = antigo.section(QStringLiteral("dbname="), 1).section(QLatin1Char(' '), 0, 0);
+    auto adm = server::abreBanco(test::enderecoPostgres(QStringLiteral("postgres"), QStringLiteral("postgres")),
+                                 QStringLiteral("kalve_superusuario"));
+    // the role goes last, with the databases that grant it something
+    const auto limpa = [&](const QStringList &bancos) {
+        for (const QString &b : bancos)
+            adm->executa(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(b));
+        adm->executa(QStringLiteral("DROP ROLE IF EXISTS %1").arg(papel));
+    };
+    limpa({vazio});
+    adm->executa(QStringLiteral("CREATE ROLE %1 LOGIN").arg(papel));
+    adm->executa(QStringLiteral("CREATE DATABASE %1 OWNER kalve").arg(vazio));
+    {
+        // a user of the system, as the ERP grants its rights: the schemas and their tables (granted
+        // as the old program left them; opening the database here would upgrade it)
+        QSqlDatabase dono = test::sessaoCrua(antigo, QStringLiteral("kalve_dono"));
+        for (const char *esquema : {"KALVE", "KALVE_FIN", "KALVE_MAT", "KALVE_FIS", "KALVE_GER", "KALVE_RH", "KALVE_VEN"}) {
+            QSqlQuery q(dono);
+            EXPECT_TRUE(q.exec(QStringLiteral("GRANT USAGE ON SCHEMA %1 TO %2; GRANT ALL ON ALL TABLES IN SCHEMA %1 TO %2")
+                                   .arg(QLatin1String(esquema), papel)))
+                << q.lastError().text().toStdString();
+        }
+        dono.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("kalve_dono"));
+
+    // refused in the user's words, none of the server's
+    const auto recusado = [&](const QString &banco, const char *comando, const QString &esperado) {
+        const Execucao e = roda({QStringLiteral("--database"), test::enderecoPostgres(banco, papel), QString::fromLatin1(comando)});
+        EXPECT_EQ(e.saida, 2) << comando << ": " << e.err.toStdString();
+        EXPECT_EQ(e.err.trimmed(), esperado) << comando;
+        semTextoInterno(e, {QStringLiteral("permission denied"), QStringLiteral("42501")});
+    };
+    recusado(vazio, "init",
+             QStringLiteral("Erro: O usuário %1 não pode criar os esquemas do sistema no banco de dados %2: falta-lhe o "
+                            "privilégio CREATE nesse banco. Peça a quem administra o PostgreSQL que o conceda (GRANT CREATE "
+                            "ON DATABASE %2 TO %1) ou que crie os esquemas com um superusuário ou com o dono do banco. Nada "
+                            "foi criado.")
+                 .arg(papel, vazio));
+    {
+        auto c = server::abreBanco(test::enderecoPostgres(vazio, QStringLiteral("kalve")), QStringLiteral("kalve_vazio"));
+        EXPECT_FALSE(server::bancoCriado(*c));
+    }
+    recusado(bancoAntigo, "resumo",
+             QStringLiteral("Erro: Não foi possível atualizar o banco de dados da versão 1 para a versão %1 do esquema; nada "
+                            "foi alterado. O usuário %2 não tem permissão para alterar o esquema do banco de dados %3. "
+                            "Abra-o uma vez com o dono dos esquemas do sistema (quem o criou, com o privilégio CREATE nesse "
+                            "banco) ou com um superusuário.")
+                 .arg(server::versaoEsquemaAtual())
+                 .arg(papel, bancoAntigo));
+
+    // what the message asks for is what it takes
+    adm->executa(QStringLiteral("GRANT CREATE ON DATABASE %1 TO %2").arg(vazio, papel));
+    const Execucao e = roda({QStringLiteral("--database"), test::enderecoPostgres(vazio, papel), QStringLiteral("init")});
+    EXPECT_EQ(e.saida, 0) << e.err.toStdString();
+    limpa({vazio, bancoAntigo});
+}
+
+INSTANTIATE_TEST_SUITE_P(Bancos, CliPermissao, ::testing::Values(db::Backend::PostgreSQL), test::nomeParametro);
 
 // An address the user got wrong is refused in the user's words, with no part of it repeated.
 TEST(CliEndereco, enderecoRuimRecusadoSemTextoInterno)

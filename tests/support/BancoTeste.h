@@ -4,6 +4,7 @@
 #include "db/Connection.h"
 
 #include <gtest/gtest.h>
+#include <QSqlDatabase>
 #include <QTemporaryDir>
 #include <QVariant>
 #include <memory>
@@ -20,6 +21,20 @@ QString enderecoDoBanco(db::Connection &conn);
 
 // Opens a second session on the database of an open test connection (same data, own session).
 std::unique_ptr<db::Connection> outraSessao(db::Connection &conn, const QString &nomeConexao);
+
+// A database as the program's first release created it (tests/fixtures/versao1), which opening
+// through the server module upgrades: its address, not a session. `depois` runs on it as the old
+// program left it (rows it could store), in the same transaction. Dropped with the test.
+QString novoBancoVersao1(db::Backend backend, const QString &depois = {});
+
+// A plain QtSql session on a database, without anything the server module does when it opens one
+// (no upgrade, no routines): to look at a database as it is. On SQLite every schema file in the
+// folder is attached.
+QSqlDatabase sessaoCrua(const QString &endereco, const QString &nomeConexao);
+
+// The address of a database of the private PostgreSQL server under another role (the server trusts
+// every local role; "postgres" is its superuser).
+QString enderecoPostgres(const QString &banco, const QString &usuario);
 
 class BancoTeste : public ::testing::TestWithParam<db::Backend> {
 protected:
