@@ -4,6 +4,7 @@
 #include "dda/gerador/GeradorRetorno.h"
 #include "dda/nucleo/ImportacaoDDA.h"
 #include "dda/nucleo/RetornoDemo.h"
+#include "host/Hospedeiro.h"
 #include "db/Erros.h"
 #include "db/Query.h"
 #include "server/KalveServer.h"
@@ -759,11 +760,17 @@ TEST_P(Cli, hospedeiroAtualizaAoAbrirERecusaOMaisNovo)
         EXPECT_EQ(server::versaoEsquema(*c), atual);
     }
 
+    // the refusal is shown in a window too (nobody reads the terminal of a host started from a
+    // menu): run in this process, where the window is scripted
     marcaVersaoMaisNova();
-    e = host(test::enderecoDoBanco(conn()));
-    EXPECT_EQ(e.saida, 2);
-    EXPECT_EQ(e.err.trimmed().section(QLatin1Char('\n'), -1), recusaMaisNovo()) << e.err.toStdString();
-    EXPECT_FALSE(e.err.contains(QStringLiteral("Não foi possível carregar"))) << e.err.toStdString();
+    MensagensRoteirizadas mensagens;
+    MensagensInstaladas instaladas(&mensagens);
+    EXPECT_EQ(executaHospedeiro({QStringLiteral("kalve-host"), QStringLiteral("--database"), test::enderecoDoBanco(conn()),
+                                 QStringLiteral("--plugin"), semBiblioteca}),
+              2);
+    ASSERT_EQ(mensagens.mostradas.size(), 1u);
+    EXPECT_EQ(mensagens.mostradas[0].tipo, TipoMensagem::Erro);
+    EXPECT_EQ(QStringLiteral("Erro: ") + mensagens.mostradas[0].texto, recusaMaisNovo());
 }
 
 KALVE_NOS_DOIS_BANCOS(Cli);
