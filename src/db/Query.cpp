@@ -9,9 +9,11 @@
 #include <QSqlField>
 #include <QSqlRecord>
 #include <QSqlResult>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <libpq-fe.h>
+#include <limits>
 #include <sqlite3.h>
 #include <sys/mman.h>
 #include <new>
@@ -1372,6 +1374,32 @@ void Query::RefreshRecord(Query &fonte)
     l.valores = novos;
     l.originais = std::move(novos);
     avisa(&Query::dadosMudaram);
+}
+
+void Query::OrdenaPorInteiros(const QStringList &campos)
+{
+    exigeAtivo();
+    CheckBrowseMode();
+    std::vector<int> indices;
+    for (const QString &c : campos)
+        indices.push_back(FieldByName(c).Index());
+    const auto chave = [](const QVariant &v) {
+        return v.isNull() ? std::numeric_limits<qint64>::min() : v.toLongLong();
+    };
+    std::stable_sort(m_linhas.begin(), m_linhas.end(), [&](const Linha &a, const Linha &b) {
+        for (int i : indices) {
+            const qint64 x = chave(a.valores.value(i)), y = chave(b.valores.value(i));
+            if (x != y)
+                return x < y;
+        }
+        return false;
+    });
+    m_ordemVisivel = visiveis();
+    m_atual = m_ordemVisivel.empty() ? -1 : 0;
+    m_bof = true;
+    m_eof = m_ordemVisivel.empty();
+    avisa(&Query::dadosMudaram);
+    avisa(&Query::registroMudou);
 }
 
 void Query::CancelUpdates()

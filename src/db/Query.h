@@ -146,6 +146,9 @@ public:
     // The current row becomes the current row of `fonte` (fields matched by name, others kept) as
     // if it had just been read; only in browse state and for a row with no pending update.
     void RefreshRecord(Query &fonte);
+    // The rows as read put in the order of these integer fields (Nulls first, ties kept as read),
+    // on the first row: cheaper than an ORDER BY that makes the server sort every wide row.
+    void OrdenaPorInteiros(const QStringList &campos);
 
     // Read-only access to a row that is not current (grid models)
     QVariant valorNaLinha(int linha, int campo) const;   // 0-based row among the visible ones

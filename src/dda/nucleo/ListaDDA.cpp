@@ -159,8 +159,6 @@ QString mensagemNaoEncontrado(const QString &fornecedor)
            QLatin1Char('"') + QCoreApplication::translate("TF_IntegracaoDDA", " não encontrado !");
 }
 
-const QString kOrdemLista = QStringLiteral(" ORDER BY I.ID_IMPORTACAO_DDA_ITEM, TM.ID_TITULO_PAGAR_MODALIDADE");
-
 QString mensagemBoletoAlterado()
 {
     return QCoreApplication::translate("TF_IntegracaoDDA", "Este boleto foi alterado em outra estação. A lista será atualizada.");
@@ -298,7 +296,7 @@ ListaIntegracaoDDA::ListaIntegracaoDDA(db::Connection &conn)
         QStringLiteral("         WHERE A.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR) VALOR_ABERTO_TIT,"),
         QStringLiteral("       N.NOTA_ENTRADA, N.ESPECIE, N.SERIE, N.VALOR_TOTAL VALOR_TOTAL_NOTA,"),
         QStringLiteral("       MD.CODIGO CODIGO_MODELO_DOCUMENTO,"),
-        QStringLiteral("       TM.DESCRICAO_MODALIDADE MODALIDADE_PAGAMENTO_TIT, TM.VALOR VALOR_MODALIDADE,"),
+        QStringLiteral("       TM.DESCRICAO_MODALIDADE MODALIDADE_PAGAMENTO_TIT, TM.VALOR VALOR_MODALIDADE, TM.ID_TITULO_PAGAR_MODALIDADE,"),
         QStringLiteral("       IPE.SEQUENCIAL_PAGAMENTO REMESSA,"),
         QStringLiteral("       SUBSTR(%1, 9, 2) || '/' || SUBSTR(%1, 6, 2) || '/' || SUBSTR(%1, 1, 4) || ' ' ||").arg(dataPagfor),
         QStringLiteral("       COALESCE(NULLIF(SUBSTR(%1, 12, 5), ''), '00:00') DATA,").arg(dataPagfor),
@@ -316,9 +314,6 @@ ListaIntegracaoDDA::ListaIntegracaoDDA(db::Connection &conn)
         QStringLiteral(" WHERE (H.CODIGO_EMPRESA = :CODIGO_EMPRESA OR :CODIGO_EMPRESA = 0)"),
         QStringLiteral("   AND SUBSTR(CAST(H.DATA_ARQUIVO AS VARCHAR(30)), 1, 10) BETWEEN :DATA_INICIAL AND :DATA_FINAL"),
         QStringLiteral("   AND H.CODIGO_BANCO = :CODIGO_BANCO"),
-        // The file's order, on every server: a clerk working by position finds each boleto where
-        // it was after a search, also a row just stored (PostgreSQL would move it to the end).
-        kOrdemLista,
     };
     Q_IntegracaoDDA.CachedUpdates = true;
     UpdateIntegracaoDDA.ModifySQL = QStringList{
@@ -469,6 +464,9 @@ bool ListaIntegracaoDDA::Localiza()
 
 void ListaIntegracaoDDA::Q_IntegracaoDDAAfterOpen(db::Query &DataSet)
 {
+    // The file's order, on every server: a clerk working by position finds each boleto where it
+    // was after a search, also a row just stored (PostgreSQL hands an updated row back last).
+    DataSet.OrdenaPorInteiros({QStringLiteral("ID_IMPORTACAO_DDA_ITEM"), QStringLiteral("ID_TITULO_PAGAR_MODALIDADE")});
     for (const char *nome : kCamposValor)
         if (db::Campo *c = DataSet.FindField(QLatin1String(nome))) {
             // An amount column that only holds Nulls comes back untyped on SQLite.
@@ -525,7 +523,6 @@ bool ListaIntegracaoDDA::releLinha()
         return false;
     db::Query linha(*m_conn);
     linha.SQL = q.SQL;
-    linha.SQL.removeAll(kOrdemLista);
     linha.SQL << QStringLiteral("   AND I.ID_IMPORTACAO_DDA_ITEM = :ID_ITEM_RELIDO");
     for (db::Parametro &p : q.Params()) {
         db::Parametro &copia = linha.ParamByName(p.Name);
