@@ -93,6 +93,18 @@ protected:
         QTest::keyClicks(e, d.toString(QStringLiteral("ddMMyyyy")));
     }
 
+    // Escape, answered Sim, then the refusal: the window stays open in edit with the typed date and
+    // no transaction left open; a second Escape (answered as the test scripted) closes it.
+    void gravacaoRecusadaFicaEmEdicao(TF_Titulo_Pagar_Detalhe &j, const QDate &digitada)
+    {
+        QTest::keyClick(&j, Qt::Key_Escape);
+        EXPECT_TRUE(j.isVisible());
+        EXPECT_EQ(j.MainTable->State(), db::EstadoDataset::Editando);
+        EXPECT_EQ(j.dtVencimento->date(), digitada);
+        EXPECT_FALSE(conn().InTransaction());
+        QTest::keyClick(&j, Qt::Key_Escape);
+    }
+
     qint64 chave = 0;
     MensagensRoteirizadas msgs;
     MensagensInstaladas instaladas{&msgs};
@@ -249,12 +261,7 @@ TEST_P(TituloDetalhe, gravacaoRecusadaPeloServidorFicaEmEdicao)
         digitaData(j.dtVencimento, antes.addDays(5));
         j.B_Sair->setFocus();
         j.MainTable->FieldByName(QStringLiteral("NUMERO_TITULO")).Clear();
-        QTest::keyClick(&j, Qt::Key_Escape);
-        EXPECT_TRUE(j.isVisible());
-        EXPECT_EQ(j.MainTable->State(), db::EstadoDataset::Editando);
-        EXPECT_EQ(j.dtVencimento->date(), antes.addDays(5));
-        EXPECT_FALSE(conn().InTransaction());
-        QTest::keyClick(&j, Qt::Key_Escape);
+        gravacaoRecusadaFicaEmEdicao(j, antes.addDays(5));
     });
     EXPECT_EQ(vencimentoNoServidor(), antes);
     EXPECT_EQ(msgs.textos().count(kDadosAlterados), 2);
@@ -292,12 +299,7 @@ TEST_P(TituloDetalhe, gravacaoSobreOQueOutraEstacaoGravouNaoApagaNada)
             q.addBindValue(c.valor);
             q.addBindValue(chave);
             ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
-            QTest::keyClick(&j, Qt::Key_Escape);
-            EXPECT_TRUE(j.isVisible());
-            EXPECT_EQ(j.MainTable->State(), db::EstadoDataset::Editando);
-            EXPECT_EQ(j.dtVencimento->date(), antes.addDays(5));
-            EXPECT_FALSE(conn().InTransaction());
-            QTest::keyClick(&j, Qt::Key_Escape);
+            gravacaoRecusadaFicaEmEdicao(j, antes.addDays(5));
         });
         EXPECT_TRUE(msgs.textos().contains(ERegistroAlterado().mensagem())) << msgs.textos().join(QLatin1Char('|')).toStdString();
         const QString coluna = QLatin1String(c.coluna);
