@@ -1213,12 +1213,16 @@ int Query::posicaoVisivel(int indiceLinha) const
 // ---------------------------------------------------------------- cached updates
 
 // The modify statement that finds the row only as this workstation read it: each column it writes
-// from one of the dataset's fields must still hold that field's old value (Null as Null, amounts to
-// the cent, dates by their day), or the value the statement itself would have made of it (a
-// default for an empty field, a rounded amount), which is what an earlier save of this
-// workstation left there. Columns written from constants or several fields are not compared.
+// from one of the dataset's fields must still hold that field's old value (Null as Null, numbers
+// to six places, which a floating-point copy on SQLite keeps and rates need, dates by their day),
+// or the value the statement itself would have made of it (a default for an empty field, a
+// rounded amount), which is what an earlier save of this workstation left there. Columns written
+// from constants, several fields or themselves are not compared; a statement with a line comment
+// is left as written, since it is put together again on fewer lines.
 QString Query::conferido(const QString &modifica)
 {
+    if (modifica.contains(QLatin1String("--")))
+        return modifica;
     const std::optional<UpdateDecomposto> u = decompoeUpdate(modifica);
     if (!u || u->condicao.isEmpty())
         return modifica;
@@ -1227,13 +1231,19 @@ QString Query::conferido(const QString &modifica)
         const SqlAnalisado a = analisaSql(expressao);
         if (a.nomes.size() != 1 || a.nomes[0].startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive))
             continue;
+        const QString nomeColuna = coluna.trimmed().section(QLatin1Char('.'), -1);
+        if (QRegularExpression(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(nomeColuna)),
+                               QRegularExpression::CaseInsensitiveOption)
+                .match(QString(expressao).remove(QLatin1Char(':') + a.nomes[0], Qt::CaseInsensitive))
+                .hasMatch())
+            continue;   // COL = COL + :X holds another value by design
         const Campo *c = FindField(a.nomes[0]);
         if (!c || c->DataType == TipoCampo::Blob)
             continue;
         const auto normal = [&](const QString &x) {
             switch (c->DataType) {
             case TipoCampo::Decimal:
-            case TipoCampo::Real: return QStringLiteral("ROUND(CAST(%1 AS NUMERIC), 2)").arg(x);
+            case TipoCampo::Real: return QStringLiteral("ROUND(CAST(%1 AS NUMERIC), 6)").arg(x);
             case TipoCampo::Data:
                 return connection().isSQLite() ? QStringLiteral("SUBSTR(%1, 1, 10)").arg(x) : QStringLiteral("CAST(%1 AS DATE)").arg(x);
             default: return x;
@@ -1260,7 +1270,7 @@ QString Query::conferido(const QString &modifica)
 void Query::aplicaLinha(Linha &l, const QStringList &sql, Aplicacao aplicacao)
 {
     QString texto = sql.join(QLatin1Char('\n'));
-    if (aplicacao == Aplicacao::Modifica)
+    if (aplicacao == Aplicacao::Modifica && UpdateObject->ConfereValores)
         texto = conferido(texto);
     const SqlAnalisado a = analisaSql(texto);
     if (a.textoPosicional.trimmed().isEmpty())

@@ -45,6 +45,9 @@ public:
     QStringList ModifySQL;
     QStringList InsertSQL;
     QStringList DeleteSQL;
+    // The modify also finds the row only with the values this station read in the columns it
+    // writes. Off for a dataset that checks its rows itself, under a lock, before writing.
+    bool ConfereValores = true;
 };
 
 struct OpcoesLocate {

@@ -799,6 +799,22 @@ TEST_P(ListaVinculo, ListaNaOrdemDoArquivoTambemDepoisDeGravar)
     EXPECT_EQ(ordem(), (QList<qint64>{1, 2, 3, 4, 5}));
 }
 
+// A boleto whose title no longer exists lists no title, and its row can still be stored (the
+// stored key of the gone title is not another station's change).
+TEST_P(ListaVinculo, BoletoDeTituloQueNaoExisteMaisAindaSeGrava)
+{
+    parametros(QStringLiteral("BR"), QStringLiteral("CNAB240"), 1);
+    vinculado(1, 99999);
+    busca();
+    EXPECT_TRUE(campo("CHAVE_TIT").IsNull());
+    mensagens.mostradas.clear();
+    marca(1, 1);
+    EXPECT_EQ(mensagens.textos(), QStringList{U("Não existe título referente ao DDA selecionado para ser gerado o PAGFOR! "
+                                                "Por favor, verifique!")});
+    EXPECT_EQ(estado(1).atualizado, 0);
+    EXPECT_FALSE(q().UpdatesPending());
+}
+
 // ---------------------------------------------------------------- two stations on one list
 
 const QString kAlteradoEmOutraEstacao = U("Este boleto foi alterado em outra estação. A lista será atualizada.");

@@ -323,6 +323,9 @@ ListaIntegracaoDDA::ListaIntegracaoDDA(db::Connection &conn)
         QStringLiteral("       ID_HISTORICO_OCORRENCIA = :ID_HISTORICO_OCORRENCIA"),
         QStringLiteral(" WHERE ID_IMPORTACAO_DDA_ITEM = :OLD_ID_IMPORTACAO_DDA_ITEM"),
     };
+    // A post checks its row itself, locked, as the list shows it (exigeLinhaComoLida): the stored
+    // title of a boleto whose title is gone reads as none there, as in the list.
+    UpdateIntegracaoDDA.ConfereValores = false;
     Q_IntegracaoDDA.UpdateObject = &UpdateIntegracaoDDA;
 
     const QString aberto = QStringLiteral("ROUND(VALOR_ABERTO(T.SEQUENCIAL_TITULO_PAGAR, DATA_SERVIDOR()), 2)");
@@ -464,6 +467,7 @@ bool ListaIntegracaoDDA::Localiza()
 
 void ListaIntegracaoDDA::Q_IntegracaoDDAAfterOpen(db::Query &DataSet)
 {
+    m_gravadosAqui.clear();   // every row as stored now
     // The file's order, on every server: a clerk working by position finds each boleto where it
     // was after a search, also a row just stored (PostgreSQL hands an updated row back last).
     DataSet.OrdenaPorInteiros({QStringLiteral("ID_IMPORTACAO_DDA_ITEM"), QStringLiteral("ID_TITULO_PAGAR_MODALIDADE")});
@@ -531,8 +535,9 @@ bool ListaIntegracaoDDA::releLinha()
     }
     linha.ParamByName(QStringLiteral("ID_ITEM_RELIDO")).setAsInteger(item);
     linha.Open();
-    if (linha.RecordCount() == 1)
-        q.RefreshRecord(linha);
+    if (linha.RecordCount() != 1)
+        return false;   // gone, or no longer in the search
+    q.RefreshRecord(linha);
     return true;
 }
 
@@ -698,6 +703,10 @@ void ListaIntegracaoDDA::Q_IntegracaoDDAAfterPost(db::Query &DataSet)
                  {QStringLiteral("p_id_importacao_dda"), DataSet.FieldByName(QStringLiteral("ID_IMPORTACAO_DDA")).AsInteger()},
                  {QStringLiteral("p_codigo_banco"), DataSet.FieldByName(QStringLiteral("CODIGO_BANCO")).AsInteger()}});
         transacao.confirma();
+        if (!m_emLote)
+            m_gravadosAqui.insert(DataSet.FieldByName(QStringLiteral("ID_IMPORTACAO_DDA_ITEM")).AsInteger(),
+                                  EstadoBoleto::de(DataSet.FieldByName(QStringLiteral("ATUALIZADO")).Value(), chaveTit.Value(),
+                                                   ocorrencia.Value()));
     } catch (const EBoletoAlterado &) {
         if (m_emLote)
             throw;
@@ -751,7 +760,11 @@ void ListaIntegracaoDDA::exigeLinhaComoLida(db::Query &DataSet)
         guardado = EstadoBoleto::de(q.Fields(0).Value(), q.Fields(2).Value(), q.Fields(1).Value());
     q.Close();
     const auto lido = [&](const char *campo) { return DataSet.FieldByName(QLatin1String(campo)).OldValue(); };
-    if (guardado != EstadoBoleto::de(lido("ATUALIZADO"), lido("CHAVE_TIT"), lido("ID_HISTORICO_OCORRENCIA")))
+    if (guardado == EstadoBoleto::de(lido("ATUALIZADO"), lido("CHAVE_TIT"), lido("ID_HISTORICO_OCORRENCIA")))
+        return;
+    // another row of the same item (one per modality record of its title) was stored from here
+    const auto aqui = m_gravadosAqui.constFind(DataSet.FieldByName(QStringLiteral("ID_IMPORTACAO_DDA_ITEM")).AsInteger());
+    if (aqui == m_gravadosAqui.constEnd() || *aqui != guardado)
         throw EBoletoAlterado();
 }
 
@@ -1094,10 +1107,15 @@ QHash<qint64, ListaIntegracaoDDA::EstadoBoleto> ListaIntegracaoDDA::estadosNaLis
     const auto indice = [&](const char *campo) { return q.FieldByName(QLatin1String(campo)).Index(); };
     const int cItem = indice("ID_IMPORTACAO_DDA_ITEM"), cAtualizado = indice("ATUALIZADO"), cChave = indice("CHAVE_TIT"),
               cOcorrencia = indice("ID_HISTORICO_OCORRENCIA");
-    for (int linha = 0; linha < q.RecordCount(); ++linha)
-        r.insert(q.valorNaLinha(linha, cItem).toLongLong(),
-                 EstadoBoleto::de(q.valorNaLinha(linha, cAtualizado), q.valorNaLinha(linha, cChave),
-                              q.valorNaLinha(linha, cOcorrencia)));
+    // the first row of an item is the one a batch posts; what this station stored counts over a
+    // row of the item that was not read again
+    for (int linha = 0; linha < q.RecordCount(); ++linha) {
+        const qint64 item = q.valorNaLinha(linha, cItem).toLongLong();
+        if (!r.contains(item))
+            r.insert(item, m_gravadosAqui.value(item, EstadoBoleto::de(q.valorNaLinha(linha, cAtualizado),
+                                                                        q.valorNaLinha(linha, cChave),
+                                                                        q.valorNaLinha(linha, cOcorrencia))));
+    }
     return r;
 }
 

@@ -226,7 +226,7 @@ private:
     [[noreturn]] void falhaOcorrencia(qint64 chave, const Exception &erro);
     void registraOcorrencia(qint64 chave, Decimal valorAberto, Decimal valorDoc);
     void listaFornecedoresDaLinha();
-    bool releLinha();   // false: the item is listed more than once, and was not read
+    bool releLinha();   // false: the item is listed more than once, or no longer found, and was not read
     // A row's link and confirmation, as the list read it or as stored: what another station may
     // have changed under this one.
     struct EstadoBoleto {
@@ -250,6 +250,7 @@ private:
     bool m_pesquisou = false;
     Duplicidade m_duplicidade = Duplicidade::Perguntar;
     QList<Omitido> m_omitidos;
+    QHash<qint64, EstadoBoleto> m_gravadosAqui;   // items this station stored since the list was read
 };
 
 } // namespace kalve
