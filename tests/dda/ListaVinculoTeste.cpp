@@ -8,6 +8,7 @@ namespace kalve::test {
 namespace {
 
 const QString kNaoEncontrado = U("Título do Fornecedor \"FORNECEDOR TESTE DDA\" não encontrado !");
+const QString kAlteradoEmOutraEstacao = U("Este boleto foi alterado em outra estação. A lista será atualizada.");
 const QString kBloqueado = U("Não é possível alterar o título porque já foi atualizado! Por favor, desmarque a opção "
                              "Atualizar e repita a operação!");
 
@@ -815,9 +816,37 @@ TEST_P(ListaVinculo, BoletoDeTituloQueNaoExisteMaisAindaSeGrava)
     EXPECT_FALSE(q().UpdatesPending());
 }
 
-// ---------------------------------------------------------------- two stations on one list
+// An item listed once per modality record of its title: ticking one row leaves the other as read
+// until the next search; ticking that one too hands nothing over again and writes no second
+// occurrence, and the list is read again.
+TEST_P(ListaVinculo, ItemListadoDuasVezesNaoEntregaDuasVezes)
+{
+    parametros(QStringLiteral("BR"), QStringLiteral("CNAB240"), 1, QStringLiteral("10.00"));
+    titulo(9201, QStringLiteral("1000.00"));
+    for (int m : {1, 2})
+        executa(QStringLiteral("INSERT INTO KALVE_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, "
+                               "VALOR, MODALIDADE_PAGAMENTO) VALUES (?, 9201, 500.00, '01')"),
+                {m});
+    vinculado(1, 9201, QStringLiteral("990.00"));
+    busca();
+    ASSERT_EQ(q().RecordCount(), 2);
+    marca(1, 1);
+    ASSERT_EQ(estado(1).atualizado, 1);
+    ASSERT_EQ(ocorrencias(9201), 1);
+    mensagens.mostradas.clear();
+    q().Last();
+    ASSERT_EQ(campo("ATUALIZADO").AsInteger(), 0);   // as read
+    q().Edit();
+    campo("ATUALIZADO").setAsInteger(1);
+    EXPECT_THROW(lista->confirmaItem(), EAbort);
+    EXPECT_EQ(mensagens.textos(), QStringList{kAlteradoEmOutraEstacao});
+    EXPECT_EQ(ocorrencias(9201), 1);
+    EXPECT_EQ(contagem(QStringLiteral("SELECT COUNT(*) FROM KALVE_FIN.TITULO_PAGAR_MODALIDADE WHERE ID_IMPORTACAO_DDA_ITEM = 1")), 1);
+    for (q().First(); !q().Eof(); q().Next())
+        EXPECT_EQ(campo("ATUALIZADO").AsInteger(), 1);
+}
 
-const QString kAlteradoEmOutraEstacao = U("Este boleto foi alterado em outra estação. A lista será atualizada.");
+// ---------------------------------------------------------------- two stations on one list
 
 // Station B read its list before station A changed a row; B then works on what it read.
 class ListaDuasEstacoes : public ListaVinculo {

@@ -467,7 +467,6 @@ bool ListaIntegracaoDDA::Localiza()
 
 void ListaIntegracaoDDA::Q_IntegracaoDDAAfterOpen(db::Query &DataSet)
 {
-    m_gravadosAqui.clear();   // every row as stored now
     // The file's order, on every server: a clerk working by position finds each boleto where it
     // was after a search, also a row just stored (PostgreSQL hands an updated row back last).
     DataSet.OrdenaPorInteiros({QStringLiteral("ID_IMPORTACAO_DDA_ITEM"), QStringLiteral("ID_TITULO_PAGAR_MODALIDADE")});
@@ -703,10 +702,6 @@ void ListaIntegracaoDDA::Q_IntegracaoDDAAfterPost(db::Query &DataSet)
                  {QStringLiteral("p_id_importacao_dda"), DataSet.FieldByName(QStringLiteral("ID_IMPORTACAO_DDA")).AsInteger()},
                  {QStringLiteral("p_codigo_banco"), DataSet.FieldByName(QStringLiteral("CODIGO_BANCO")).AsInteger()}});
         transacao.confirma();
-        if (!m_emLote)
-            m_gravadosAqui.insert(DataSet.FieldByName(QStringLiteral("ID_IMPORTACAO_DDA_ITEM")).AsInteger(),
-                                  EstadoBoleto::de(DataSet.FieldByName(QStringLiteral("ATUALIZADO")).Value(), chaveTit.Value(),
-                                                   ocorrencia.Value()));
     } catch (const EBoletoAlterado &) {
         if (m_emLote)
             throw;
@@ -760,11 +755,10 @@ void ListaIntegracaoDDA::exigeLinhaComoLida(db::Query &DataSet)
         guardado = EstadoBoleto::de(q.Fields(0).Value(), q.Fields(2).Value(), q.Fields(1).Value());
     q.Close();
     const auto lido = [&](const char *campo) { return DataSet.FieldByName(QLatin1String(campo)).OldValue(); };
-    if (guardado == EstadoBoleto::de(lido("ATUALIZADO"), lido("CHAVE_TIT"), lido("ID_HISTORICO_OCORRENCIA")))
-        return;
-    // another row of the same item (one per modality record of its title) was stored from here
-    const auto aqui = m_gravadosAqui.constFind(DataSet.FieldByName(QStringLiteral("ID_IMPORTACAO_DDA_ITEM")).AsInteger());
-    if (aqui == m_gravadosAqui.constEnd() || *aqui != guardado)
+    // Also a row of an item listed once per modality record of its title, whose other row was
+    // stored from here and which was not read again: what it shows is no longer stored, and
+    // posting it would hand the boleto over, or write its occurrence, a second time.
+    if (guardado != EstadoBoleto::de(lido("ATUALIZADO"), lido("CHAVE_TIT"), lido("ID_HISTORICO_OCORRENCIA")))
         throw EBoletoAlterado();
 }
 
@@ -1107,14 +1101,12 @@ QHash<qint64, ListaIntegracaoDDA::EstadoBoleto> ListaIntegracaoDDA::estadosNaLis
     const auto indice = [&](const char *campo) { return q.FieldByName(QLatin1String(campo)).Index(); };
     const int cItem = indice("ID_IMPORTACAO_DDA_ITEM"), cAtualizado = indice("ATUALIZADO"), cChave = indice("CHAVE_TIT"),
               cOcorrencia = indice("ID_HISTORICO_OCORRENCIA");
-    // the first row of an item is the one a batch posts; what this station stored counts over a
-    // row of the item that was not read again
+    // an item listed once per modality record of its title: its first row, the one a batch finds
     for (int linha = 0; linha < q.RecordCount(); ++linha) {
         const qint64 item = q.valorNaLinha(linha, cItem).toLongLong();
         if (!r.contains(item))
-            r.insert(item, m_gravadosAqui.value(item, EstadoBoleto::de(q.valorNaLinha(linha, cAtualizado),
-                                                                        q.valorNaLinha(linha, cChave),
-                                                                        q.valorNaLinha(linha, cOcorrencia))));
+            r.insert(item, EstadoBoleto::de(q.valorNaLinha(linha, cAtualizado), q.valorNaLinha(linha, cChave),
+                                            q.valorNaLinha(linha, cOcorrencia)));
     }
     return r;
 }

@@ -250,7 +250,6 @@ private:
     bool m_pesquisou = false;
     Duplicidade m_duplicidade = Duplicidade::Perguntar;
     QList<Omitido> m_omitidos;
-    QHash<qint64, EstadoBoleto> m_gravadosAqui;   // items this station stored since the list was read
 };
 
 } // namespace kalve
