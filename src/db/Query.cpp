@@ -665,6 +665,7 @@ void Query::Open()
     q.finish();
 
     m_campos.clear();
+    m_conferidos.clear();
     for (int i = 0; i < n; ++i) {
         TipoCampo t = tipos[size_t(i)] == TipoCampo::Desconhecido ? TipoCampo::Texto : tipos[size_t(i)];
         auto c = std::make_unique<Campo>(this, i, rec.fieldName(i), t);
@@ -733,6 +734,7 @@ void Query::Close()
     m_arena.reset();
     m_ordemVisivel.clear();
     m_campos.clear();
+    m_conferidos.clear();
     m_atual = -1;
     m_bof = m_eof = true;
     dispara(AfterClose);
@@ -1270,8 +1272,13 @@ QString Query::conferido(const QString &modifica)
 void Query::aplicaLinha(Linha &l, const QStringList &sql, Aplicacao aplicacao)
 {
     QString texto = sql.join(QLatin1Char('\n'));
-    if (aplicacao == Aplicacao::Modifica && UpdateObject->ConfereValores)
-        texto = conferido(texto);
+    if (aplicacao == Aplicacao::Modifica && UpdateObject->ConfereValores) {
+        // parsed once per statement: a batch applies the same modify to every row
+        auto feito = m_conferidos.find(texto);
+        if (feito == m_conferidos.end())
+            feito = m_conferidos.emplace(texto, conferido(texto)).first;
+        texto = feito->second;
+    }
     const SqlAnalisado a = analisaSql(texto);
     if (a.textoPosicional.trimmed().isEmpty())
         return;

@@ -219,6 +219,7 @@ private:
     std::unique_ptr<QSqlQuery> m_preparada;
     QString m_textoPreparado;
     std::map<QString, std::unique_ptr<QSqlQuery>> m_atualizacoes;   // update statements by text
+    std::map<QString, QString> m_conferidos;   // conferido() of each modify text, for these fields
 
     std::vector<std::unique_ptr<Campo>> m_campos;
     std::vector<Linha> m_linhas;

@@ -748,11 +748,11 @@ void ListaIntegracaoDDA::exigeLinhaComoLida(db::Query &DataSet)
     q.ParamByName(QStringLiteral("ID_IMPORTACAO_DDA_ITEM"))
         .setAsInteger(DataSet.FieldByName(QStringLiteral("ID_IMPORTACAO_DDA_ITEM")).AsInteger());
     q.Open();
-    EstadoBoleto guardado;
-    if (q.IsEmpty())
-        guardado.existe = false;
-    else
-        guardado = EstadoBoleto::de(q.Fields(0).Value(), q.Fields(2).Value(), q.Fields(1).Value());
+    if (q.IsEmpty()) {   // gone with its import, overwritten meanwhile
+        q.Close();
+        throw EBoletoAlterado();
+    }
+    const EstadoBoleto guardado = EstadoBoleto::de(q.Fields(0).Value(), q.Fields(2).Value(), q.Fields(1).Value());
     q.Close();
     const auto lido = [&](const char *campo) { return DataSet.FieldByName(QLatin1String(campo)).OldValue(); };
     // Also a row of an item listed once per modality record of its title, whose other row was

@@ -232,7 +232,6 @@ private:
     struct EstadoBoleto {
         int atualizado = 0;
         qint64 titulo = 0, ocorrencia = 0;
-        bool existe = true;
         bool operator==(const EstadoBoleto &) const = default;
         static EstadoBoleto de(const QVariant &atualizado, const QVariant &titulo, const QVariant &ocorrencia);
     };
