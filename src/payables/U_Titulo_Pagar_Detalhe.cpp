@@ -1,5 +1,7 @@
 #include "U_Titulo_Pagar_Detalhe.h"
 
+#include "PaginaTitulo.h"
+
 #include "db/Erros.h"
 #include "db/Query.h"
 #include "framework/Controles.h"
@@ -67,6 +69,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar &lista, QWidget
     montaPaginaDocumento();
     montaPaginaFavorecido();
     montaPaginasInformativas();
+    conecta(PageControl1, &QTabWidget::currentChanged, this, [this](int) { aoMudarPagina(); });
 
     nao_gravou = false;
     preencheOrigem();
@@ -477,6 +480,25 @@ void TF_Titulo_Pagar_Detalhe::montaPaginasInformativas()
     PageControl1->addTab(tbHistoricoCancelamentoBaixa, QString());
 }
 
+void TF_Titulo_Pagar_Detalhe::registraPagina(QWidget *aba, std::unique_ptr<PaginaTitulo> pagina)
+{
+    pagina->monta(aba);
+    m_paginaDaAba.insert(aba, pagina.get());
+    m_paginas.push_back(std::move(pagina));
+}
+
+void TF_Titulo_Pagar_Detalhe::aoMudarPagina()
+{
+    if (!isVisible())
+        return;   // the show step selects "Documento" before anything is read
+    if (PaginaTitulo *p = pagina(PageControl1->currentWidget())) {
+        p->garanteLida();
+        p->aoSelecionar();
+    }
+}
+
+db::Query &TF_Titulo_Pagar_Detalhe::Q_TituloPagar() { return m_lista.Q_TituloPagar; }
+
 void TF_Titulo_Pagar_Detalhe::preencheOrigem()
 {
     const ItensOrigem itens = m_regras->itensOrigem();
@@ -615,6 +637,8 @@ void TF_Titulo_Pagar_Detalhe::retraduz()
         PageControl1->setTabText(PageControl1->indexOf(pagina), tr_(legenda));
     const bool compensacao = codigoOrigem() == QLatin1String("A");
     PageControl1->setTabText(PageControl1->indexOf(TabSheet6), compensacao ? QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Compensação") : QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Nota Entrada"));
+    for (const auto &p : m_paginas)
+        p->retraduz();
     reposicionaBotoes();
 }
 
@@ -909,6 +933,10 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
 
     // the origin as loaded decides the pages before the show steps adjust them
     aoMudarOrigem();
+    for (const auto &p : m_paginas) {
+        p->esquece();
+        p->aoMostrarTitulo();
+    }
     // 1, 2
     pcObservacao->setCurrentIndex(0);
     const bool adiantamento = origem == QLatin1String("A");
@@ -1230,6 +1258,8 @@ bool TF_Titulo_Pagar_Detalhe::FormClose()
 {
     if (!TF_DetailGrid2::FormClose())
         return false;
+    for (const auto &p : m_paginas)
+        p->aoFechar();
     restauraControles();
     return true;
 }

@@ -8,6 +8,7 @@
 
 #include <QMap>
 #include <memory>
+#include <vector>
 
 class QGroupBox;
 class QLabel;
@@ -22,6 +23,7 @@ namespace kalve {
 
 class EditData;
 class FonteDados;
+class PaginaTitulo;
 class TF_Titulo_Pagar;
 
 class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2, public VisaoTitulo {
@@ -138,6 +140,10 @@ public:
 
     RegrasTituloPagar &regras() { return *m_regras; }
     FonteDados &DS_TituloPagar() { return *m_fonte; }
+    TF_Titulo_Pagar &lista() { return m_lista; }
+    db::Query &Q_TituloPagar();
+    // The page object of a tab (nullptr for a tab without one).
+    PaginaTitulo *pagina(QWidget *aba) const { return m_paginaDaAba.value(aba); }
 
     // VisaoTitulo
     bool podeFocar(const QString &campo) const override;
@@ -157,6 +163,9 @@ private:
     void montaPaginaDocumento();
     void montaPaginaFavorecido();
     void montaPaginasInformativas();
+    // Builds a page object into its (empty) tab and lets the window read it when first shown.
+    void registraPagina(QWidget *aba, std::unique_ptr<PaginaTitulo> pagina);
+    void aoMudarPagina();
     void ligaCampos();
     void ligaPesquisas();
     void ligaRegras();
@@ -181,6 +190,8 @@ private:
     QMap<QString, QWidget *> m_controles;   // by field name, for the rules
     QMap<QString, QWidget *> m_elementos;   // by element name, for the rules
     QMap<QWidget *, QWidget *> m_botoes;     // the look-up button of a code edit
+    std::vector<std::unique_ptr<PaginaTitulo>> m_paginas;
+    QMap<QWidget *, PaginaTitulo *> m_paginaDaAba;
 };
 
 // Opens the title of the DDA row (company, key) for consultation, as the DDA window's "&Título"
