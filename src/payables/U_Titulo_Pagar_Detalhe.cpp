@@ -1,5 +1,6 @@
 #include "U_Titulo_Pagar_Detalhe.h"
 
+#include "PaginaModalidadePagamento.h"
 #include "PaginaTitulo.h"
 
 #include "db/Erros.h"
@@ -69,6 +70,11 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar &lista, QWidget
     montaPaginaDocumento();
     montaPaginaFavorecido();
     montaPaginasInformativas();
+    {
+        auto modalidade = std::make_unique<PaginaModalidadePagamento>(*this);
+        m_modalidade = modalidade.get();
+        registraPagina(TabSheet4, std::move(modalidade));
+    }
     conecta(PageControl1, &QTabWidget::currentChanged, this, [this](int) { aoMudarPagina(); });
 
     nao_gravou = false;
@@ -482,6 +488,9 @@ void TF_Titulo_Pagar_Detalhe::montaPaginasInformativas()
 
 void TF_Titulo_Pagar_Detalhe::registraPagina(QWidget *aba, std::unique_ptr<PaginaTitulo> pagina)
 {
+    // the empty frame the tab had until its page came
+    qDeleteAll(aba->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly));
+    delete aba->layout();
     pagina->monta(aba);
     m_paginaDaAba.insert(aba, pagina.get());
     m_paginas.push_back(std::move(pagina));
@@ -1244,7 +1253,7 @@ void TF_Titulo_Pagar_Detalhe::preparaConsulta()
     Modifica1->setEnabled(false);
     Exclui1->setEnabled(false);
     AdrockDBCalcEdit4->setReadOnly(true);
-    PageControl1->setTabEnabled(PageControl1->indexOf(TabSheet4), false);
+    m_modalidade->desativa();
     for (QPlainTextEdit *m : {edmObservacao, edmObservacaoPagEletronico}) {
         m->setEnabled(true);
         m->setReadOnly(true);

@@ -23,6 +23,7 @@ namespace kalve {
 
 class EditData;
 class FonteDados;
+class PaginaModalidadePagamento;
 class PaginaTitulo;
 class TF_Titulo_Pagar;
 
@@ -144,6 +145,7 @@ public:
     db::Query &Q_TituloPagar();
     // The page object of a tab (nullptr for a tab without one).
     PaginaTitulo *pagina(QWidget *aba) const { return m_paginaDaAba.value(aba); }
+    PaginaModalidadePagamento &paginaModalidade() { return *m_modalidade; }
 
     // VisaoTitulo
     bool podeFocar(const QString &campo) const override;
@@ -192,6 +194,7 @@ private:
     QMap<QWidget *, QWidget *> m_botoes;     // the look-up button of a code edit
     std::vector<std::unique_ptr<PaginaTitulo>> m_paginas;
     QMap<QWidget *, PaginaTitulo *> m_paginaDaAba;
+    PaginaModalidadePagamento *m_modalidade = nullptr;
 };
 
 // Opens the title of the DDA row (company, key) for consultation, as the DDA window's "&Título"

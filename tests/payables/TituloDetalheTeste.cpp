@@ -2,6 +2,8 @@
 // title's state leaves usable, the closing question and its three answers, a save the server
 // refuses, and a title the session may not see.
 #include "payables/U_Titulo_Pagar_Detalhe.h"
+#include "payables/PaginaModalidadePagamento.h"
+#include "framework/grade/Grade.h"
 #include "payables/nucleo/U_Titulo_Pagar.h"
 
 #include "db/Erros.h"
@@ -20,7 +22,10 @@
 #include <QRadioButton>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QLabel>
 #include <QTest>
 #include <QToolButton>
 #include <functional>
@@ -105,6 +110,29 @@ protected:
         QTest::keyClick(&j, Qt::Key_Escape);
     }
 
+    // Every row of the tables a title window could write, as text.
+    QString tabelasDoTitulo()
+    {
+        QString r;
+        for (const char *tabela : {"KALVE_FIN.TITULO_PAGAR", "KALVE_FIN.TITULO_PAGAR_MODALIDADE", "KALVE_FIN.CUSTO_TITULO_PAGAR",
+                                   "KALVE_FIN.HISTORICO_OCORRENCIA", "KALVE_FIN.PAGAMENTO_TITULO"}) {
+            db::Query q(conn());
+            q.setText(QStringLiteral("SELECT * FROM %1 ORDER BY 1").arg(QLatin1String(tabela)));
+            q.Open();
+            for (q.First(); !q.Eof(); q.Next())
+                for (int i = 0; i < q.FieldCount(); ++i)
+                    r += q.Fields(i).AsString() + QLatin1Char(i + 1 < q.FieldCount() ? '|' : '\n');
+            q.Close();
+        }
+        return r;
+    }
+    static void clicaPagina(TF_Titulo_Pagar_Detalhe &j, QWidget *pagina)
+    {
+        QTabBar *barra = j.PageControl1->tabBar();
+        QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(j.PageControl1->indexOf(pagina)).center());
+        ASSERT_EQ(j.PageControl1->currentWidget(), pagina);
+    }
+
     qint64 chave = 0;
     MensagensRoteirizadas msgs;
     MensagensInstaladas instaladas{&msgs};
@@ -138,7 +166,9 @@ TEST_P(TituloDetalhe, consultaDeixaUsarSoOQueOParametroEAOrigemPermitem)
             EXPECT_FALSE(j.B_Grava->isEnabled());
             EXPECT_TRUE(j.B_Sair->isEnabled());
             EXPECT_FALSE(j.Grava1->isVisible());
-            EXPECT_FALSE(j.PageControl1->isTabEnabled(j.PageControl1->indexOf(j.TabSheet4)));
+            // the modality page is shown, but no mouse acts on it
+            EXPECT_TRUE(j.PageControl1->isTabEnabled(j.PageControl1->indexOf(j.TabSheet4)));
+            EXPECT_TRUE(j.paginaModalidade().DBGrid3->testAttribute(Qt::WA_TransparentForMouseEvents));
             for (QWidget *w : {static_cast<QWidget *>(j.dtVencimento), static_cast<QWidget *>(j.dtVencimentoOriginal),
                                static_cast<QWidget *>(j.edtValor), static_cast<QWidget *>(j.AdrockDBCalcEdit4),
                                static_cast<QWidget *>(j.cmbTipoDesconto), static_cast<QWidget *>(j.dtDesconto)})
@@ -319,6 +349,58 @@ TEST_P(TituloDetalhe, tituloEscondidoOuInexistenteNaoAbreJanela)
     chave = 987654321;
     EXPECT_FALSE(consulta([](TF_Titulo_Pagar_Detalhe &) {}));
     EXPECT_EQ(msgs.textos(), QStringList({kNaoIdentificado, kNaoIdentificado}));
+}
+
+// "Valor Carteira" is what is left to pay outside modalities: stored when it changed and the user
+// may change titles; opening an unchanged title, or by a user without that right, writes nothing.
+TEST_P(TituloDetalhe, modalidadesMostramValorCarteiraSemGravarOQueNaoMudou)
+{
+    executa(QStringLiteral("UPDATE KALVE_FIN.TITULO_PAGAR SET VALOR_CARTEIRA = 1 WHERE SEQUENCIAL_TITULO_PAGAR = ?"), {chave});
+    auto abreModalidades = [&](const std::function<void(TF_Titulo_Pagar_Detalhe &)> &confere) {
+        EXPECT_TRUE(consulta([&](TF_Titulo_Pagar_Detalhe &j) {
+            clicaPagina(j, j.TabSheet4);
+            confere(j);
+            QTest::keyClick(&j, Qt::Key_Escape);
+        }));
+        EXPECT_FALSE(msgs.textos().contains(kDadosAlterados)) << msgs.textos().join(QLatin1Char('|')).toStdString();
+    };
+    // without the right to change titles the stale amount stays
+    executa(QStringLiteral("UPDATE KALVE.PERMISSAO_TELA SET NO_UPDATE = 1"));
+    QString antes = tabelasDoTitulo();
+    abreModalidades([](TF_Titulo_Pagar_Detalhe &j) { EXPECT_EQ(j.paginaModalidade().DBGrid3->quantidadeLinhas(), 0); });
+    EXPECT_EQ(tabelasDoTitulo().toStdString(), antes.toStdString());
+
+    // with it, the first opening stores the amount to pay; the next ones find it unchanged
+    executa(QStringLiteral("UPDATE KALVE.PERMISSAO_TELA SET NO_UPDATE = 0"));
+    Decimal mostrado;
+    abreModalidades([&](TF_Titulo_Pagar_Detalhe &j) {
+        mostrado = j.Q_TituloPagar().FieldByName(QStringLiteral("VALOR_CARTEIRA")).AsDecimal();
+        EXPECT_NE(j.paginaModalidade().DBText1->text(), QStringLiteral("1,00"));
+        EXPECT_TRUE(j.paginaModalidade().B_AdicionaModalidade->isEnabled());
+    });
+    EXPECT_GT(mostrado, Decimal());
+    EXPECT_EQ(valor(QStringLiteral("SELECT VALOR_CARTEIRA FROM KALVE_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = ?"), {chave})
+                  .toString().toDouble(), mostrado.toDouble());
+    antes = tabelasDoTitulo();
+    abreModalidades([](TF_Titulo_Pagar_Detalhe &) {});
+    EXPECT_EQ(tabelasDoTitulo().toStdString(), antes.toStdString());
+
+    // a modality row, as the DDA confirmation writes it, shows in the grid and takes its amount
+    // out of the portfolio
+    executa(QStringLiteral("INSERT INTO KALVE_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR,\n"
+                           " VALOR, CODIGO_INDICE, CODIGO_BANCO_MODALIDADE, MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE)\n"
+                           "VALUES (9100, ?, 10, 1, 237, '31', 'Pagamento de Títulos de Outros Bancos')"),
+            {chave});
+    abreModalidades([&](TF_Titulo_Pagar_Detalhe &j) {
+        Grade *g = j.paginaModalidade().DBGrid3;
+        ASSERT_EQ(g->quantidadeLinhas(), 1);
+        EXPECT_EQ(g->textoCelula(0, g->indiceColuna(QStringLiteral("DESCRICAO_MODALIDADE"))),
+                  QStringLiteral("Pagamento de Títulos de Outros Bancos"));
+        EXPECT_EQ(g->textoCelula(0, g->indiceColuna(QStringLiteral("VALOR"))), QStringLiteral("10,00"));
+        EXPECT_EQ(j.Q_TituloPagar().FieldByName(QStringLiteral("VALOR_CARTEIRA")).AsDecimal(),
+                  (mostrado - Decimal::deCentavos(1000)));
+        EXPECT_FALSE(j.edtFavorecido->isEnabled()) << "the modality names who is paid";
+    });
 }
 
 KALVE_NOS_DOIS_BANCOS(TituloDetalhe);
