@@ -6,6 +6,7 @@
 #include "dda/nucleo/RetornoDemo.h"
 #include "db/Erros.h"
 #include "db/Query.h"
+#include "payables/nucleo/ModalidadesTitulo.h"
 #include "payables/nucleo/U_Titulo_Pagar.h"
 #include "server/KalveServer.h"
 #include "shared/FormatoExibicao.h"
@@ -561,6 +562,59 @@ int confirma(db::Connection &conn, const Opcoes &o)
 
 // ---------------------------------------------------------------- one title
 
+// The title's modality rows as its page lists them, and its portfolio amount as stored (the
+// window recomputes and stores it; here nothing is written).
+struct ModalidadesDoTitulo {
+    static constexpr const char *campos[] = {"ID_TITULO_PAGAR_MODALIDADE", "CODIGO_BANCO_MODALIDADE", "MODALIDADE_PAGAMENTO",
+                                             "DESCRICAO_MODALIDADE", "VALOR", "CODIGO_BANCO_FORNECEDOR",
+                                             "CODIGO_AGENCIA_FORNECEDOR", "DIGITO_AGENCIA_FORNECEDOR",
+                                             "CONTA_CORRENTE_FORNECEDOR", "DIGITO_CONTA_FORNECEDOR"};
+
+    static void emJson(db::Connection &conn, db::Query &titulo, QJsonObject &r)
+    {
+        ModalidadesTitulo m(titulo, conn);
+        m.abre();
+        QJsonArray linhas;
+        db::Query &q = m.Q_Titulo_Modalidade;
+        for (q.First(); !q.Eof(); q.Next()) {
+            QJsonObject l;
+            for (const char *nome : campos)
+                l.insert(QString::fromLatin1(nome).toLower(), valorJson(q.FieldByName(QLatin1String(nome))));
+            linhas.append(l);
+        }
+        r.insert(QStringLiteral("modalidades"), linhas);
+        const db::Campo &carteira = titulo.FieldByName(QStringLiteral("VALOR_CARTEIRA"));
+        r.insert(QStringLiteral("valor_carteira"),
+                 carteira.IsNull() ? QJsonValue(QJsonValue::Null) : QJsonValue(carteira.AsDecimal().toString(2)));
+    }
+
+    static void emTexto(db::Connection &conn, db::Query &titulo, QTextStream &out)
+    {
+        const db::Campo &carteira = titulo.FieldByName(QStringLiteral("VALOR_CARTEIRA"));
+        out << "\n" << QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Modalidade Pagamento") << "\n"
+            << QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Valor Carteira") << ": "
+            << (carteira.IsNull() ? QString() : formataNumero(carteira.AsDecimal().arredondado(2), QStringLiteral(",0.00"))) << "\n";
+        ModalidadesTitulo m(titulo, conn);
+        m.abre();
+        db::Query &q = m.Q_Titulo_Modalidade;
+        const auto t = [&q](const char *nome) { return q.FieldByName(QLatin1String(nome)).AsString().trimmed(); };
+        for (q.First(); !q.Eof(); q.Next()) {
+            const QString agencia = t("DIGITO_AGENCIA_FORNECEDOR").isEmpty()
+                                        ? t("CODIGO_AGENCIA_FORNECEDOR")
+                                        : t("CODIGO_AGENCIA_FORNECEDOR") + QLatin1Char('-') + t("DIGITO_AGENCIA_FORNECEDOR");
+            const QString conta = t("DIGITO_CONTA_FORNECEDOR").isEmpty()
+                                      ? t("CONTA_CORRENTE_FORNECEDOR")
+                                      : t("CONTA_CORRENTE_FORNECEDOR") + QLatin1Char('-') + t("DIGITO_CONTA_FORNECEDOR");
+            out << "  " << t("CODIGO_BANCO_MODALIDADE").rightJustified(3) << "  " << t("MODALIDADE_PAGAMENTO").leftJustified(3) << " "
+                << t("DESCRICAO_MODALIDADE").leftJustified(40, QLatin1Char(' '), true) << " "
+                << formataNumero(q.FieldByName(QStringLiteral("VALOR")).AsDecimal().arredondado(2), QStringLiteral(",0.00")).rightJustified(14)
+                << "  " << t("CODIGO_BANCO_FORNECEDOR") << " " << agencia << " " << conta << "\n";
+        }
+        if (q.IsEmpty())
+            out << "  " << QCoreApplication::translate("kalve-dda", "(nenhuma modalidade)") << "\n";
+    }
+};
+
 // The title as the header of the title window shows it, read through the same title holder the
 // DDA window opens: the same permission blocks decide, and nothing is ever posted.
 int titulo(db::Connection &conn, const Opcoes &o)
@@ -600,6 +654,7 @@ int titulo(db::Connection &conn, const Opcoes &o)
         r.insert(QStringLiteral("COTACAO_DIA"), comCotacao ? QJsonValue(campo("COTACAO_DIA").AsString()) : QJsonValue(QJsonValue::Null));
         r.insert(QStringLiteral("ESTADO"), estado.codigo());
         r.insert(QStringLiteral("AGUARDANDO_RETORNO"), estado.aguardandoRetorno);
+        ModalidadesDoTitulo::emJson(conn, t, r);
         escreveJson(r, QJsonDocument::Indented);
         return 0;
     }
@@ -657,6 +712,7 @@ int titulo(db::Connection &conn, const Opcoes &o)
     QTextStream &out = saida();
     for (const auto &[rotulo, v] : std::as_const(linhas))
         out << (rotulo + QLatin1Char(':')).leftJustified(largura + 2) << v << "\n";
+    ModalidadesDoTitulo::emTexto(conn, t, out);
     out.flush();
     return 0;
 }

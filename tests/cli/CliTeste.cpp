@@ -1044,6 +1044,14 @@ TEST_P(Cli, tituloComoOCabecalhoDaJanela)
     e = roda(QStringList(titulo) << QStringLiteral("48") << QStringLiteral("--json"));
     EXPECT_EQ(json(e).value(QStringLiteral("ESTADO")), QJsonValue(QStringLiteral("aberto")));
     EXPECT_EQ(json(e).value(QStringLiteral("AGUARDANDO_RETORNO")), QJsonValue(true));
+    // its modality, with the supplier's account where the row has none, and the stored portfolio amount
+    const QJsonArray modalidades = json(e).value(QStringLiteral("modalidades")).toArray();
+    ASSERT_EQ(modalidades.size(), 1);
+    EXPECT_EQ(modalidades[0].toObject().value(QStringLiteral("id_titulo_pagar_modalidade")), QJsonValue(460));
+    EXPECT_EQ(modalidades[0].toObject().value(QStringLiteral("modalidade_pagamento")), QJsonValue(QStringLiteral("31")));
+    EXPECT_TRUE(quantia.match(modalidades[0].toObject().value(QStringLiteral("valor")).toString()).hasMatch());
+    EXPECT_FALSE(modalidades[0].toObject().value(QStringLiteral("codigo_banco_fornecedor")).isNull());
+    EXPECT_TRUE(quantia.match(json(e).value(QStringLiteral("valor_carteira")).toString()).hasMatch());
     e = roda(QStringList(titulo) << QStringLiteral("4") << QStringLiteral("--json"));
     EXPECT_EQ(json(e).value(QStringLiteral("ESTADO")), QJsonValue(QStringLiteral("vencido")));
 
@@ -1055,6 +1063,8 @@ TEST_P(Cli, tituloComoOCabecalhoDaJanela)
     EXPECT_TRUE(e.out.contains(QRegularExpression(QStringLiteral("^Valor: +R\\$ 200,00$"), QRegularExpression::MultilineOption)))
         << e.out.toStdString();
     EXPECT_FALSE(e.out.contains(QStringLiteral("Cotação Dia")));
+    EXPECT_TRUE(e.out.contains(QRegularExpression(QStringLiteral("^Valor Carteira: "), QRegularExpression::MultilineOption)))
+        << e.out.toStdString();
     EXPECT_TRUE(e.err.isEmpty()) << e.err.toStdString();
 
     // hidden by its species, of another company, missing, no key: the window's message; not a key: usage
