@@ -82,7 +82,7 @@
     </message>
     <message>
         <location filename="../src/db/InsercaoEmLote.cpp" line="101"/>
-        <location filename="../src/db/Query.cpp" line="238"/>
+        <location filename="../src/db/Query.cpp" line="240"/>
         <source>O valor do parâmetro &apos;%1&apos; contém um caractere nulo (código 0), que o banco de dados não aceita.</source>
         <translation>The value of parameter &apos;%1&apos; contains a null character (code 0), which the database does not accept.</translation>
     </message>
@@ -454,31 +454,31 @@
     </message>
     <message>
         <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="151"/>
-        <location filename="../cli/Comandos.cpp" line="727"/>
+        <location filename="../cli/Comandos.cpp" line="783"/>
         <source>Ordem</source>
         <translation>Order</translation>
     </message>
     <message>
         <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="152"/>
-        <location filename="../cli/Comandos.cpp" line="729"/>
+        <location filename="../cli/Comandos.cpp" line="785"/>
         <source>Campo</source>
         <translation>Field</translation>
     </message>
     <message>
         <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="153"/>
-        <location filename="../cli/Comandos.cpp" line="732"/>
+        <location filename="../cli/Comandos.cpp" line="788"/>
         <source>Descrição</source>
         <translation>Description</translation>
     </message>
     <message>
         <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="154"/>
-        <location filename="../cli/Comandos.cpp" line="730"/>
+        <location filename="../cli/Comandos.cpp" line="786"/>
         <source>Posição</source>
         <translation>Position</translation>
     </message>
     <message>
         <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="155"/>
-        <location filename="../cli/Comandos.cpp" line="731"/>
+        <location filename="../cli/Comandos.cpp" line="787"/>
         <source>Tamanho</source>
         <translation>Length</translation>
     </message>
@@ -1180,22 +1180,22 @@
 <context>
     <name>TF_IntegracaoDDA</name>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="408"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="406"/>
         <source>Integração DDA - </source>
         <translation>DDA Integration - </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="177"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="175"/>
         <source>Falha ao processar a Ocorrência para o Título (Chave: </source>
         <translation>Failed to process the Occurrence for the Title (Key: </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="178"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="176"/>
         <source>). Todo o processo será abortado!</source>
         <translation>). The whole process will be aborted!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="181"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="179"/>
         <source>Erro: </source>
         <translation>Error: </translation>
     </message>
@@ -1205,27 +1205,27 @@
         <translation>The title cannot be changed because it has already been updated! Please uncheck the Update option and repeat the operation!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="877"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="881"/>
         <source>Não existe título referente ao DDA selecionado para ser gerado o PAGFOR! Por favor, verifique!</source>
         <translation>There is no title for the selected DDA to generate the PAGFOR! Please check!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="892"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="896"/>
         <source>Usuário não possui permissão para vincular títulos similares ao Documento DDA. Por favor, verifique  a parametrização nos Parametros Pagamento Eletrônico!</source>
         <translation>The user is not allowed to link similar titles to the DDA Document. Please check the settings in the Electronic Payment Parameters!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="912"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="916"/>
         <source>Só é permitido Marcar Todos se tiver listado até 1000 registros. Por favor, verifique os filtros! </source>
         <translation>Check All is only allowed when up to 1000 records are listed. Please check the filters! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="921"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="925"/>
         <source>Só é permitido Desmarcar Todos se tiver listado até 1000 registros. Por favor, verifique os filtros! </source>
         <translation>Uncheck All is only allowed when up to 1000 records are listed. Please check the filters! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="930"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="934"/>
         <source>Só é permitido Inverter Seleção se tiver listado até 1000 registros. Por favor, verifique os filtros! </source>
         <translation>Invert Selection is only allowed when up to 1000 records are listed. Please check the filters! </translation>
     </message>
@@ -1300,69 +1300,69 @@
         <translation> not found!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="166"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="164"/>
         <source>Este boleto foi alterado em outra estação. A lista será atualizada.</source>
         <translation>This boleto was changed at another workstation. The list will be refreshed.</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="410"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="408"/>
         <source>A sessão não tem empresa atual. Selecione uma empresa.</source>
         <translation>The session has no current company. Select a company.</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="414"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="412"/>
         <source>A empresa atual da sessão (%1) não está entre as empresas permitidas. Selecione uma empresa.</source>
         <translation>The session&apos;s current company (%1) is not among the permitted companies. Select a company.</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="545"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="546"/>
         <source>Selecione uma empresa! Por favor, verifique!</source>
         <translation>Select a company! Please check!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1259"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1266"/>
         <source>Deseja vincular os registros pendentes? </source>
         <translation>Do you want to link the pending records? </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1306"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1313"/>
         <source>Títulos Vinculados com Sucesso!</source>
         <translation>Titles Linked Successfully!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1308"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1315"/>
         <source>Para os registros pendentes de vínculo não foram encontrado títulos para a Empresa Local, Fornecedor, Data Vencimento e Valor Documento!</source>
         <translation>No titles were found for the records pending a link with the same Local Company, Supplier, Due Date and Document Amount!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1322"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="1261"/>
-        <location filename="../cli/Comandos.cpp" line="570"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1329"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="1300"/>
+        <location filename="../cli/Comandos.cpp" line="624"/>
         <source>Título não identificado! Por favor, verifique!</source>
         <translation>Title not identified! Please check!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1346"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1353"/>
         <source>Layout Não Disponivel para o Bradesco! Por favor, verifique!</source>
         <translation>Layout Not Available for Bradesco! Please check!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1351"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1358"/>
         <source>Layout Não Disponivel para o Banco Santander! Por favor, verifique!</source>
         <translation>Layout Not Available for Banco Santander! Please check!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1354"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1361"/>
         <source>Layout Não Disponivel para este Banco Financeiro! Por favor, verifique!</source>
         <translation>Layout Not Available for this Financial Bank! Please check!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1363"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1370"/>
         <source>É necessário informar um arquivo para ser importado !</source>
         <translation>A file to import must be given!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1367"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1374"/>
         <source>Arquivo Inexistente !</source>
         <translation>File Not Found!</translation>
     </message>
@@ -2339,7 +2339,7 @@
     </message>
     <message>
         <location filename="../src/payables/nucleo/U_Titulo_Pagar.cpp" line="538"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="610"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="641"/>
         <source>Conversão</source>
         <translation>Conversion</translation>
     </message>
@@ -2349,328 +2349,388 @@
         <translation>Payroll</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="538"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="569"/>
         <source>Título Pagar Detalhe</source>
         <translation>Payable Title Detail</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="539"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="570"/>
         <source>G&amp;erar Parcelas</source>
         <translation>G&amp;enerate Installments</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="540"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="571"/>
         <source>Gera as parcelas do Título</source>
         <translation>Generates the title&apos;s installments</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="543"/>
-        <location filename="../cli/Comandos.cpp" line="633"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="574"/>
+        <location filename="../cli/Comandos.cpp" line="688"/>
         <source>Chave</source>
         <translation>Key</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="544"/>
-        <location filename="../cli/Comandos.cpp" line="634"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="575"/>
+        <location filename="../cli/Comandos.cpp" line="689"/>
         <source>Empresa</source>
         <translation>Company</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="545"/>
-        <location filename="../cli/Comandos.cpp" line="636"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="576"/>
+        <location filename="../cli/Comandos.cpp" line="691"/>
         <source>Espécie</source>
         <translation>Species</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="546"/>
-        <location filename="../cli/Comandos.cpp" line="637"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="577"/>
+        <location filename="../cli/Comandos.cpp" line="692"/>
         <source>Fornecedor</source>
         <translation>Supplier</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="547"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="591"/>
-        <location filename="../cli/Comandos.cpp" line="638"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="578"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="622"/>
+        <location filename="../cli/Comandos.cpp" line="693"/>
         <source>CNPJ</source>
         <translation>CNPJ</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="548"/>
-        <location filename="../cli/Comandos.cpp" line="639"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="579"/>
+        <location filename="../cli/Comandos.cpp" line="694"/>
         <source>Número</source>
         <translation>Number</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="549"/>
-        <location filename="../cli/Comandos.cpp" line="635"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="580"/>
+        <location filename="../cli/Comandos.cpp" line="690"/>
         <source>Local</source>
         <translation>Location</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="550"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="581"/>
         <source>Contrato</source>
         <translation>Contract</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="551"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="602"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="582"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="633"/>
         <source>Documento</source>
         <translation>Document</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="552"/>
-        <location filename="../cli/Comandos.cpp" line="651"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="583"/>
+        <location filename="../cli/Comandos.cpp" line="706"/>
         <source>Cotação Dia</source>
         <translation>Rate of the Day</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="553"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="589"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="926"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="1239"/>
-        <location filename="../cli/Comandos.cpp" line="642"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="584"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="620"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="963"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="1278"/>
+        <location filename="../cli/Comandos.cpp" line="697"/>
         <source>Emissão</source>
         <translation>Issue Date</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="554"/>
-        <location filename="../cli/Comandos.cpp" line="643"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="585"/>
+        <location filename="../cli/Comandos.cpp" line="698"/>
         <source>Vencimento Original</source>
         <translation>Original Due Date</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="555"/>
-        <location filename="../cli/Comandos.cpp" line="644"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="586"/>
+        <location filename="../cli/Comandos.cpp" line="699"/>
         <source>Vencimento</source>
         <translation>Due Date</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="556"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="579"/>
-        <location filename="../cli/Comandos.cpp" line="645"/>
+        <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="121"/>
+        <location filename="../cli/Comandos.cpp" line="595"/>
+        <source>Valor Carteira</source>
+        <translation>Portfolio Amount</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="122"/>
+        <source>Ad&amp;iciona</source>
+        <translation>A&amp;dd</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="123"/>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modify</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="124"/>
+        <source>Excl&amp;ui</source>
+        <translation>Dele&amp;te</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="134"/>
+        <source>Modalidade</source>
+        <translation>Method</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="135"/>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="136"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="587"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="610"/>
+        <location filename="../cli/Comandos.cpp" line="700"/>
         <source>Valor</source>
         <translation>Amount</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="557"/>
-        <location filename="../cli/Comandos.cpp" line="648"/>
+        <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="137"/>
+        <source>Banco Fornecedor</source>
+        <translation>Supplier Bank</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="138"/>
+        <source>Agencia Fornecedor</source>
+        <translation>Supplier Branch</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="139"/>
+        <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="141"/>
+        <source>Dígito</source>
+        <translation>Digit</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="140"/>
+        <source>CC Fornecedor</source>
+        <translation>Supplier Account</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="234"/>
+        <source>A janela &quot;Modalidade de Pagamento&quot; ainda não está disponível nesta versão.</source>
+        <translation>The &quot;Payment Modality&quot; window is not available in this version yet.</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="588"/>
+        <location filename="../cli/Comandos.cpp" line="703"/>
         <source>Moeda</source>
         <translation>Currency</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="558"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="589"/>
         <source>Multa</source>
         <translation>Penalty</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="559"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="561"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="590"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="592"/>
         <source>%</source>
         <translation>%</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="560"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="591"/>
         <source>Mora Diária</source>
         <translation>Daily Late Interest</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="562"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="593"/>
         <source>Valor Juros</source>
         <translation>Interest Amount</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="563"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="594"/>
         <source>Desconto</source>
         <translation>Discount</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="564"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="595"/>
         <source>Até</source>
         <translation>Until</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="565"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="596"/>
         <source>Desconto Diário</source>
         <translation>Daily Discount</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="566"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="597"/>
         <source>Abatimento</source>
         <translation>Abatement</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="567"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="598"/>
         <source>Despesas</source>
         <translation>Expenses</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="568"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="599"/>
         <source>Banco Portador</source>
         <translation>Collecting Bank</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="569"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="600"/>
         <source>Nº Título Banco</source>
         <translation>Bank Title No.</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="570"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="601"/>
         <source>Taxa de Boleto</source>
         <translation>Boleto Fee</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="571"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="602"/>
         <source>Situação</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="572"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="603"/>
         <source>Atualizado</source>
         <translation>Updated</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="573"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="604"/>
         <source>Valor Líquido</source>
         <translation>Net Amount</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="574"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="605"/>
         <source>Criação</source>
         <translation>Creation</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="575"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="606"/>
         <source>Visto</source>
         <translation>Sign-off</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="576"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="607"/>
         <source>Aprovação</source>
         <translation>Approval</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="577"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="608"/>
         <source>Redirecionamento</source>
         <translation>Redirection</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="578"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="609"/>
         <source>Data</source>
         <translation>Date</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="580"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="604"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="611"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="635"/>
         <source>Favorecido</source>
         <translation>Payee</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="581"/>
+        <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="133"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="612"/>
         <source>Banco</source>
         <translation>Bank</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="582"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="613"/>
         <source>Agência</source>
         <translation>Branch</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="583"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="614"/>
         <source>Conta</source>
         <translation>Account</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="588"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="926"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="619"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="963"/>
         <source>Movimento</source>
         <translation>Movement</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="595"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="626"/>
         <source>Usuários</source>
         <translation>Users</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="596"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="627"/>
         <source>Fechamento Câmbio</source>
         <translation>Exchange Closing</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="597"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="617"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="921"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="628"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="648"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="958"/>
         <source>Nota Entrada</source>
         <translation>Entry Invoice</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="598"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="629"/>
         <source>Tipo Baixa</source>
         <translation>Settlement Type</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="599"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="630"/>
         <source>Observação</source>
         <translation>Remark</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="600"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="631"/>
         <source>Observação Pagamento Eletrônico</source>
         <translation>Electronic Payment Remark</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="603"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="634"/>
         <source>Distribuição Financeira</source>
         <translation>Financial Distribution</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="605"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="636"/>
+        <location filename="../cli/Comandos.cpp" line="594"/>
         <source>Modalidade Pagamento</source>
         <translation>Payment Method</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="606"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="637"/>
         <source>Histórico Pagamento</source>
         <translation>Payment History</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="607"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="638"/>
         <source>Ocorrências</source>
         <translation>Occurrences</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="608"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="639"/>
         <source>Anexos</source>
         <translation>Attachments</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="609"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="640"/>
         <source>Histórico Cancelamento PagFor</source>
         <translation>PagFor Cancellation History</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="611"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="642"/>
         <source>Títulos de Adiantamento</source>
         <translation>Advance Titles</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="612"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="643"/>
         <source>Hist. Cancelamento Baixa</source>
         <translation>Settlement Cancellation Hist.</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="617"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="921"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="648"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="958"/>
         <source>Compensação</source>
         <translation>Compensation</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="964"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="1001"/>
         <source>ATENÇÃO: Já foi efetuado um pedido de cheque para este título !</source>
         <translation>ATTENTION: A cheque has already been requested for this title!</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="592"/>
-        <location filename="../cli/Comandos.cpp" line="640"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="623"/>
+        <location filename="../cli/Comandos.cpp" line="695"/>
         <source>Origem</source>
         <translation>Origin</translation>
     </message>
@@ -2740,202 +2800,207 @@ Delete the repeated imports, with their boletos, keeping one of each file, and o
 <context>
     <name>kalve-dda</name>
     <message>
-        <location filename="../cli/Comandos.cpp" line="113"/>
+        <location filename="../cli/Comandos.cpp" line="114"/>
         <source>Sim</source>
         <translation>Yes</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="113"/>
+        <location filename="../cli/Comandos.cpp" line="114"/>
         <source>Não</source>
         <translation>No</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="144"/>
+        <location filename="../cli/Comandos.cpp" line="145"/>
         <source>O banco não está criado (use init ou seed-demo).</source>
         <translation>The database is not created (use init or seed-demo).</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="190"/>
+        <location filename="../cli/Comandos.cpp" line="191"/>
         <source>Banco de dados: %1</source>
         <translation>Database: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="191"/>
+        <location filename="../cli/Comandos.cpp" line="192"/>
         <source>Versão do esquema: %1</source>
         <translation>Schema version: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="192"/>
+        <location filename="../cli/Comandos.cpp" line="193"/>
         <source>Empresas (%1):</source>
         <translation>Companies (%1):</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="198"/>
+        <location filename="../cli/Comandos.cpp" line="199"/>
         <source>Fornecedores: %1</source>
         <translation>Suppliers: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="199"/>
+        <location filename="../cli/Comandos.cpp" line="200"/>
         <source>Títulos a pagar em aberto: %1 (R$ %2 em aberto hoje)</source>
         <translation>Open payable titles: %1 (R$ %2 open today)</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="202"/>
+        <location filename="../cli/Comandos.cpp" line="203"/>
         <source>Títulos a pagar liquidados: %1</source>
         <translation>Settled payable titles: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="204"/>
+        <location filename="../cli/Comandos.cpp" line="205"/>
         <source>Parâmetros DDA:</source>
         <translation>DDA parameters:</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="206"/>
+        <location filename="../cli/Comandos.cpp" line="207"/>
         <source>nenhum</source>
         <translation>none</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="209"/>
+        <location filename="../cli/Comandos.cpp" line="210"/>
         <source>Banco: %1</source>
         <translation>Bank: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="211"/>
+        <location filename="../cli/Comandos.cpp" line="212"/>
         <source>Layout: %1</source>
         <translation>Layout: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="212"/>
+        <location filename="../cli/Comandos.cpp" line="213"/>
         <source>Similaridade: %1, margem %2 %</source>
         <translation>Similarity: %1, margin %2 %</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="213"/>
+        <location filename="../cli/Comandos.cpp" line="214"/>
         <source>sim</source>
         <translation>yes</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="213"/>
+        <location filename="../cli/Comandos.cpp" line="214"/>
         <source>não</source>
         <translation>no</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="216"/>
+        <location filename="../cli/Comandos.cpp" line="217"/>
         <source>Ocorrências: desconto %1, acréscimo %2</source>
         <translation>Occurrences: discount %1, surcharge %2</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="222"/>
+        <location filename="../cli/Comandos.cpp" line="223"/>
         <source>Importações DDA: %1 arquivo(s), %2 boleto(s)</source>
         <translation>DDA imports: %1 file(s), %2 boleto(s)</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="253"/>
+        <location filename="../cli/Comandos.cpp" line="254"/>
         <source>Importação %1: %2 boleto(s) gravado(s), %3 vinculado(s) a títulos.</source>
         <translation>Import %1: %2 boleto(s) stored, %3 linked to titles.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="334"/>
+        <location filename="../cli/Comandos.cpp" line="335"/>
         <source>Total (%1)</source>
         <translation>Total (%1)</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="497"/>
+        <location filename="../cli/Comandos.cpp" line="498"/>
         <source>Não vinculado: </source>
         <translation>Not linked: </translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="506"/>
+        <location filename="../cli/Comandos.cpp" line="507"/>
         <source>%1 boleto(s) vinculado(s); %2 continuam pendentes.</source>
         <translation>%1 boleto(s) linked; %2 still pending.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="539"/>
+        <location filename="../cli/Comandos.cpp" line="540"/>
         <source>Não confirmado: </source>
         <translation>Not confirmed: </translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="551"/>
+        <location filename="../cli/Comandos.cpp" line="552"/>
         <source>%1 confirmação(ões) desfeita(s)</source>
         <translation>%1 confirmation(s) undone</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="552"/>
+        <location filename="../cli/Comandos.cpp" line="553"/>
         <source>%1 boleto(s) confirmado(s)</source>
         <translation>%1 boleto(s) confirmed</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="553"/>
+        <location filename="../cli/Comandos.cpp" line="554"/>
         <source>%1; dos %2 vinculado(s), %3 confirmado(s) e %4 sem confirmação.</source>
         <translation>%1; of the %2 linked, %3 confirmed and %4 unconfirmed.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="630"/>
+        <location filename="../cli/Comandos.cpp" line="614"/>
+        <source>(nenhuma modalidade)</source>
+        <translation>(no modality)</translation>
+    </message>
+    <message>
+        <location filename="../cli/Comandos.cpp" line="685"/>
         <source>aguardando o retorno do pagamento eletrônico</source>
         <translation>awaiting the electronic payment return</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="646"/>
+        <location filename="../cli/Comandos.cpp" line="701"/>
         <source>Valor Aberto</source>
         <translation>Open Amount</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="647"/>
+        <location filename="../cli/Comandos.cpp" line="702"/>
         <source>Valor Atualizado</source>
         <translation>Updated Amount</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="652"/>
+        <location filename="../cli/Comandos.cpp" line="707"/>
         <source>Aprovação</source>
         <translation>Approval</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="653"/>
+        <location filename="../cli/Comandos.cpp" line="708"/>
         <source>Situação</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="673"/>
+        <location filename="../cli/Comandos.cpp" line="729"/>
         <source>Banco não cadastrado: %1</source>
         <translation>Bank not registered: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="692"/>
+        <location filename="../cli/Comandos.cpp" line="748"/>
         <source>%1 linha(s) copiada(s) do banco %2 para o banco %3.</source>
         <translation>%1 line(s) copied from bank %2 to bank %3.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="721"/>
+        <location filename="../cli/Comandos.cpp" line="777"/>
         <source>Banco %1 - %2</source>
         <translation>Bank %1 - %2</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="723"/>
+        <location filename="../cli/Comandos.cpp" line="779"/>
         <source>Nenhuma linha de configuração do boleto.</source>
         <translation>No boleto configuration lines.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="728"/>
+        <location filename="../cli/Comandos.cpp" line="784"/>
         <source>Tipo</source>
         <translation>Type</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="770"/>
+        <location filename="../cli/Comandos.cpp" line="826"/>
         <source>O banco já tem dados; a demonstração só é carregada num banco vazio.</source>
         <translation>The database already has data; the demo is only loaded into an empty database.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="775"/>
+        <location filename="../cli/Comandos.cpp" line="831"/>
         <source>ERP de demonstração carregado.</source>
         <translation>Demo ERP loaded.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="780"/>
+        <location filename="../cli/Comandos.cpp" line="836"/>
         <source>Arquivo de retorno de exemplo (empresa 1): %1</source>
         <translation>Sample return file (company 1): %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="805"/>
+        <location filename="../cli/Comandos.cpp" line="861"/>
         <source>O banco já está criado, na versão %1 do esquema.</source>
         <translation>The database is already created, at schema version %1.</translation>
     </message>
@@ -2944,7 +3009,7 @@ Delete the repeated imports, with their boletos, keeping one of each file, and o
         <translation type="vanished">The database is already created.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="811"/>
+        <location filename="../cli/Comandos.cpp" line="867"/>
         <source>Banco criado.</source>
         <translation>Database created.</translation>
     </message>

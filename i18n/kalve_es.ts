@@ -82,7 +82,7 @@
     </message>
     <message>
         <location filename="../src/db/InsercaoEmLote.cpp" line="101"/>
-        <location filename="../src/db/Query.cpp" line="238"/>
+        <location filename="../src/db/Query.cpp" line="240"/>
         <source>O valor do parâmetro &apos;%1&apos; contém um caractere nulo (código 0), que o banco de dados não aceita.</source>
         <translation>El valor del parámetro &apos;%1&apos; contiene un carácter nulo (código 0), que la base de datos no acepta.</translation>
     </message>
@@ -454,31 +454,31 @@
     </message>
     <message>
         <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="151"/>
-        <location filename="../cli/Comandos.cpp" line="727"/>
+        <location filename="../cli/Comandos.cpp" line="783"/>
         <source>Ordem</source>
         <translation>Orden</translation>
     </message>
     <message>
         <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="152"/>
-        <location filename="../cli/Comandos.cpp" line="729"/>
+        <location filename="../cli/Comandos.cpp" line="785"/>
         <source>Campo</source>
         <translation>Campo</translation>
     </message>
     <message>
         <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="153"/>
-        <location filename="../cli/Comandos.cpp" line="732"/>
+        <location filename="../cli/Comandos.cpp" line="788"/>
         <source>Descrição</source>
         <translation>Descripción</translation>
     </message>
     <message>
         <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="154"/>
-        <location filename="../cli/Comandos.cpp" line="730"/>
+        <location filename="../cli/Comandos.cpp" line="786"/>
         <source>Posição</source>
         <translation>Posición</translation>
     </message>
     <message>
         <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="155"/>
-        <location filename="../cli/Comandos.cpp" line="731"/>
+        <location filename="../cli/Comandos.cpp" line="787"/>
         <source>Tamanho</source>
         <translation>Tamaño</translation>
     </message>
@@ -1180,22 +1180,22 @@
 <context>
     <name>TF_IntegracaoDDA</name>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="408"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="406"/>
         <source>Integração DDA - </source>
         <translation>Integración DDA - </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="177"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="175"/>
         <source>Falha ao processar a Ocorrência para o Título (Chave: </source>
         <translation>Falla al procesar la Ocurrencia para el Título (Clave: </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="178"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="176"/>
         <source>). Todo o processo será abortado!</source>
         <translation>). ¡Todo el proceso será abortado!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="181"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="179"/>
         <source>Erro: </source>
         <translation>Error: </translation>
     </message>
@@ -1205,27 +1205,27 @@
         <translation>¡No es posible editar el título porque ya fue actualizado! ¡Por favor, desmarque la opción Actualizar y repita la operación!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="877"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="881"/>
         <source>Não existe título referente ao DDA selecionado para ser gerado o PAGFOR! Por favor, verifique!</source>
         <translation>¡No existe título referente al DDA seleccionado para generar el PAGFOR! ¡Por favor, verifique!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="892"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="896"/>
         <source>Usuário não possui permissão para vincular títulos similares ao Documento DDA. Por favor, verifique  a parametrização nos Parametros Pagamento Eletrônico!</source>
         <translation>El usuario no tiene permiso para vincular títulos similares al Documento DDA. ¡Por favor, verifique la parametrización en los Parámetros Pago Electrónico!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="912"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="916"/>
         <source>Só é permitido Marcar Todos se tiver listado até 1000 registros. Por favor, verifique os filtros! </source>
         <translation>Solo se permite Marcar Todos si se listaron hasta 1000 registros. ¡Por favor, verifique los filtros! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="921"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="925"/>
         <source>Só é permitido Desmarcar Todos se tiver listado até 1000 registros. Por favor, verifique os filtros! </source>
         <translation>Solo se permite Desmarcar Todos si se listaron hasta 1000 registros. ¡Por favor, verifique los filtros! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="930"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="934"/>
         <source>Só é permitido Inverter Seleção se tiver listado até 1000 registros. Por favor, verifique os filtros! </source>
         <translation>Solo se permite Invertir Selección si se listaron hasta 1000 registros. ¡Por favor, verifique los filtros! </translation>
     </message>
@@ -1300,69 +1300,69 @@
         <translation> no encontrado!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="166"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="164"/>
         <source>Este boleto foi alterado em outra estação. A lista será atualizada.</source>
         <translation>Este boleto fue modificado en otra estación. La lista se actualizará.</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="410"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="408"/>
         <source>A sessão não tem empresa atual. Selecione uma empresa.</source>
         <translation>La sesión no tiene empresa actual. Seleccione una empresa.</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="414"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="412"/>
         <source>A empresa atual da sessão (%1) não está entre as empresas permitidas. Selecione uma empresa.</source>
         <translation>La empresa actual de la sesión (%1) no está entre las empresas permitidas. Seleccione una empresa.</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="545"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="546"/>
         <source>Selecione uma empresa! Por favor, verifique!</source>
         <translation>¡Seleccione una empresa! ¡Por favor, verifique!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1259"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1266"/>
         <source>Deseja vincular os registros pendentes? </source>
         <translation>¿Desea vincular los registros pendientes? </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1306"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1313"/>
         <source>Títulos Vinculados com Sucesso!</source>
         <translation>¡Títulos Vinculados con Éxito!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1308"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1315"/>
         <source>Para os registros pendentes de vínculo não foram encontrado títulos para a Empresa Local, Fornecedor, Data Vencimento e Valor Documento!</source>
         <translation>¡Para los registros pendientes de vínculo no se encontraron títulos para la Empresa Local, Proveedor, Fecha Vencimiento y Valor Documento!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1322"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="1261"/>
-        <location filename="../cli/Comandos.cpp" line="570"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1329"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="1300"/>
+        <location filename="../cli/Comandos.cpp" line="624"/>
         <source>Título não identificado! Por favor, verifique!</source>
         <translation>¡Título no identificado! ¡Por favor, verifique!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1346"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1353"/>
         <source>Layout Não Disponivel para o Bradesco! Por favor, verifique!</source>
         <translation>¡Layout No Disponible para Bradesco! ¡Por favor, verifique!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1351"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1358"/>
         <source>Layout Não Disponivel para o Banco Santander! Por favor, verifique!</source>
         <translation>¡Layout No Disponible para el Banco Santander! ¡Por favor, verifique!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1354"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1361"/>
         <source>Layout Não Disponivel para este Banco Financeiro! Por favor, verifique!</source>
         <translation>¡Layout No Disponible para este Banco Financiero! ¡Por favor, verifique!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1363"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1370"/>
         <source>É necessário informar um arquivo para ser importado !</source>
         <translation>¡Es necesario informar un archivo para importar!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1367"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1374"/>
         <source>Arquivo Inexistente !</source>
         <translation>¡Archivo Inexistente!</translation>
     </message>
@@ -2339,7 +2339,7 @@
     </message>
     <message>
         <location filename="../src/payables/nucleo/U_Titulo_Pagar.cpp" line="538"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="610"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="641"/>
         <source>Conversão</source>
         <translation>Conversión</translation>
     </message>
@@ -2349,328 +2349,388 @@
         <translation>Nómina</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="538"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="569"/>
         <source>Título Pagar Detalhe</source>
         <translation>Detalle del Título a Pagar</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="539"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="570"/>
         <source>G&amp;erar Parcelas</source>
         <translation>G&amp;enerar Cuotas</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="540"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="571"/>
         <source>Gera as parcelas do Título</source>
         <translation>Genera las cuotas del título</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="543"/>
-        <location filename="../cli/Comandos.cpp" line="633"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="574"/>
+        <location filename="../cli/Comandos.cpp" line="688"/>
         <source>Chave</source>
         <translation>Clave</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="544"/>
-        <location filename="../cli/Comandos.cpp" line="634"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="575"/>
+        <location filename="../cli/Comandos.cpp" line="689"/>
         <source>Empresa</source>
         <translation>Empresa</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="545"/>
-        <location filename="../cli/Comandos.cpp" line="636"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="576"/>
+        <location filename="../cli/Comandos.cpp" line="691"/>
         <source>Espécie</source>
         <translation>Especie</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="546"/>
-        <location filename="../cli/Comandos.cpp" line="637"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="577"/>
+        <location filename="../cli/Comandos.cpp" line="692"/>
         <source>Fornecedor</source>
         <translation>Proveedor</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="547"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="591"/>
-        <location filename="../cli/Comandos.cpp" line="638"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="578"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="622"/>
+        <location filename="../cli/Comandos.cpp" line="693"/>
         <source>CNPJ</source>
         <translation>CNPJ</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="548"/>
-        <location filename="../cli/Comandos.cpp" line="639"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="579"/>
+        <location filename="../cli/Comandos.cpp" line="694"/>
         <source>Número</source>
         <translation>Número</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="549"/>
-        <location filename="../cli/Comandos.cpp" line="635"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="580"/>
+        <location filename="../cli/Comandos.cpp" line="690"/>
         <source>Local</source>
         <translation>Local</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="550"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="581"/>
         <source>Contrato</source>
         <translation>Contrato</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="551"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="602"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="582"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="633"/>
         <source>Documento</source>
         <translation>Documento</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="552"/>
-        <location filename="../cli/Comandos.cpp" line="651"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="583"/>
+        <location filename="../cli/Comandos.cpp" line="706"/>
         <source>Cotação Dia</source>
         <translation>Cotización del día</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="553"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="589"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="926"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="1239"/>
-        <location filename="../cli/Comandos.cpp" line="642"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="584"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="620"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="963"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="1278"/>
+        <location filename="../cli/Comandos.cpp" line="697"/>
         <source>Emissão</source>
         <translation>Emisión</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="554"/>
-        <location filename="../cli/Comandos.cpp" line="643"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="585"/>
+        <location filename="../cli/Comandos.cpp" line="698"/>
         <source>Vencimento Original</source>
         <translation>Vencimiento Original</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="555"/>
-        <location filename="../cli/Comandos.cpp" line="644"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="586"/>
+        <location filename="../cli/Comandos.cpp" line="699"/>
         <source>Vencimento</source>
         <translation>Vencimiento</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="556"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="579"/>
-        <location filename="../cli/Comandos.cpp" line="645"/>
+        <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="121"/>
+        <location filename="../cli/Comandos.cpp" line="595"/>
+        <source>Valor Carteira</source>
+        <translation>Valor Cartera</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="122"/>
+        <source>Ad&amp;iciona</source>
+        <translation>Ag&amp;rega</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="123"/>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="124"/>
+        <source>Excl&amp;ui</source>
+        <translation>E&amp;limina</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="134"/>
+        <source>Modalidade</source>
+        <translation>Modalidad</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="135"/>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="136"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="587"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="610"/>
+        <location filename="../cli/Comandos.cpp" line="700"/>
         <source>Valor</source>
         <translation>Valor</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="557"/>
-        <location filename="../cli/Comandos.cpp" line="648"/>
+        <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="137"/>
+        <source>Banco Fornecedor</source>
+        <translation>Banco Proveedor</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="138"/>
+        <source>Agencia Fornecedor</source>
+        <translation>Agencia Proveedor</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="139"/>
+        <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="141"/>
+        <source>Dígito</source>
+        <translation>Dígito</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="140"/>
+        <source>CC Fornecedor</source>
+        <translation>CC Proveedor</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="234"/>
+        <source>A janela &quot;Modalidade de Pagamento&quot; ainda não está disponível nesta versão.</source>
+        <translation>La ventana &quot;Modalidad de Pago&quot; aún no está disponible en esta versión.</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="588"/>
+        <location filename="../cli/Comandos.cpp" line="703"/>
         <source>Moeda</source>
         <translation>Moneda</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="558"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="589"/>
         <source>Multa</source>
         <translation>Multa</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="559"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="561"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="590"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="592"/>
         <source>%</source>
         <translation>%</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="560"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="591"/>
         <source>Mora Diária</source>
         <translation>Mora diaria</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="562"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="593"/>
         <source>Valor Juros</source>
         <translation>Valor Intereses</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="563"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="594"/>
         <source>Desconto</source>
         <translation>Descuento</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="564"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="595"/>
         <source>Até</source>
         <translation>Hasta</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="565"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="596"/>
         <source>Desconto Diário</source>
         <translation>Descuento Diario</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="566"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="597"/>
         <source>Abatimento</source>
         <translation>Rebaja</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="567"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="598"/>
         <source>Despesas</source>
         <translation>Gastos</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="568"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="599"/>
         <source>Banco Portador</source>
         <translation>Banco Cobrador</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="569"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="600"/>
         <source>Nº Título Banco</source>
         <translation>Nº Título Banco</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="570"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="601"/>
         <source>Taxa de Boleto</source>
         <translation>Tasa de Boleto</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="571"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="602"/>
         <source>Situação</source>
         <translation>Estado</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="572"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="603"/>
         <source>Atualizado</source>
         <translation>Actualizado</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="573"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="604"/>
         <source>Valor Líquido</source>
         <translation>Valor Neto</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="574"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="605"/>
         <source>Criação</source>
         <translation>Creación</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="575"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="606"/>
         <source>Visto</source>
         <translation>Visto</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="576"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="607"/>
         <source>Aprovação</source>
         <translation>Aprobación</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="577"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="608"/>
         <source>Redirecionamento</source>
         <translation>Redireccionamiento</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="578"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="609"/>
         <source>Data</source>
         <translation>Fecha</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="580"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="604"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="611"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="635"/>
         <source>Favorecido</source>
         <translation>Beneficiario</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="581"/>
+        <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="133"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="612"/>
         <source>Banco</source>
         <translation>Banco</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="582"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="613"/>
         <source>Agência</source>
         <translation>Agencia</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="583"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="614"/>
         <source>Conta</source>
         <translation>Cuenta</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="588"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="926"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="619"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="963"/>
         <source>Movimento</source>
         <translation>Movimiento</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="595"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="626"/>
         <source>Usuários</source>
         <translation>Usuarios</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="596"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="627"/>
         <source>Fechamento Câmbio</source>
         <translation>Cierre de Cambio</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="597"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="617"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="921"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="628"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="648"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="958"/>
         <source>Nota Entrada</source>
         <translation>Nota de Entrada</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="598"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="629"/>
         <source>Tipo Baixa</source>
         <translation>Tipo de Baja</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="599"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="630"/>
         <source>Observação</source>
         <translation>Observación</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="600"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="631"/>
         <source>Observação Pagamento Eletrônico</source>
         <translation>Observación Pago Electrónico</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="603"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="634"/>
         <source>Distribuição Financeira</source>
         <translation>Distribución Financiera</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="605"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="636"/>
+        <location filename="../cli/Comandos.cpp" line="594"/>
         <source>Modalidade Pagamento</source>
         <translation>Modalidad Pago</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="606"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="637"/>
         <source>Histórico Pagamento</source>
         <translation>Historial Pago</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="607"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="638"/>
         <source>Ocorrências</source>
         <translation>Ocurrencias</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="608"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="639"/>
         <source>Anexos</source>
         <translation>Anexos</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="609"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="640"/>
         <source>Histórico Cancelamento PagFor</source>
         <translation>Historial Cancelación PagFor</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="611"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="642"/>
         <source>Títulos de Adiantamento</source>
         <translation>Títulos de Anticipo</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="612"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="643"/>
         <source>Hist. Cancelamento Baixa</source>
         <translation>Hist. Cancelación Baja</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="617"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="921"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="648"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="958"/>
         <source>Compensação</source>
         <translation>Compensación</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="964"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="1001"/>
         <source>ATENÇÃO: Já foi efetuado um pedido de cheque para este título !</source>
         <translation>ATENCIÓN: ¡Ya se ha hecho un pedido de cheque para este título!</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="592"/>
-        <location filename="../cli/Comandos.cpp" line="640"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="623"/>
+        <location filename="../cli/Comandos.cpp" line="695"/>
         <source>Origem</source>
         <translation>Origen</translation>
     </message>
@@ -2740,202 +2800,207 @@ Elimine las importaciones repetidas, con sus boletos, dejando una de cada archiv
 <context>
     <name>kalve-dda</name>
     <message>
-        <location filename="../cli/Comandos.cpp" line="113"/>
+        <location filename="../cli/Comandos.cpp" line="114"/>
         <source>Sim</source>
         <translation>Sí</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="113"/>
+        <location filename="../cli/Comandos.cpp" line="114"/>
         <source>Não</source>
         <translation>No</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="144"/>
+        <location filename="../cli/Comandos.cpp" line="145"/>
         <source>O banco não está criado (use init ou seed-demo).</source>
         <translation>La base no está creada (use init o seed-demo).</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="190"/>
+        <location filename="../cli/Comandos.cpp" line="191"/>
         <source>Banco de dados: %1</source>
         <translation>Base de datos: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="191"/>
+        <location filename="../cli/Comandos.cpp" line="192"/>
         <source>Versão do esquema: %1</source>
         <translation>Versión del esquema: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="192"/>
+        <location filename="../cli/Comandos.cpp" line="193"/>
         <source>Empresas (%1):</source>
         <translation>Empresas (%1):</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="198"/>
+        <location filename="../cli/Comandos.cpp" line="199"/>
         <source>Fornecedores: %1</source>
         <translation>Proveedores: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="199"/>
+        <location filename="../cli/Comandos.cpp" line="200"/>
         <source>Títulos a pagar em aberto: %1 (R$ %2 em aberto hoje)</source>
         <translation>Títulos a pagar abiertos: %1 (R$ %2 abiertos hoy)</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="202"/>
+        <location filename="../cli/Comandos.cpp" line="203"/>
         <source>Títulos a pagar liquidados: %1</source>
         <translation>Títulos a pagar liquidados: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="204"/>
+        <location filename="../cli/Comandos.cpp" line="205"/>
         <source>Parâmetros DDA:</source>
         <translation>Parámetros DDA:</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="206"/>
+        <location filename="../cli/Comandos.cpp" line="207"/>
         <source>nenhum</source>
         <translation>ninguno</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="209"/>
+        <location filename="../cli/Comandos.cpp" line="210"/>
         <source>Banco: %1</source>
         <translation>Banco: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="211"/>
+        <location filename="../cli/Comandos.cpp" line="212"/>
         <source>Layout: %1</source>
         <translation>Layout: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="212"/>
+        <location filename="../cli/Comandos.cpp" line="213"/>
         <source>Similaridade: %1, margem %2 %</source>
         <translation>Similaridad: %1, margen %2 %</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="213"/>
+        <location filename="../cli/Comandos.cpp" line="214"/>
         <source>sim</source>
         <translation>sí</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="213"/>
+        <location filename="../cli/Comandos.cpp" line="214"/>
         <source>não</source>
         <translation>no</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="216"/>
+        <location filename="../cli/Comandos.cpp" line="217"/>
         <source>Ocorrências: desconto %1, acréscimo %2</source>
         <translation>Ocurrencias: descuento %1, recargo %2</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="222"/>
+        <location filename="../cli/Comandos.cpp" line="223"/>
         <source>Importações DDA: %1 arquivo(s), %2 boleto(s)</source>
         <translation>Importaciones DDA: %1 archivo(s), %2 boleto(s)</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="253"/>
+        <location filename="../cli/Comandos.cpp" line="254"/>
         <source>Importação %1: %2 boleto(s) gravado(s), %3 vinculado(s) a títulos.</source>
         <translation>Importación %1: %2 boleto(s) grabado(s), %3 vinculado(s) a títulos.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="334"/>
+        <location filename="../cli/Comandos.cpp" line="335"/>
         <source>Total (%1)</source>
         <translation>Total (%1)</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="497"/>
+        <location filename="../cli/Comandos.cpp" line="498"/>
         <source>Não vinculado: </source>
         <translation>No vinculado: </translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="506"/>
+        <location filename="../cli/Comandos.cpp" line="507"/>
         <source>%1 boleto(s) vinculado(s); %2 continuam pendentes.</source>
         <translation>%1 boleto(s) vinculado(s); %2 siguen pendientes.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="539"/>
+        <location filename="../cli/Comandos.cpp" line="540"/>
         <source>Não confirmado: </source>
         <translation>No confirmado: </translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="551"/>
+        <location filename="../cli/Comandos.cpp" line="552"/>
         <source>%1 confirmação(ões) desfeita(s)</source>
         <translation>%1 confirmación(es) deshecha(s)</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="552"/>
+        <location filename="../cli/Comandos.cpp" line="553"/>
         <source>%1 boleto(s) confirmado(s)</source>
         <translation>%1 boleto(s) confirmado(s)</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="553"/>
+        <location filename="../cli/Comandos.cpp" line="554"/>
         <source>%1; dos %2 vinculado(s), %3 confirmado(s) e %4 sem confirmação.</source>
         <translation>%1; de los %2 vinculado(s), %3 confirmado(s) y %4 sin confirmación.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="630"/>
+        <location filename="../cli/Comandos.cpp" line="614"/>
+        <source>(nenhuma modalidade)</source>
+        <translation>(ninguna modalidad)</translation>
+    </message>
+    <message>
+        <location filename="../cli/Comandos.cpp" line="685"/>
         <source>aguardando o retorno do pagamento eletrônico</source>
         <translation>esperando el retorno del pago electrónico</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="646"/>
+        <location filename="../cli/Comandos.cpp" line="701"/>
         <source>Valor Aberto</source>
         <translation>Valor Pendiente</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="647"/>
+        <location filename="../cli/Comandos.cpp" line="702"/>
         <source>Valor Atualizado</source>
         <translation>Valor Actualizado</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="652"/>
+        <location filename="../cli/Comandos.cpp" line="707"/>
         <source>Aprovação</source>
         <translation>Aprobación</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="653"/>
+        <location filename="../cli/Comandos.cpp" line="708"/>
         <source>Situação</source>
         <translation>Estado</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="673"/>
+        <location filename="../cli/Comandos.cpp" line="729"/>
         <source>Banco não cadastrado: %1</source>
         <translation>Banco no registrado: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="692"/>
+        <location filename="../cli/Comandos.cpp" line="748"/>
         <source>%1 linha(s) copiada(s) do banco %2 para o banco %3.</source>
         <translation>%1 línea(s) copiada(s) del banco %2 al banco %3.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="721"/>
+        <location filename="../cli/Comandos.cpp" line="777"/>
         <source>Banco %1 - %2</source>
         <translation>Banco %1 - %2</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="723"/>
+        <location filename="../cli/Comandos.cpp" line="779"/>
         <source>Nenhuma linha de configuração do boleto.</source>
         <translation>Ninguna línea de configuración del boleto.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="728"/>
+        <location filename="../cli/Comandos.cpp" line="784"/>
         <source>Tipo</source>
         <translation>Tipo</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="770"/>
+        <location filename="../cli/Comandos.cpp" line="826"/>
         <source>O banco já tem dados; a demonstração só é carregada num banco vazio.</source>
         <translation>La base ya tiene datos; la demostración solo se carga en una base vacía.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="775"/>
+        <location filename="../cli/Comandos.cpp" line="831"/>
         <source>ERP de demonstração carregado.</source>
         <translation>ERP de demostración cargado.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="780"/>
+        <location filename="../cli/Comandos.cpp" line="836"/>
         <source>Arquivo de retorno de exemplo (empresa 1): %1</source>
         <translation>Archivo de retorno de ejemplo (empresa 1): %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="805"/>
+        <location filename="../cli/Comandos.cpp" line="861"/>
         <source>O banco já está criado, na versão %1 do esquema.</source>
         <translation>La base ya está creada, en la versión %1 del esquema.</translation>
     </message>
@@ -2944,7 +3009,7 @@ Elimine las importaciones repetidas, con sus boletos, dejando una de cada archiv
         <translation type="vanished">La base ya está creada.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="811"/>
+        <location filename="../cli/Comandos.cpp" line="867"/>
         <source>Banco criado.</source>
         <translation>Base creada.</translation>
     </message>
