@@ -37,8 +37,6 @@ const QString kColunasNota = QStringLiteral(
     "SELECT N.SEQUENCIAL_NOTA_ENTRADA, N.NOTA_ENTRADA, N.ESPECIE, N.SERIE, N.DATA_ENTRADA, N.DATA_EMISSAO,\n"
     "       CAST(N.CODIGO_CATEGORIA AS VARCHAR(10)) || ' - ' || N.DESCRICAO_CATEGORIA DESC_CATEGORIA, N.VALOR_TOTAL,");
 const QString kOrdensDaNota = QStringLiteral("SUBSTR(CONCATENA_ORDEM_COMPRA(N.SEQUENCIAL_NOTA_ENTRADA), 1, 250) ORDEM_COMPRA");
-const QString kSemAcerto = QStringLiteral(
-    "NOT EXISTS (SELECT 1 FROM KALVE_PEC.ACERTO_FORMA_PAGAMENTO AF WHERE AF.SEQUENCIAL_TITULO_PAGAR = :CHAVE)");
 
 // Amounts are rounded in the statement: SQLite then hands every one back as REAL, never as an
 // integer that would type the column for the rows after it.
@@ -51,7 +49,8 @@ const QStringList kNotaEntrada = {
     QStringLiteral(" WHERE T.SEQUENCIAL_TITULO_PAGAR = :CHAVE"),
     QStringLiteral("   AND NOT EXISTS (SELECT 1 FROM KALVE_MAT.VENCIMENTOS_NOTA V"),
     QStringLiteral("                    WHERE V.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA)"),
-    QStringLiteral("   AND ") + kSemAcerto,
+    QStringLiteral("   AND NOT EXISTS (SELECT 1 FROM KALVE_PEC.ACERTO_FORMA_PAGAMENTO AF"),
+    QStringLiteral("                    WHERE AF.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)"),
     QStringLiteral("UNION ALL"),
     kColunasNota,
     QStringLiteral("       ROUND(V.VALOR_PAGO, 2) VALOR_PAGO,"),
@@ -62,7 +61,9 @@ const QStringList kNotaEntrada = {
     QStringLiteral("  FROM KALVE_MAT.VENCIMENTOS_NOTA V"),
     QStringLiteral("  JOIN KALVE_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = V.SEQUENCIAL_NOTA_ENTRADA"),
     QStringLiteral(" WHERE V.SEQUENCIAL_TITULO_PAGAR = :CHAVE"),
-    QStringLiteral("   AND ") + kSemAcerto,
+    // an invoice of a cattle settlement comes with the settlement, below
+    QStringLiteral("   AND NOT EXISTS (SELECT 1 FROM KALVE_PEC.ACERTO_NOTA_FISCAL AN"),
+    QStringLiteral("                    WHERE AN.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA)"),
     QStringLiteral("UNION ALL"),
     kColunasNota,
     QStringLiteral("       N.VALOR_TOTAL, ROUND(COALESCE(A.VALOR_ADIANTAMENTO, 0), 2),"),
@@ -74,7 +75,8 @@ const QStringList kNotaEntrada = {
     QStringLiteral("  JOIN KALVE_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = AN.SEQUENCIAL_NOTA_ENTRADA"),
     QStringLiteral(" WHERE EXISTS (SELECT 1 FROM KALVE_PEC.ACERTO_FORMA_PAGAMENTO AF"),
     QStringLiteral("                WHERE AF.ID_ACERTO = A.ID_ACERTO AND AF.SEQUENCIAL_TITULO_PAGAR = :CHAVE)"),
-    QStringLiteral(" ORDER BY DATA_ENTRADA, NOTA_ENTRADA, SEQUENCIAL_NOTA_ENTRADA"),
+    // by entry date and number; positions, which SQLite takes in a compound statement as PostgreSQL does
+    QStringLiteral(" ORDER BY 5, 2, 1"),
 };
 
 // The advance's value and what compensated it, over the six ways an advance is compensated; only
@@ -458,9 +460,8 @@ DocumentoFavorecido DocumentoDoFavorecido(db::Connection &conn, const QString &t
     DocumentoFavorecido d;
     d.rotulo = juridica ? tr_(QT_TRANSLATE_NOOP("TF_Titulo_Pagar_Detalhe", "CNPJ"))
                         : tr_(QT_TRANSLATE_NOOP("TF_Titulo_Pagar_Detalhe", "CPF"));
-    d.mascara = ValorConfiguracao(conn, juridica ? QStringLiteral("MASCARA_CNPJ") : QStringLiteral("MASCARA_CPF"))
-                    .toString()
-                    .trimmed();
+    // as configured: a blank as the mask's blank character is part of it
+    d.mascara = ValorConfiguracao(conn, juridica ? QStringLiteral("MASCARA_CNPJ") : QStringLiteral("MASCARA_CPF")).toString();
     return d;
 }
 
