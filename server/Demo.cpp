@@ -415,13 +415,20 @@ void cadastraFornecedores(db::Connection &conn, const QList<Fornecedor> &lista)
     }
 }
 
+// Entry invoices: key, company, supplier, number, species, series, entry and issue dates, total,
+// document model, category and its description, origin.
+Insercao insercaoNota(db::Connection &conn)
+{
+    return Insercao(conn, QStringLiteral("KALVE_MAT.NOTA_ENTRADA"),
+                    {QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("CODIGO_FORNECEDOR"),
+                     QStringLiteral("NOTA_ENTRADA"), QStringLiteral("ESPECIE"), QStringLiteral("SERIE"), QStringLiteral("DATA_ENTRADA"),
+                     QStringLiteral("DATA_EMISSAO"), QStringLiteral("VALOR_TOTAL"), QStringLiteral("ID_MODELO_DOCUMENTO_EFD"),
+                     QStringLiteral("CODIGO_CATEGORIA"), QStringLiteral("DESCRICAO_CATEGORIA"), QStringLiteral("ORIGEM")});
+}
+
 void titulos(db::Connection &conn, const QList<Fornecedor> &lista, const QDate &hoje)
 {
-    Insercao nota(conn, QStringLiteral("KALVE_MAT.NOTA_ENTRADA"),
-                  {QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("CODIGO_FORNECEDOR"),
-                   QStringLiteral("NOTA_ENTRADA"), QStringLiteral("ESPECIE"), QStringLiteral("SERIE"), QStringLiteral("DATA_ENTRADA"),
-                   QStringLiteral("DATA_EMISSAO"), QStringLiteral("VALOR_TOTAL"), QStringLiteral("ID_MODELO_DOCUMENTO_EFD"),
-                   QStringLiteral("CODIGO_CATEGORIA"), QStringLiteral("DESCRICAO_CATEGORIA"), QStringLiteral("ORIGEM")});
+    Insercao nota = insercaoNota(conn);
     Insercao titulo(conn, QStringLiteral("KALVE_FIN.TITULO_PAGAR"),
                     {QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("CODIGO_EMPRESA_LOCAL"),
                      QStringLiteral("SEQUENCIAL_ESPECIE_TITULO"), QStringLiteral("CODIGO_FORNECEDOR"), QStringLiteral("NUMERO_TITULO"),
@@ -659,11 +666,7 @@ qint64 centavosDoTitulo(db::Connection &conn, qint64 chave)
 // settlement of title 40. Only columns the DDA link does not compare change.
 void paginasDoTitulo(db::Connection &conn, const QDate &hoje)
 {
-    Insercao nota(conn, QStringLiteral("KALVE_MAT.NOTA_ENTRADA"),
-                  {QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("CODIGO_FORNECEDOR"),
-                   QStringLiteral("NOTA_ENTRADA"), QStringLiteral("ESPECIE"), QStringLiteral("SERIE"), QStringLiteral("DATA_ENTRADA"),
-                   QStringLiteral("DATA_EMISSAO"), QStringLiteral("VALOR_TOTAL"), QStringLiteral("ID_MODELO_DOCUMENTO_EFD"),
-                   QStringLiteral("CODIGO_CATEGORIA"), QStringLiteral("DESCRICAO_CATEGORIA"), QStringLiteral("ORIGEM")});
+    Insercao nota = insercaoNota(conn);
     Insercao vencimento(conn, QStringLiteral("KALVE_MAT.VENCIMENTOS_NOTA"),
                         {QStringLiteral("ID_VENCIMENTOS_NOTA"), QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"),
                          QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), QStringLiteral("DATA_VENCIMENTO"), QStringLiteral("VALOR"),
