@@ -1336,7 +1336,7 @@
     </message>
     <message>
         <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1329"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="1300"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="1283"/>
         <location filename="../cli/Comandos.cpp" line="624"/>
         <source>Título não identificado! Por favor, verifique!</source>
         <translation>Title not identified! Please check!</translation>
@@ -2338,8 +2338,10 @@
         <translation>Academic</translation>
     </message>
     <message>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="330"/>
         <location filename="../src/payables/nucleo/U_Titulo_Pagar.cpp" line="538"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="641"/>
+        <location filename="../src/payables/PaginasInformativas.cpp" line="303"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="642"/>
         <source>Conversão</source>
         <translation>Conversion</translation>
     </message>
@@ -2349,100 +2351,400 @@
         <translation>Payroll</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="569"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="572"/>
         <source>Título Pagar Detalhe</source>
         <translation>Payable Title Detail</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="570"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="573"/>
         <source>G&amp;erar Parcelas</source>
         <translation>G&amp;enerate Installments</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="571"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="574"/>
         <source>Gera as parcelas do Título</source>
         <translation>Generates the title&apos;s installments</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="574"/>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="218"/>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="322"/>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="389"/>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="416"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="577"/>
         <location filename="../cli/Comandos.cpp" line="688"/>
         <source>Chave</source>
         <translation>Key</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="575"/>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="328"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="578"/>
         <location filename="../cli/Comandos.cpp" line="689"/>
         <source>Empresa</source>
         <translation>Company</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="576"/>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="202"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="579"/>
         <location filename="../cli/Comandos.cpp" line="691"/>
         <source>Espécie</source>
         <translation>Species</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="577"/>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="203"/>
+        <source>Série</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="204"/>
+        <source>Data Entrada</source>
+        <translation>Entry Date</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="205"/>
+        <source>Data Emissão</source>
+        <translation>Issue Date</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="206"/>
+        <source>Categoria</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="207"/>
+        <source>Valor Total</source>
+        <translation>Total Amount</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="208"/>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="222"/>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="394"/>
+        <source>Valor Pago</source>
+        <translation>Amount Paid</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="209"/>
+        <source>Valor Adiantamento</source>
+        <translation>Advance Amount</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="210"/>
+        <source>Ordem Compra</source>
+        <translation>Purchase Order</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="220"/>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="323"/>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="393"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="580"/>
         <location filename="../cli/Comandos.cpp" line="692"/>
         <source>Fornecedor</source>
         <translation>Supplier</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="578"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="622"/>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="221"/>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="392"/>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="421"/>
+        <source>Data Baixa</source>
+        <translation>Settlement Date</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="230"/>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="391"/>
+        <source>Valor Título</source>
+        <translation>Title Amount</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="231"/>
+        <source>Compensado</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="232"/>
+        <source>Ressarcido</source>
+        <translation>Reimbursed</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="233"/>
+        <source>Saldo</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="275"/>
+        <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="135"/>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="276"/>
+        <source>Arquivo</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="329"/>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="390"/>
+        <source>Número Título</source>
+        <translation>Title Number</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="332"/>
+        <source>Esp</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="395"/>
+        <source>Total Pago</source>
+        <translation>Total Paid</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="417"/>
+        <source>Número Pagamento</source>
+        <translation>Payment Number</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="418"/>
+        <source>Data Pagamento</source>
+        <translation>Payment Date</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="419"/>
+        <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="134"/>
+        <source>Modalidade</source>
+        <translation>Method</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="420"/>
+        <source>Retorno</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="422"/>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="448"/>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="431"/>
+        <source>Enviado</source>
+        <translation>Sent</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="432"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="433"/>
+        <source>Rejeitado</source>
+        <translation>Rejected</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="434"/>
+        <source>Finalizado</source>
+        <translation>Finished</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="447"/>
+        <source>Cancelamento</source>
+        <translation>Cancellation</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="449"/>
+        <source>Baixa</source>
+        <translation>Settlement</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="461"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="581"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="625"/>
         <location filename="../cli/Comandos.cpp" line="693"/>
         <source>CNPJ</source>
         <translation>CNPJ</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="579"/>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="462"/>
+        <source>CPF</source>
+        <translation>CPF</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="219"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="582"/>
         <location filename="../cli/Comandos.cpp" line="694"/>
         <source>Número</source>
         <translation>Number</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="580"/>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="327"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="583"/>
         <location filename="../cli/Comandos.cpp" line="690"/>
         <source>Local</source>
         <translation>Location</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="581"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="584"/>
         <source>Contrato</source>
         <translation>Contract</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="582"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="633"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="585"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="634"/>
         <source>Documento</source>
         <translation>Document</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="583"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="586"/>
         <location filename="../cli/Comandos.cpp" line="706"/>
         <source>Cotação Dia</source>
         <translation>Rate of the Day</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="584"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="620"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="963"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="1278"/>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="324"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="587"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="623"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="961"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="1261"/>
         <location filename="../cli/Comandos.cpp" line="697"/>
         <source>Emissão</source>
         <translation>Issue Date</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="585"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="588"/>
         <location filename="../cli/Comandos.cpp" line="698"/>
         <source>Vencimento Original</source>
         <translation>Original Due Date</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="586"/>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="325"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="589"/>
         <location filename="../cli/Comandos.cpp" line="699"/>
         <source>Vencimento</source>
         <translation>Due Date</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="326"/>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="450"/>
+        <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="136"/>
+        <location filename="../src/payables/PaginasInformativas.cpp" line="305"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="590"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="613"/>
+        <location filename="../cli/Comandos.cpp" line="700"/>
+        <source>Valor</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="591"/>
+        <location filename="../cli/Comandos.cpp" line="703"/>
+        <source>Moeda</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="592"/>
+        <source>Multa</source>
+        <translation>Penalty</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="593"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="595"/>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="594"/>
+        <source>Mora Diária</source>
+        <translation>Daily Late Interest</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="596"/>
+        <source>Valor Juros</source>
+        <translation>Interest Amount</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="597"/>
+        <source>Desconto</source>
+        <translation>Discount</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="598"/>
+        <source>Até</source>
+        <translation>Until</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="599"/>
+        <source>Desconto Diário</source>
+        <translation>Daily Discount</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="600"/>
+        <source>Abatimento</source>
+        <translation>Abatement</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="601"/>
+        <source>Despesas</source>
+        <translation>Expenses</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="602"/>
+        <source>Banco Portador</source>
+        <translation>Collecting Bank</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="603"/>
+        <source>Nº Título Banco</source>
+        <translation>Bank Title No.</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="604"/>
+        <source>Taxa de Boleto</source>
+        <translation>Boleto Fee</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="605"/>
+        <source>Situação</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="606"/>
+        <source>Atualizado</source>
+        <translation>Updated</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="607"/>
+        <source>Valor Líquido</source>
+        <translation>Net Amount</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="608"/>
+        <source>Criação</source>
+        <translation>Creation</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="609"/>
+        <source>Visto</source>
+        <translation>Sign-off</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="610"/>
+        <source>Aprovação</source>
+        <translation>Approval</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="611"/>
+        <source>Redirecionamento</source>
+        <translation>Redirection</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="331"/>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="423"/>
+        <location filename="../src/payables/PaginasInformativas.cpp" line="304"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="612"/>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="614"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="636"/>
+        <source>Favorecido</source>
+        <translation>Payee</translation>
     </message>
     <message>
         <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="121"/>
@@ -2466,22 +2768,10 @@
         <translation>Dele&amp;te</translation>
     </message>
     <message>
-        <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="134"/>
-        <source>Modalidade</source>
-        <translation>Method</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="135"/>
-        <source>Descrição</source>
-        <translation>Description</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="136"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="587"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="610"/>
-        <location filename="../cli/Comandos.cpp" line="700"/>
-        <source>Valor</source>
-        <translation>Amount</translation>
+        <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="133"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="615"/>
+        <source>Banco</source>
+        <translation>Bank</translation>
     </message>
     <message>
         <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="137"/>
@@ -2510,226 +2800,118 @@
         <translation>The &quot;Payment Modality&quot; window is not available in this version yet.</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="588"/>
-        <location filename="../cli/Comandos.cpp" line="703"/>
-        <source>Moeda</source>
-        <translation>Currency</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="589"/>
-        <source>Multa</source>
-        <translation>Penalty</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="590"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="592"/>
-        <source>%</source>
-        <translation>%</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="591"/>
-        <source>Mora Diária</source>
-        <translation>Daily Late Interest</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="593"/>
-        <source>Valor Juros</source>
-        <translation>Interest Amount</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="594"/>
-        <source>Desconto</source>
-        <translation>Discount</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="595"/>
-        <source>Até</source>
-        <translation>Until</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="596"/>
-        <source>Desconto Diário</source>
-        <translation>Daily Discount</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="597"/>
-        <source>Abatimento</source>
-        <translation>Abatement</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="598"/>
-        <source>Despesas</source>
-        <translation>Expenses</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="599"/>
-        <source>Banco Portador</source>
-        <translation>Collecting Bank</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="600"/>
-        <source>Nº Título Banco</source>
-        <translation>Bank Title No.</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="601"/>
-        <source>Taxa de Boleto</source>
-        <translation>Boleto Fee</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="602"/>
-        <source>Situação</source>
-        <translation>Status</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="603"/>
-        <source>Atualizado</source>
-        <translation>Updated</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="604"/>
-        <source>Valor Líquido</source>
-        <translation>Net Amount</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="605"/>
-        <source>Criação</source>
-        <translation>Creation</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="606"/>
-        <source>Visto</source>
-        <translation>Sign-off</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="607"/>
-        <source>Aprovação</source>
-        <translation>Approval</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="608"/>
-        <source>Redirecionamento</source>
-        <translation>Redirection</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="609"/>
-        <source>Data</source>
-        <translation>Date</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="611"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="635"/>
-        <source>Favorecido</source>
-        <translation>Payee</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="133"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="612"/>
-        <source>Banco</source>
-        <translation>Bank</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="613"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="616"/>
         <source>Agência</source>
         <translation>Branch</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="614"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="617"/>
         <source>Conta</source>
         <translation>Account</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="619"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="963"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="622"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="961"/>
         <source>Movimento</source>
         <translation>Movement</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="626"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="629"/>
         <source>Usuários</source>
         <translation>Users</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="627"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="630"/>
         <source>Fechamento Câmbio</source>
         <translation>Exchange Closing</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="628"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="648"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="958"/>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="179"/>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="201"/>
+        <location filename="../src/payables/PaginasInformativas.cpp" line="225"/>
         <source>Nota Entrada</source>
         <translation>Entry Invoice</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="629"/>
+        <location filename="../src/payables/PaginasInformativas.cpp" line="226"/>
         <source>Tipo Baixa</source>
         <translation>Settlement Type</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="630"/>
+        <location filename="../src/payables/PaginasInformativas.cpp" line="227"/>
+        <source> &amp;Anexos</source>
+        <translation> &amp;Attachments</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/PaginasInformativas.cpp" line="309"/>
+        <source>Destino</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="631"/>
         <source>Observação</source>
         <translation>Remark</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="631"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="632"/>
         <source>Observação Pagamento Eletrônico</source>
         <translation>Electronic Payment Remark</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="634"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="635"/>
         <source>Distribuição Financeira</source>
         <translation>Financial Distribution</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="636"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="637"/>
         <location filename="../cli/Comandos.cpp" line="594"/>
         <source>Modalidade Pagamento</source>
         <translation>Payment Method</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="637"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="638"/>
         <source>Histórico Pagamento</source>
         <translation>Payment History</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="638"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="639"/>
         <source>Ocorrências</source>
         <translation>Occurrences</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="639"/>
+        <location filename="../src/payables/PaginasInformativas.cpp" line="75"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="640"/>
         <source>Anexos</source>
         <translation>Attachments</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="640"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="641"/>
         <source>Histórico Cancelamento PagFor</source>
         <translation>PagFor Cancellation History</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="642"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="643"/>
         <source>Títulos de Adiantamento</source>
         <translation>Advance Titles</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="643"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="644"/>
         <source>Hist. Cancelamento Baixa</source>
         <translation>Settlement Cancellation Hist.</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="648"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="958"/>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="178"/>
         <source>Compensação</source>
         <translation>Compensation</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="1001"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="999"/>
         <source>ATENÇÃO: Já foi efetuado um pedido de cheque para este título !</source>
         <translation>ATTENTION: A cheque has already been requested for this title!</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="623"/>
+        <location filename="../src/payables/PaginasInformativas.cpp" line="308"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="626"/>
         <location filename="../cli/Comandos.cpp" line="695"/>
         <source>Origem</source>
         <translation>Origin</translation>
@@ -2752,47 +2934,47 @@ Delete the repeated imports, with their boletos, keeping one of each file, and o
         <translation>import %1 of company %2, made on %3: bank %4, agreement %5, communication code %6, return %7, file of %8</translation>
     </message>
     <message>
-        <location filename="../server/Versoes.cpp" line="184"/>
+        <location filename="../server/Versoes.cpp" line="191"/>
         <source>(vazio)</source>
         <translation>(empty)</translation>
     </message>
     <message>
-        <location filename="../server/Versoes.cpp" line="215"/>
+        <location filename="../server/Versoes.cpp" line="222"/>
         <source>Não foi possível atualizar o banco de dados da versão %1 para a versão %2 do esquema; nada foi alterado. %3</source>
         <translation>The database could not be upgraded from schema version %1 to version %2; nothing was changed. %3</translation>
     </message>
     <message>
-        <location filename="../server/Versoes.cpp" line="244"/>
+        <location filename="../server/Versoes.cpp" line="251"/>
         <source>O banco de dados está na versão %1 do esquema, mais nova que a versão %2 deste programa, que por isso não o abre. Use um programa atualizado.</source>
         <translation>The database is at schema version %1, newer than this program&apos;s version %2, which therefore does not open it. Use an updated program.</translation>
     </message>
     <message>
-        <location filename="../server/Versoes.cpp" line="295"/>
+        <location filename="../server/Versoes.cpp" line="302"/>
         <source>Não foi possível criar a pasta %1 para a cópia do banco de dados.</source>
         <translation>The folder %1 for the copy of the database could not be created.</translation>
     </message>
     <message>
-        <location filename="../server/Versoes.cpp" line="322"/>
+        <location filename="../server/Versoes.cpp" line="329"/>
         <source>Não foi possível copiar o arquivo %1 para %2: %3</source>
         <translation>The file %1 could not be copied to %2: %3</translation>
     </message>
     <message>
-        <location filename="../server/Versoes.cpp" line="336"/>
+        <location filename="../server/Versoes.cpp" line="343"/>
         <source>O usuário %1 não tem permissão para alterar o esquema do banco de dados %2. Abra-o uma vez com o dono dos esquemas do sistema (quem o criou, com o privilégio CREATE nesse banco) ou com um superusuário.</source>
         <translation>User %1 may not change the schema of database %2. Open it once as the owner of the system&apos;s schemas (whoever created it, with the CREATE privilege on that database) or as a superuser.</translation>
     </message>
     <message>
-        <location filename="../server/Versoes.cpp" line="405"/>
+        <location filename="../server/Versoes.cpp" line="412"/>
         <source>O banco de dados precisa ser atualizado da versão %1 para a versão %2 do esquema, mas outra sessão o mantém ocupado (outra estação o está atualizando ou usando). Nada foi alterado; tente novamente em instantes.</source>
         <translation>The database needs upgrading from schema version %1 to version %2, but another session keeps it busy (another workstation is upgrading or using it). Nothing was changed; try again in a moment.</translation>
     </message>
     <message>
-        <location filename="../server/Versoes.cpp" line="429"/>
+        <location filename="../server/Versoes.cpp" line="436"/>
         <source>Banco de dados atualizado da versão %1 para a versão %2 do esquema.</source>
         <translation>Database upgraded from schema version %1 to version %2.</translation>
     </message>
     <message>
-        <location filename="../server/Versoes.cpp" line="432"/>
+        <location filename="../server/Versoes.cpp" line="439"/>
         <source>Banco de dados atualizado da versão %1 para a versão %2 do esquema; os arquivos anteriores estão copiados em %3.</source>
         <translation>Database upgraded from schema version %1 to version %2; the previous files are copied in %3.</translation>
     </message>

@@ -1336,7 +1336,7 @@
     </message>
     <message>
         <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1329"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="1300"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="1283"/>
         <location filename="../cli/Comandos.cpp" line="624"/>
         <source>Título não identificado! Por favor, verifique!</source>
         <translation>¡Título no identificado! ¡Por favor, verifique!</translation>
@@ -2338,8 +2338,10 @@
         <translation>Académico</translation>
     </message>
     <message>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="330"/>
         <location filename="../src/payables/nucleo/U_Titulo_Pagar.cpp" line="538"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="641"/>
+        <location filename="../src/payables/PaginasInformativas.cpp" line="303"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="642"/>
         <source>Conversão</source>
         <translation>Conversión</translation>
     </message>
@@ -2349,100 +2351,400 @@
         <translation>Nómina</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="569"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="572"/>
         <source>Título Pagar Detalhe</source>
         <translation>Detalle del Título a Pagar</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="570"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="573"/>
         <source>G&amp;erar Parcelas</source>
         <translation>G&amp;enerar Cuotas</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="571"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="574"/>
         <source>Gera as parcelas do Título</source>
         <translation>Genera las cuotas del título</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="574"/>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="218"/>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="322"/>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="389"/>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="416"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="577"/>
         <location filename="../cli/Comandos.cpp" line="688"/>
         <source>Chave</source>
         <translation>Clave</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="575"/>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="328"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="578"/>
         <location filename="../cli/Comandos.cpp" line="689"/>
         <source>Empresa</source>
         <translation>Empresa</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="576"/>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="202"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="579"/>
         <location filename="../cli/Comandos.cpp" line="691"/>
         <source>Espécie</source>
         <translation>Especie</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="577"/>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="203"/>
+        <source>Série</source>
+        <translation>Serie</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="204"/>
+        <source>Data Entrada</source>
+        <translation>Fecha Entrada</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="205"/>
+        <source>Data Emissão</source>
+        <translation>Fecha Emisión</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="206"/>
+        <source>Categoria</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="207"/>
+        <source>Valor Total</source>
+        <translation>Valor Total</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="208"/>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="222"/>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="394"/>
+        <source>Valor Pago</source>
+        <translation>Valor Pagado</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="209"/>
+        <source>Valor Adiantamento</source>
+        <translation>Valor Anticipo</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="210"/>
+        <source>Ordem Compra</source>
+        <translation>Orden Compra</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="220"/>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="323"/>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="393"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="580"/>
         <location filename="../cli/Comandos.cpp" line="692"/>
         <source>Fornecedor</source>
         <translation>Proveedor</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="578"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="622"/>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="221"/>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="392"/>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="421"/>
+        <source>Data Baixa</source>
+        <translation>Fecha Baja</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="230"/>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="391"/>
+        <source>Valor Título</source>
+        <translation>Valor Título</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="231"/>
+        <source>Compensado</source>
+        <translation>Compensado</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="232"/>
+        <source>Ressarcido</source>
+        <translation>Reembolsado</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="233"/>
+        <source>Saldo</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="275"/>
+        <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="135"/>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="276"/>
+        <source>Arquivo</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="329"/>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="390"/>
+        <source>Número Título</source>
+        <translation>Número Título</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="332"/>
+        <source>Esp</source>
+        <translation>Esp</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="395"/>
+        <source>Total Pago</source>
+        <translation>Total Pagado</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="417"/>
+        <source>Número Pagamento</source>
+        <translation>Número Pago</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="418"/>
+        <source>Data Pagamento</source>
+        <translation>Fecha Pago</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="419"/>
+        <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="134"/>
+        <source>Modalidade</source>
+        <translation>Modalidad</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="420"/>
+        <source>Retorno</source>
+        <translation>Retorno</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="422"/>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="448"/>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="431"/>
+        <source>Enviado</source>
+        <translation>Enviado</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="432"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="433"/>
+        <source>Rejeitado</source>
+        <translation>Rechazado</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="434"/>
+        <source>Finalizado</source>
+        <translation>Finalizado</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="447"/>
+        <source>Cancelamento</source>
+        <translation>Cancelación</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="449"/>
+        <source>Baixa</source>
+        <translation>Baja</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="461"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="581"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="625"/>
         <location filename="../cli/Comandos.cpp" line="693"/>
         <source>CNPJ</source>
         <translation>CNPJ</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="579"/>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="462"/>
+        <source>CPF</source>
+        <translation>CPF</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="219"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="582"/>
         <location filename="../cli/Comandos.cpp" line="694"/>
         <source>Número</source>
         <translation>Número</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="580"/>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="327"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="583"/>
         <location filename="../cli/Comandos.cpp" line="690"/>
         <source>Local</source>
         <translation>Local</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="581"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="584"/>
         <source>Contrato</source>
         <translation>Contrato</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="582"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="633"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="585"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="634"/>
         <source>Documento</source>
         <translation>Documento</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="583"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="586"/>
         <location filename="../cli/Comandos.cpp" line="706"/>
         <source>Cotação Dia</source>
         <translation>Cotización del día</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="584"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="620"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="963"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="1278"/>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="324"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="587"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="623"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="961"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="1261"/>
         <location filename="../cli/Comandos.cpp" line="697"/>
         <source>Emissão</source>
         <translation>Emisión</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="585"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="588"/>
         <location filename="../cli/Comandos.cpp" line="698"/>
         <source>Vencimento Original</source>
         <translation>Vencimiento Original</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="586"/>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="325"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="589"/>
         <location filename="../cli/Comandos.cpp" line="699"/>
         <source>Vencimento</source>
         <translation>Vencimiento</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="326"/>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="450"/>
+        <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="136"/>
+        <location filename="../src/payables/PaginasInformativas.cpp" line="305"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="590"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="613"/>
+        <location filename="../cli/Comandos.cpp" line="700"/>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="591"/>
+        <location filename="../cli/Comandos.cpp" line="703"/>
+        <source>Moeda</source>
+        <translation>Moneda</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="592"/>
+        <source>Multa</source>
+        <translation>Multa</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="593"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="595"/>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="594"/>
+        <source>Mora Diária</source>
+        <translation>Mora diaria</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="596"/>
+        <source>Valor Juros</source>
+        <translation>Valor Intereses</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="597"/>
+        <source>Desconto</source>
+        <translation>Descuento</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="598"/>
+        <source>Até</source>
+        <translation>Hasta</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="599"/>
+        <source>Desconto Diário</source>
+        <translation>Descuento Diario</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="600"/>
+        <source>Abatimento</source>
+        <translation>Rebaja</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="601"/>
+        <source>Despesas</source>
+        <translation>Gastos</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="602"/>
+        <source>Banco Portador</source>
+        <translation>Banco Cobrador</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="603"/>
+        <source>Nº Título Banco</source>
+        <translation>Nº Título Banco</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="604"/>
+        <source>Taxa de Boleto</source>
+        <translation>Tasa de Boleto</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="605"/>
+        <source>Situação</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="606"/>
+        <source>Atualizado</source>
+        <translation>Actualizado</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="607"/>
+        <source>Valor Líquido</source>
+        <translation>Valor Neto</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="608"/>
+        <source>Criação</source>
+        <translation>Creación</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="609"/>
+        <source>Visto</source>
+        <translation>Visto</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="610"/>
+        <source>Aprovação</source>
+        <translation>Aprobación</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="611"/>
+        <source>Redirecionamento</source>
+        <translation>Redireccionamiento</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="331"/>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="423"/>
+        <location filename="../src/payables/PaginasInformativas.cpp" line="304"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="612"/>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="614"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="636"/>
+        <source>Favorecido</source>
+        <translation>Beneficiario</translation>
     </message>
     <message>
         <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="121"/>
@@ -2466,22 +2768,10 @@
         <translation>E&amp;limina</translation>
     </message>
     <message>
-        <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="134"/>
-        <source>Modalidade</source>
-        <translation>Modalidad</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="135"/>
-        <source>Descrição</source>
-        <translation>Descripción</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="136"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="587"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="610"/>
-        <location filename="../cli/Comandos.cpp" line="700"/>
-        <source>Valor</source>
-        <translation>Valor</translation>
+        <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="133"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="615"/>
+        <source>Banco</source>
+        <translation>Banco</translation>
     </message>
     <message>
         <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="137"/>
@@ -2510,226 +2800,118 @@
         <translation>La ventana &quot;Modalidad de Pago&quot; aún no está disponible en esta versión.</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="588"/>
-        <location filename="../cli/Comandos.cpp" line="703"/>
-        <source>Moeda</source>
-        <translation>Moneda</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="589"/>
-        <source>Multa</source>
-        <translation>Multa</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="590"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="592"/>
-        <source>%</source>
-        <translation>%</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="591"/>
-        <source>Mora Diária</source>
-        <translation>Mora diaria</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="593"/>
-        <source>Valor Juros</source>
-        <translation>Valor Intereses</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="594"/>
-        <source>Desconto</source>
-        <translation>Descuento</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="595"/>
-        <source>Até</source>
-        <translation>Hasta</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="596"/>
-        <source>Desconto Diário</source>
-        <translation>Descuento Diario</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="597"/>
-        <source>Abatimento</source>
-        <translation>Rebaja</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="598"/>
-        <source>Despesas</source>
-        <translation>Gastos</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="599"/>
-        <source>Banco Portador</source>
-        <translation>Banco Cobrador</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="600"/>
-        <source>Nº Título Banco</source>
-        <translation>Nº Título Banco</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="601"/>
-        <source>Taxa de Boleto</source>
-        <translation>Tasa de Boleto</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="602"/>
-        <source>Situação</source>
-        <translation>Estado</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="603"/>
-        <source>Atualizado</source>
-        <translation>Actualizado</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="604"/>
-        <source>Valor Líquido</source>
-        <translation>Valor Neto</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="605"/>
-        <source>Criação</source>
-        <translation>Creación</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="606"/>
-        <source>Visto</source>
-        <translation>Visto</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="607"/>
-        <source>Aprovação</source>
-        <translation>Aprobación</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="608"/>
-        <source>Redirecionamento</source>
-        <translation>Redireccionamiento</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="609"/>
-        <source>Data</source>
-        <translation>Fecha</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="611"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="635"/>
-        <source>Favorecido</source>
-        <translation>Beneficiario</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="133"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="612"/>
-        <source>Banco</source>
-        <translation>Banco</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="613"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="616"/>
         <source>Agência</source>
         <translation>Agencia</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="614"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="617"/>
         <source>Conta</source>
         <translation>Cuenta</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="619"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="963"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="622"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="961"/>
         <source>Movimento</source>
         <translation>Movimiento</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="626"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="629"/>
         <source>Usuários</source>
         <translation>Usuarios</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="627"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="630"/>
         <source>Fechamento Câmbio</source>
         <translation>Cierre de Cambio</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="628"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="648"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="958"/>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="179"/>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="201"/>
+        <location filename="../src/payables/PaginasInformativas.cpp" line="225"/>
         <source>Nota Entrada</source>
         <translation>Nota de Entrada</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="629"/>
+        <location filename="../src/payables/PaginasInformativas.cpp" line="226"/>
         <source>Tipo Baixa</source>
         <translation>Tipo de Baja</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="630"/>
+        <location filename="../src/payables/PaginasInformativas.cpp" line="227"/>
+        <source> &amp;Anexos</source>
+        <translation> &amp;Adjuntos</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/PaginasInformativas.cpp" line="309"/>
+        <source>Destino</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="631"/>
         <source>Observação</source>
         <translation>Observación</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="631"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="632"/>
         <source>Observação Pagamento Eletrônico</source>
         <translation>Observación Pago Electrónico</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="634"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="635"/>
         <source>Distribuição Financeira</source>
         <translation>Distribución Financiera</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="636"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="637"/>
         <location filename="../cli/Comandos.cpp" line="594"/>
         <source>Modalidade Pagamento</source>
         <translation>Modalidad Pago</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="637"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="638"/>
         <source>Histórico Pagamento</source>
         <translation>Historial Pago</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="638"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="639"/>
         <source>Ocorrências</source>
         <translation>Ocurrencias</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="639"/>
+        <location filename="../src/payables/PaginasInformativas.cpp" line="75"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="640"/>
         <source>Anexos</source>
         <translation>Anexos</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="640"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="641"/>
         <source>Histórico Cancelamento PagFor</source>
         <translation>Historial Cancelación PagFor</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="642"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="643"/>
         <source>Títulos de Adiantamento</source>
         <translation>Títulos de Anticipo</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="643"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="644"/>
         <source>Hist. Cancelamento Baixa</source>
         <translation>Hist. Cancelación Baja</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="648"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="958"/>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="178"/>
         <source>Compensação</source>
         <translation>Compensación</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="1001"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="999"/>
         <source>ATENÇÃO: Já foi efetuado um pedido de cheque para este título !</source>
         <translation>ATENCIÓN: ¡Ya se ha hecho un pedido de cheque para este título!</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="623"/>
+        <location filename="../src/payables/PaginasInformativas.cpp" line="308"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="626"/>
         <location filename="../cli/Comandos.cpp" line="695"/>
         <source>Origem</source>
         <translation>Origen</translation>
@@ -2752,47 +2934,47 @@ Elimine las importaciones repetidas, con sus boletos, dejando una de cada archiv
         <translation>importación %1 de la empresa %2, hecha el %3: banco %4, convenio %5, código de comunicación %6, retorno %7, archivo del %8</translation>
     </message>
     <message>
-        <location filename="../server/Versoes.cpp" line="184"/>
+        <location filename="../server/Versoes.cpp" line="191"/>
         <source>(vazio)</source>
         <translation>(vacío)</translation>
     </message>
     <message>
-        <location filename="../server/Versoes.cpp" line="215"/>
+        <location filename="../server/Versoes.cpp" line="222"/>
         <source>Não foi possível atualizar o banco de dados da versão %1 para a versão %2 do esquema; nada foi alterado. %3</source>
         <translation>No fue posible actualizar la base de datos de la versión %1 a la versión %2 del esquema; no se cambió nada. %3</translation>
     </message>
     <message>
-        <location filename="../server/Versoes.cpp" line="244"/>
+        <location filename="../server/Versoes.cpp" line="251"/>
         <source>O banco de dados está na versão %1 do esquema, mais nova que a versão %2 deste programa, que por isso não o abre. Use um programa atualizado.</source>
         <translation>La base de datos está en la versión %1 del esquema, más nueva que la versión %2 de este programa, que por eso no la abre. Use un programa actualizado.</translation>
     </message>
     <message>
-        <location filename="../server/Versoes.cpp" line="295"/>
+        <location filename="../server/Versoes.cpp" line="302"/>
         <source>Não foi possível criar a pasta %1 para a cópia do banco de dados.</source>
         <translation>No fue posible crear la carpeta %1 para la copia de la base de datos.</translation>
     </message>
     <message>
-        <location filename="../server/Versoes.cpp" line="322"/>
+        <location filename="../server/Versoes.cpp" line="329"/>
         <source>Não foi possível copiar o arquivo %1 para %2: %3</source>
         <translation>No fue posible copiar el archivo %1 a %2: %3</translation>
     </message>
     <message>
-        <location filename="../server/Versoes.cpp" line="336"/>
+        <location filename="../server/Versoes.cpp" line="343"/>
         <source>O usuário %1 não tem permissão para alterar o esquema do banco de dados %2. Abra-o uma vez com o dono dos esquemas do sistema (quem o criou, com o privilégio CREATE nesse banco) ou com um superusuário.</source>
         <translation>El usuario %1 no tiene permiso para cambiar el esquema de la base de datos %2. Ábrala una vez con el dueño de los esquemas del sistema (quien la creó, con el privilegio CREATE en esa base) o con un superusuario.</translation>
     </message>
     <message>
-        <location filename="../server/Versoes.cpp" line="405"/>
+        <location filename="../server/Versoes.cpp" line="412"/>
         <source>O banco de dados precisa ser atualizado da versão %1 para a versão %2 do esquema, mas outra sessão o mantém ocupado (outra estação o está atualizando ou usando). Nada foi alterado; tente novamente em instantes.</source>
         <translation>La base de datos debe actualizarse de la versión %1 a la versión %2 del esquema, pero otra sesión la mantiene ocupada (otra estación la está actualizando o usando). No se cambió nada; intente nuevamente en unos instantes.</translation>
     </message>
     <message>
-        <location filename="../server/Versoes.cpp" line="429"/>
+        <location filename="../server/Versoes.cpp" line="436"/>
         <source>Banco de dados atualizado da versão %1 para a versão %2 do esquema.</source>
         <translation>Base de datos actualizada de la versión %1 a la versión %2 del esquema.</translation>
     </message>
     <message>
-        <location filename="../server/Versoes.cpp" line="432"/>
+        <location filename="../server/Versoes.cpp" line="439"/>
         <source>Banco de dados atualizado da versão %1 para a versão %2 do esquema; os arquivos anteriores estão copiados em %3.</source>
         <translation>Base de datos actualizada de la versión %1 a la versión %2 del esquema; los archivos anteriores están copiados en %3.</translation>
     </message>

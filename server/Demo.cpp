@@ -415,13 +415,20 @@ void cadastraFornecedores(db::Connection &conn, const QList<Fornecedor> &lista)
     }
 }
 
+// Entry invoices: key, company, supplier, number, species, series, entry and issue dates, total,
+// document model, category and its description, origin.
+Insercao insercaoNota(db::Connection &conn)
+{
+    return Insercao(conn, QStringLiteral("KALVE_MAT.NOTA_ENTRADA"),
+                    {QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("CODIGO_FORNECEDOR"),
+                     QStringLiteral("NOTA_ENTRADA"), QStringLiteral("ESPECIE"), QStringLiteral("SERIE"), QStringLiteral("DATA_ENTRADA"),
+                     QStringLiteral("DATA_EMISSAO"), QStringLiteral("VALOR_TOTAL"), QStringLiteral("ID_MODELO_DOCUMENTO_EFD"),
+                     QStringLiteral("CODIGO_CATEGORIA"), QStringLiteral("DESCRICAO_CATEGORIA"), QStringLiteral("ORIGEM")});
+}
+
 void titulos(db::Connection &conn, const QList<Fornecedor> &lista, const QDate &hoje)
 {
-    Insercao nota(conn, QStringLiteral("KALVE_MAT.NOTA_ENTRADA"),
-                  {QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("CODIGO_FORNECEDOR"),
-                   QStringLiteral("NOTA_ENTRADA"), QStringLiteral("ESPECIE"), QStringLiteral("SERIE"), QStringLiteral("DATA_ENTRADA"),
-                   QStringLiteral("DATA_EMISSAO"), QStringLiteral("VALOR_TOTAL"), QStringLiteral("ID_MODELO_DOCUMENTO_EFD"),
-                   QStringLiteral("CODIGO_CATEGORIA"), QStringLiteral("DESCRICAO_CATEGORIA"), QStringLiteral("ORIGEM")});
+    Insercao nota = insercaoNota(conn);
     Insercao titulo(conn, QStringLiteral("KALVE_FIN.TITULO_PAGAR"),
                     {QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("CODIGO_EMPRESA_LOCAL"),
                      QStringLiteral("SEQUENCIAL_ESPECIE_TITULO"), QStringLiteral("CODIGO_FORNECEDOR"), QStringLiteral("NUMERO_TITULO"),
@@ -633,6 +640,113 @@ void titulosDeCadaEstado(db::Connection &conn, const QDate &hoje)
     ajustaSequencia(conn, QStringLiteral("KALVE_FIN.SQ_TITULO_PAGAR_MODALIDADE"), 460);
 }
 
+// A column of a demo title (an expression of this file's own over TITULO_PAGAR).
+QVariant doTitulo(db::Connection &conn, qint64 chave, const char *expressao)
+{
+    QSqlQuery q(conn.database());
+    q.prepare(QStringLiteral("SELECT %1 FROM KALVE_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = ?").arg(QLatin1String(expressao)));
+    q.addBindValue(chave);
+    if (!q.exec() || !q.next())
+        throw EDatabaseError(db::textoErro(q.lastError()));
+    const QVariant r = q.value(0);
+    q.finish();
+    return r;
+}
+
+qint64 centavosDoTitulo(db::Connection &conn, qint64 chave)
+{
+    return doTitulo(conn, chave, "CAST(ROUND(VALOR * 100, 0) AS BIGINT)").toLongLong();
+}
+
+// What the title window's information pages show, on linked titles of company 1 (keys from 2800 on):
+// title 7's invoice with the purchase orders it delivered and, through a cattle settlement it
+// pays, a second invoice; advance 28 compensated by an invoice's due date, reimbursed in part and
+// paying title 40 (with a cost line of a budget account, without which an advance counts nothing);
+// title 10 converted with the settled 13 into 49; a cancelled electronic payment and a cancelled
+// settlement of title 40. Only columns the DDA link does not compare change.
+void paginasDoTitulo(db::Connection &conn, const QDate &hoje)
+{
+    Insercao nota = insercaoNota(conn);
+    Insercao vencimento(conn, QStringLiteral("KALVE_MAT.VENCIMENTOS_NOTA"),
+                        {QStringLiteral("ID_VENCIMENTOS_NOTA"), QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"),
+                         QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), QStringLiteral("DATA_VENCIMENTO"), QStringLiteral("VALOR"),
+                         QStringLiteral("VALOR_PAGO")});
+
+    // 7: the due date it pays of its invoice, the orders that invoice delivered, and a cattle
+    // settlement it pays with an invoice of its own
+    const qint64 titulo7 = centavosDoTitulo(conn, 7);
+    const QVariant nota7 = doTitulo(conn, 7, "SEQUENCIAL_NOTA_ENTRADA");
+    const QVariant fornecedor7 = doTitulo(conn, 7, "CODIGO_FORNECEDOR");
+    vencimento({2800, nota7, 7, doTitulo(conn, 7, "DATA_VENCIMENTO"), dinheiro(titulo7), dinheiro(titulo7)});
+    Insercao ordem(conn, QStringLiteral("KALVE_MAT.ORDEM_COMPRA_ENTREGUE"),
+                   {QStringLiteral("ID_ORDEM_COMPRA_ENTREGUE"), QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"),
+                    QStringLiteral("NUMERO_ORDEM_COMPRA"), QStringLiteral("DATA_ENTREGA"), QStringLiteral("VALOR")});
+    ordem({2800, nota7, 45022, dia(hoje.addDays(-20)), dinheiro(titulo7 - titulo7 * 60 / 100)});
+    ordem({2801, nota7, 45010, dia(hoje.addDays(-21)), dinheiro(titulo7 * 60 / 100)});
+    const qint64 gado = 1850000;
+    nota({2801, 1, fornecedor7, 92801, QStringLiteral("NFP"), QStringLiteral("1"), dia(hoje.addDays(-12)), dia(hoje.addDays(-13)),
+          dinheiro(gado), 1, 210, QStringLiteral("GADO BOVINO"), QStringLiteral("M")});
+    executa(conn, QStringLiteral("INSERT INTO KALVE_PEC.ACERTO (ID_ACERTO, CODIGO_EMPRESA, CODIGO_FORNECEDOR, DATA_ACERTO, "
+                                 "ORDEM_COMPRA_GADO, VALOR_ADIANTAMENTO) VALUES (2800, 1, ?, ?, 2807, ?)"),
+            {fornecedor7, dia(hoje.addDays(-10)), dinheiro(500000)});
+    executa(conn, QStringLiteral("INSERT INTO KALVE_PEC.ACERTO_NOTA_FISCAL (ID_ACERTO_NOTA_FISCAL, ID_ACERTO, SEQUENCIAL_NOTA_ENTRADA) "
+                                 "VALUES (2800, 2800, 2801)"));
+    executa(conn, QStringLiteral("INSERT INTO KALVE_PEC.ACERTO_FORMA_PAGAMENTO (ID_ACERTO_FORMA_PAGAMENTO, ID_ACERTO, "
+                                 "SEQUENCIAL_TITULO_PAGAR, VALOR) VALUES (2800, 2800, 7, ?)"),
+            {dinheiro(gado)});
+
+    // 28: 40 % through an invoice's due date, 20 % to be reimbursed (half received), a part of
+    // title 40 paid with it
+    const qint64 adiantamento = centavosDoTitulo(conn, 28);
+    const qint64 compensado = adiantamento * 40 / 100, ressarcir = adiantamento * 20 / 100;
+    const qint64 pago = std::min(adiantamento * 25 / 100, centavosDoTitulo(conn, 40) / 2);
+    executa(conn, QStringLiteral("INSERT INTO KALVE_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO, ATIVO) "
+                                 "VALUES (2800, 'ADIANTAMENTOS A FORNECEDORES', 1)"));
+    executa(conn, QStringLiteral("INSERT INTO KALVE_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, TIPO_GRUPO, TIPO_EMPENHO_FINANCEIRO, ATIVO) "
+                                 "VALUES ('ADT.2800', 'ADIANTAMENTO A FORNECEDORES', 'D', 1, 1)"));
+    executa(conn, QStringLiteral("INSERT INTO KALVE_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR, VALOR, "
+                                 "CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO) VALUES (2800, 28, ?, 'ADT.2800', 2800)"),
+            {dinheiro(adiantamento)});
+    nota({2802, 1, doTitulo(conn, 28, "CODIGO_FORNECEDOR"), 92802, QStringLiteral("NFE"), QStringLiteral("1"),
+          dia(hoje.addDays(-8)), dia(hoje.addDays(-9)), dinheiro(compensado), 1, 100, QStringLiteral("MATÉRIA-PRIMA"),
+          QStringLiteral("M")});
+    vencimento({2801, 2802, 28, dia(hoje.addDays(-8)), dinheiro(compensado), dinheiro(compensado)});
+    executa(conn, QStringLiteral("INSERT INTO KALVE_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, NUMERO_TITULO, "
+                                 "DATA_EMISSAO, DATA_VENCIMENTO, VALOR, VALOR_ABERTO) VALUES (2800, 1, 'RS-28', ?, ?, ?, ?)"),
+            {dia(hoje.addDays(-6)), dia(hoje.addDays(10)), dinheiro(ressarcir), dinheiro(ressarcir - ressarcir / 2)});
+    executa(conn, QStringLiteral("INSERT INTO KALVE_FIN.ADIANTAMENTO_RESARCIMENTO (ID_ADIANTAMENTO_RESARCIMENTO, "
+                                 "SEQUENCIAL_TITULO_ADIANTAMENTO, SEQUENCIAL_TITULO_RECEBER, VALOR) VALUES (2800, 28, 2800, ?)"),
+            {dinheiro(ressarcir)});
+    executa(conn, QStringLiteral("INSERT INTO KALVE_FIN.PAGAMENTO_TIT_COM_ADIANTAMENTO (ID_PAGAMENTO_TIT_COM_ADIANT, "
+                                 "SEQUENCIAL_TITULO_PAGAR, SEQUENCIAL_TITULO_ADIANTAMENTO, VALOR_PAGO, DATA) VALUES (2800, 40, 28, ?, ?)"),
+            {dinheiro(pago), dia(hoje.addDays(-4))});
+
+    // 10 and the settled 13 converted into 49, all of company 1
+    const qint64 destino = centavosDoTitulo(conn, 49), parte = destino * 60 / 100;
+    executa(conn, QStringLiteral("UPDATE KALVE_FIN.TITULO_PAGAR SET ORIGEM = 'O' WHERE SEQUENCIAL_TITULO_PAGAR = 49"));
+    executa(conn, QStringLiteral("INSERT INTO KALVE_FIN.CONVERSAO_TITULO_PAGAR (SEQUENCIAL_CONVERSAO, CODIGO_EMPRESA, DATA, VALOR) "
+                                 "VALUES (2800, 1, ?, ?)"),
+            {dia(hoje.addDays(-15)), dinheiro(destino)});
+    Insercao item(conn, QStringLiteral("KALVE_FIN.ITEM_CONVERSAO_PAGAR"),
+                  {QStringLiteral("ID_ITEM_CONVERSAO_PAGAR"), QStringLiteral("SEQUENCIAL_CONVERSAO"),
+                   QStringLiteral("SEQUENCIAL_TITULO_ORIGEM"), QStringLiteral("SEQUENCIAL_TITULO_DESTINO"), QStringLiteral("VALOR")});
+    item({2800, 2800, 10, 49, dinheiro(parte)});
+    item({2801, 2800, 13, 49, dinheiro(destino - parte)});
+
+    // 40: an electronic payment cancelled after the bank refused it (its modality row went with
+    // it), and a settlement cancelled
+    executa(conn, QStringLiteral("INSERT INTO KALVE_FIN.PAGAMENTO_ELETRONICO (SEQUENCIAL_PAGAMENTO, CODIGO_EMPRESA, CODIGO_BANCO, "
+                                 "DATA, DATA_PAGAMENTO, USUARIO) VALUES (2800, 1, 237, ?, ?, ?)"),
+            {momento(hoje.addDays(-7), 9), dia(hoje.addDays(-6)), kUsuario});
+    executa(conn, QStringLiteral("INSERT INTO KALVE_FIN.HISTORICO_CANCELAMENTO_PAGFOR (ID_HISTORICO_CANCELAMENTO_PAGFOR, "
+                                 "SEQUENCIAL_TITULO_PAGAR, SEQUENCIAL_PAGAMENTO, ID_TITULO_PAGAR_MODALIDADE, RETORNO, USUARIO, DATA) "
+                                 "VALUES (2800, 40, 2800, 2800, 'R', ?, ?)"),
+            {kUsuario, momento(hoje.addDays(-5), 10)});
+    executa(conn, QStringLiteral("INSERT INTO KALVE_FIN.HISTORICO_CANCELAMENTO_LIQUIDA (ID_HISTORICO_CANCELAMENTO_LIQUIDA, TIPO, "
+                                 "ID_DOCUMENTO, DATA, VALOR, USUARIO, DATA_CRIACAO) VALUES (2800, 'P', 40, ?, ?, ?, ?)"),
+            {dia(hoje.addDays(-4)), dinheiro(centavosDoTitulo(conn, 40)), kUsuario, momento(hoje.addDays(-3), 11)});
+}
+
 } // namespace
 
 void carregaDemo(db::Connection &conn)
@@ -650,6 +764,7 @@ void carregaDemo(db::Connection &conn)
         titulos(conn, lista, hoje);
         academico(conn, hoje);
         titulosDeCadaEstado(conn, hoje);
+        paginasDoTitulo(conn, hoje);
         if (propria)
             conn.Commit();
     } catch (...) {

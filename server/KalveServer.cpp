@@ -32,10 +32,10 @@ namespace kalve::server {
 namespace {
 
 // The ERP schemas; on SQLite each is a file of the data folder attached under its name. SQLite
-// attaches at most SQLITE_MAX_ATTACHED files (10 in the stock build) besides the main one: eight
-// are taken, so a ninth and tenth schema are all that remain.
-const char *const kEsquemas[] = {"KALVE",     "KALVE_FIN", "KALVE_MAT", "KALVE_FIS",
-                                 "KALVE_GER", "KALVE_RH",  "KALVE_VEN", "KALVE_ACAD"};
+// attaches at most SQLITE_MAX_ATTACHED files (10 in the stock build) besides the main one: nine
+// are taken, so a tenth schema is all that remains.
+const char *const kEsquemas[] = {"KALVE",     "KALVE_FIN", "KALVE_MAT", "KALVE_FIS", "KALVE_GER",
+                                 "KALVE_RH",  "KALVE_VEN", "KALVE_ACAD", "KALVE_PEC"};
 
 QString literalSQL(const QString &s)
 {

@@ -46,7 +46,7 @@ struct Impedimento {
 // version), hence IF NOT EXISTS and OR REPLACE throughout.
 struct Passo {
     int versao;
-    Script scripts[2];
+    Script scripts[3];
     const Impedimento *impedimento = nullptr;
     void (*sqlite)(db::Connection &) = nullptr;   // what a script cannot say, after the scripts
 };
@@ -145,6 +145,13 @@ constexpr Passo kPassos[] = {
     {7, {{Alvo::PostgreSQL, "07-titulo-pagar-aberto.postgres.sql"}, {Alvo::SQLite, "07-titulo-pagar-aberto.sqlite.sql"}}},
     // SQLite: a BIGINT key becomes the row's own key; PostgreSQL has nothing to change.
     {8, {}, nullptr, refazTabelasSQLite},
+    // Taken by another change made alongside this one; its step comes with it.
+    {9, {}},
+    // SQLite: the schema's file is attached when the database opens. PostgreSQL checks a routine's
+    // statement when it is made, so the routine comes after the table it reads.
+    {10,
+     {{Alvo::PostgreSQL, "10-esquema-pecuaria.postgres.sql"}, {Alvo::Ambos, "10-paginas-informativas.sql"},
+      {Alvo::PostgreSQL, "10-ordem-compra.postgres.sql"}}},
 };
 
 constexpr bool versoesEmSequencia()

@@ -949,6 +949,12 @@ const char *const kSituacaoFornecedor =
     "SELECT CASE WHEN E.ATIVA = 0 THEN 'I' ELSE F.SITUACAO END FROM KALVE_MAT.FORNECEDOR F "
     "LEFT JOIN KALVE_VEN.ENTIDADE E ON E.ID_ENTIDADE = F.ID_ENTIDADE WHERE F.CODIGO_FORNECEDOR = ?1";
 
+// The purchase orders an entry invoice delivered, each once, in number order ('1021, 1047');
+// NULL when it delivered none.
+const char *const kConcatenaOrdemCompra =
+    "SELECT GROUP_CONCAT(NUMERO_ORDEM_COMPRA, ', ') FROM (SELECT DISTINCT NUMERO_ORDEM_COMPRA "
+    "FROM KALVE_MAT.ORDEM_COMPRA_ENTREGUE WHERE SEQUENCIAL_NOTA_ENTRADA = ?1 ORDER BY NUMERO_ORDEM_COMPRA)";
+
 // Months added as Oracle's ADD_MONTHS does: the last day of a month stays the last day.
 void addMeses(sqlite3_context *ctx, int, sqlite3_value **argv)
 {
@@ -1010,6 +1016,7 @@ const Rotina kRotinas[] = {
     {"DESCRICAO_TITULO", 1, false, consulta<&kDescricaoTitulo>},
     {"SITUACAO_FORNECEDOR", 1, false, consulta<&kSituacaoFornecedor>},
     {"ADD_MESES", 2, true, addMeses},
+    {"CONCATENA_ORDEM_COMPRA", 1, false, consulta<&kConcatenaOrdemCompra>},
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "PaginaModalidadePagamento.h"
 #include "PaginaTitulo.h"
+#include "PaginasInformativas.h"
 
 #include "db/Erros.h"
 #include "db/Query.h"
@@ -75,6 +76,12 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar &lista, QWidget
         m_modalidade = modalidade.get();
         registraPagina(TabSheet4, std::move(modalidade));
     }
+    registraPagina(tbFavorecido, std::make_unique<PaginaFavorecido>(*this));
+    registraPagina(TabSheet6, std::make_unique<PaginaNotaEntrada>(*this));
+    registraPagina(TabSheet7, std::make_unique<PaginaCancelamentoPagFor>(*this));
+    registraPagina(tbs_Conversao, std::make_unique<PaginaConversao>(*this));
+    registraPagina(tabTitulosAdiantamento, std::make_unique<PaginaTitulosAdiantamento>(*this));
+    registraPagina(tbHistoricoCancelamentoBaixa, std::make_unique<PaginaCancelamentoBaixa>(*this));
     conecta(PageControl1, &QTabWidget::currentChanged, this, [this](int) { aoMudarPagina(); });
 
     nao_gravou = false;
@@ -462,35 +469,31 @@ void TF_Titulo_Pagar_Detalhe::montaPaginasInformativas()
     tabAnexos = pagina("tabAnexos");
     PageControl1->addTab(tabAnexos, QString());
 
-    TabSheet6 = new QWidget;
-    TabSheet6->setObjectName(QStringLiteral("TabSheet6"));
-    auto *v6 = new QVBoxLayout(TabSheet6);
-    pnlTotaisCompensacao = new QWidget(TabSheet6);
-    pnlTotaisCompensacao->setObjectName(QStringLiteral("pnlTotaisCompensacao"));
-    gbNotaEntrada = new QGroupBox(TabSheet6);
-    gbNotaEntrada->setObjectName(QStringLiteral("gbNotaEntrada"));
-    gbTipoBaixa = new QGroupBox(TabSheet6);
-    gbTipoBaixa->setObjectName(QStringLiteral("gbTipoBaixa"));
-    v6->addWidget(pnlTotaisCompensacao);
-    v6->addWidget(gbNotaEntrada, 1);
-    v6->addWidget(gbTipoBaixa, 1);
+    // The information pages build their own content into an empty tab.
+    auto vazia = [](const char *nome) {
+        auto *w = new QWidget;
+        w->setObjectName(QString::fromLatin1(nome));
+        return w;
+    };
+    TabSheet6 = vazia("TabSheet6");
     PageControl1->addTab(TabSheet6, QString());
-
-    TabSheet7 = pagina("TabSheet7");
+    TabSheet7 = vazia("TabSheet7");
     PageControl1->addTab(TabSheet7, QString());
-    tbs_Conversao = pagina("tbs_Conversao");
+    tbs_Conversao = vazia("tbs_Conversao");
     PageControl1->addTab(tbs_Conversao, QString());
-    tabTitulosAdiantamento = pagina("tabTitulosAdiantamento");
+    tabTitulosAdiantamento = vazia("tabTitulosAdiantamento");
     PageControl1->addTab(tabTitulosAdiantamento, QString());
-    tbHistoricoCancelamentoBaixa = pagina("tbHistoricoCancelamentoBaixa");
+    tbHistoricoCancelamentoBaixa = vazia("tbHistoricoCancelamentoBaixa");
     PageControl1->addTab(tbHistoricoCancelamentoBaixa, QString());
 }
 
 void TF_Titulo_Pagar_Detalhe::registraPagina(QWidget *aba, std::unique_ptr<PaginaTitulo> pagina)
 {
-    // the empty frame the tab had until its page came
-    qDeleteAll(aba->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly));
-    delete aba->layout();
+    // the frame a tab shows while its page is still to come
+    if (QWidget *quadro = aba->findChild<QWidget *>(aba->objectName() + QStringLiteral("_Quadro"), Qt::FindDirectChildrenOnly)) {
+        delete quadro;
+        delete aba->layout();
+    }
     pagina->monta(aba);
     m_paginaDaAba.insert(aba, pagina.get());
     m_paginas.push_back(std::move(pagina));
@@ -625,8 +628,6 @@ void TF_Titulo_Pagar_Detalhe::retraduz()
         r->setText(DescricaoOrigem(r->property("codigo").toString()));
     gbUsuarios->setTitle(QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Usuários"));
     pnlFechamentoCambio->setTitle(QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Fechamento Câmbio"));
-    gbNotaEntrada->setTitle(QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Nota Entrada"));
-    gbTipoBaixa->setTitle(QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Tipo Baixa"));
     pcObservacao->setTabText(0, QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Observação"));
     pcObservacao->setTabText(1, QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Observação Pagamento Eletrônico"));
     const std::pair<QWidget *, const char *> paginas[] = {
@@ -644,8 +645,6 @@ void TF_Titulo_Pagar_Detalhe::retraduz()
     };
     for (const auto &[pagina, legenda] : paginas)
         PageControl1->setTabText(PageControl1->indexOf(pagina), tr_(legenda));
-    const bool compensacao = codigoOrigem() == QLatin1String("A");
-    PageControl1->setTabText(PageControl1->indexOf(TabSheet6), compensacao ? QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Compensação") : QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Nota Entrada"));
     for (const auto &p : m_paginas)
         p->retraduz();
     reposicionaBotoes();
@@ -863,6 +862,12 @@ void TF_Titulo_Pagar_Detalhe::rotula(const QString &elemento, const QString &tex
         l->setText(texto);
 }
 
+void TF_Titulo_Pagar_Detalhe::mascara(const QString &campo, const QString &mascara)
+{
+    if (auto *e = qobject_cast<QLineEdit *>(controle(campo)))
+        aplicaMascaraErp(e, mascara, m_lista.Q_TituloPagar.FieldByName(campo).AsString());
+}
+
 void TF_Titulo_Pagar_Detalhe::mostra(const QString &elemento, bool visivel)
 {
     if (elemento == QLatin1String("TabSheet6")) {
@@ -946,16 +951,9 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
         p->esquece();
         p->aoMostrarTitulo();
     }
-    // 1, 2
+    // 1 (2 is the invoice page's)
     pcObservacao->setCurrentIndex(0);
     const bool adiantamento = origem == QLatin1String("A");
-    pnlTotaisCompensacao->setVisible(adiantamento);
-    gbTipoBaixa->setVisible(adiantamento);
-    if (adiantamento)
-        gbNotaEntrada->setFixedHeight(132);
-    else
-        gbNotaEntrada->setMaximumHeight(QWIDGETSIZE_MAX), gbNotaEntrada->setMinimumHeight(0);
-    PageControl1->setTabText(PageControl1->indexOf(TabSheet6), adiantamento ? QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Compensação") : QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Nota Entrada"));
     // 3, 4
     aprovacao = false;
     const bool metodoC = ValorConfiguracao(conn, QStringLiteral("CALCULO_FATURAMENTO")).toString().trimmed()
@@ -1108,23 +1106,8 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
     // 23
     habilita_origem_previsao();
     // 24, 25
-    {
-        db::Query q(conn);
-        q.setText(QStringLiteral("SELECT SEQUENCIAL_CONVERSAO FROM KALVE_FIN.ITEM_CONVERSAO_PAGAR\n"
-                                 " WHERE SEQUENCIAL_TITULO_ORIGEM = :CHAVE OR SEQUENCIAL_TITULO_DESTINO = :CHAVE\n"
-                                 " ORDER BY SEQUENCIAL_CONVERSAO"));
-        q.ParamByName(QStringLiteral("CHAVE")).setValue(chave);
-        q.Open();
-        const QVariant conversao = q.IsEmpty() ? QVariant(0) : q.Fields(0).Value();
-        q.Close();
-        PageControl1->setTabVisible(
-            PageControl1->indexOf(tbs_Conversao),
-            existe(QStringLiteral("SELECT 1 FROM KALVE_FIN.ITEM_CONVERSAO_PAGAR I\n"
-                                  "  JOIN KALVE_FIN.CONVERSAO_TITULO_PAGAR C ON C.SEQUENCIAL_CONVERSAO = I.SEQUENCIAL_CONVERSAO\n"
-                                  "  JOIN KALVE_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = I.SEQUENCIAL_TITULO_DESTINO\n"
-                                  " WHERE I.SEQUENCIAL_CONVERSAO = :CHAVE AND T.CODIGO_EMPRESA = C.CODIGO_EMPRESA"),
-                   conversao));
-    }
+    PageControl1->setTabVisible(PageControl1->indexOf(tbs_Conversao),
+                                ConversaoTitulo::temDestinos(conn, ConversaoTitulo::conversaoDoTitulo(conn, chave)));
     PageControl1->setTabVisible(
         PageControl1->indexOf(tabTitulosAdiantamento),
         existe(QStringLiteral("SELECT 1 FROM KALVE_FIN.PAGAMENTO_TIT_COM_ADIANTAMENTO WHERE SEQUENCIAL_TITULO_PAGAR = :CHAVE"),

@@ -124,11 +124,6 @@ public:
     QLineEdit *edtCnpjFavorecido = nullptr;
     QLineEdit *edtBancoFavorecido = nullptr, *edtAgenciaFavorecido = nullptr, *edtContaFavorecido = nullptr;
 
-    // Page "Nota Entrada" / "Compensação"
-    QWidget *pnlTotaisCompensacao = nullptr;
-    QGroupBox *gbTipoBaixa = nullptr;
-    QGroupBox *gbNotaEntrada = nullptr;
-
     // Show-time rules
     void AtivaDesativaControle();
     void AjustaFechamentoCambio();
@@ -154,6 +149,7 @@ public:
     void mostra(const QString &elemento, bool visivel) override;
     void habilitaItemOrigem(int indice, bool on) override;
     void rotula(const QString &elemento, const QString &texto) override;
+    void mascara(const QString &campo, const QString &mascara) override;
 
 protected:
     void FormShow() override;

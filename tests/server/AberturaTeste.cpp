@@ -90,7 +90,8 @@ TEST_P(Abertura, TodosOsEsquemasDoERPAbrem)
     const char *const tabelas[] = {"KALVE.CONFIG_KALVE",        "KALVE_FIN.TITULO_PAGAR", "KALVE_MAT.FORNECEDOR",
                                    "KALVE_FIS.EMPRESA",         "KALVE_GER.OBJETO_CUSTO", "KALVE_RH.FUNCIONARIO",
                                    "KALVE_VEN.ENTIDADE",        "KALVE_ACAD.MATRICULA",   "KALVE_ACAD.SERIE",
-                                   "KALVE_ACAD.CURSO",          "KALVE_ACAD.ALUNO"};
+                                   "KALVE_ACAD.CURSO",          "KALVE_ACAD.ALUNO",       "KALVE_PEC.ACERTO",
+                                   "KALVE_PEC.ACERTO_NOTA_FISCAL", "KALVE_PEC.ACERTO_FORMA_PAGAMENTO"};
     for (const char *t : tabelas) {
         QSqlQuery q(conn().database());
         EXPECT_TRUE(q.exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(t)))) << t << ": " << q.lastError().text().toStdString();
@@ -105,8 +106,9 @@ TEST_P(Abertura, TodosOsEsquemasDoERPAbrem)
         if (q.value(1).toString() != QLatin1String("main") && q.value(1).toString() != QLatin1String("temp"))
             anexados << q.value(1).toString().toUpper();
     q.finish();
-    EXPECT_EQ(anexados.size(), 8) << anexados.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(anexados.size(), 9) << anexados.join(QLatin1Char(' ')).toStdString();
     EXPECT_TRUE(anexados.contains(QStringLiteral("KALVE_ACAD")));
+    EXPECT_TRUE(anexados.contains(QStringLiteral("KALVE_PEC")));
     EXPECT_LE(anexados.size(), sqlite3_limit(conn().sqliteHandle(), SQLITE_LIMIT_ATTACHED, -1));
     // a second session on the same folder opens too
     EXPECT_NO_THROW(outraSessao(conn(), QStringLiteral("kalve_segunda")));

@@ -531,6 +531,10 @@ TEST_P(Rotinas, ConsultasDasJanelasDoTitulo)
                                    "VALUES (2, 'OUTRO'), (3, 'OUTRO')"));
     executa(conn(), QStringLiteral("INSERT INTO KALVE_FIN.OCORRENCIA_PAGAR_USUARIO (ID_OCORRENCIA_PAGAR, USUARIO) "
                                    "SELECT 3, LOWER(USUARIO()) FROM DUAL"));
+    // invoice 10 delivered order 1047 in two lines and 1021 in one; invoice 11 none
+    executa(conn(), QStringLiteral("INSERT INTO KALVE_MAT.ORDEM_COMPRA_ENTREGUE (ID_ORDEM_COMPRA_ENTREGUE, "
+                                   "SEQUENCIAL_NOTA_ENTRADA, NUMERO_ORDEM_COMPRA) VALUES (1, 10, 1047), (2, 10, 1021), "
+                                   "(3, 10, 1047), (4, 12, 999)"));
     struct Caso {
         const char *sql;
         QVariant esperado;
@@ -549,6 +553,8 @@ TEST_P(Rotinas, ConsultasDasJanelasDoTitulo)
         {"SELECT ADD_MESES('2024-02-29', 1) FROM DUAL", QStringLiteral("2024-03-31")},
         {"SELECT ADD_MESES('2024-01-15 10:00:00', 13) FROM DUAL", QStringLiteral("2025-02-15")},
         {"SELECT ADD_MESES('2024-03-31', -1) FROM DUAL", QStringLiteral("2024-02-29")},
+        {"SELECT CONCATENA_ORDEM_COMPRA(10) FROM DUAL", QStringLiteral("1021, 1047")},
+        {"SELECT CONCATENA_ORDEM_COMPRA(11) FROM DUAL", QVariant()},
     };
     for (const Caso &c : casos) {
         const QVariant v = valor(conn(), QString::fromLatin1(c.sql));

@@ -321,6 +321,50 @@ TEST_P(VersaoEsquema, linhasDoBancoAntigoFicamComoEram)
     }
 }
 
+// A database of version 9 (without the cattle settlements' schema, the purchase orders delivered,
+// the receivable and travel-advance tables, the indexes by title and the routine that joins the
+// orders) takes version 10 alone, keeps its rows and ends as a new one; the routine then reads the
+// orders of an invoice.
+TEST_P(VersaoEsquema, versao9GanhaAsTabelasDasPaginasDoTitulo)
+{
+    const QStringList novo = catalogo(conn().database());
+    const bool pg = conn().isPostgreSQL();
+    QStringList remove;
+    for (const char *indice : {"KALVE_MAT.IX_VENCIMENTOS_NOTA_NOTA", "KALVE_MAT.IX_VENCIMENTOS_NOTA_TITULO",
+                               "KALVE_FIN.IX_PAG_TIT_COM_ADIANT_TITULO", "KALVE_FIN.IX_PAG_TIT_COM_ADIANT_ADIANT",
+                               "KALVE_FIN.IX_ADIANTAMENTO_RESARC_ADIANT", "KALVE_FIN.IX_ITEM_CONVERSAO_CONVERSAO",
+                               "KALVE_FIN.IX_ITEM_CONVERSAO_ORIGEM", "KALVE_FIN.IX_ITEM_CONVERSAO_DESTINO",
+                               "KALVE_FIN.IX_HIST_CANC_PAGFOR_TITULO", "KALVE_FIN.IX_HIST_CANC_LIQUIDA_DOCUMENTO"})
+        remove << QStringLiteral("DROP INDEX %1").arg(QLatin1String(indice));
+    for (const char *tabela : {"KALVE_MAT.ORDEM_COMPRA_ENTREGUE", "KALVE_FIN.TITULO_RECEBER", "KALVE_FIN.ADIANTAMENTO_VIAGEM",
+                               "KALVE_PEC.ACERTO_FORMA_PAGAMENTO", "KALVE_PEC.ACERTO_NOTA_FISCAL", "KALVE_PEC.ACERTO"})
+        remove << QStringLiteral("DROP TABLE %1").arg(QLatin1String(tabela));
+    if (pg)
+        remove << QStringLiteral("DROP FUNCTION kalve.concatena_ordem_compra(bigint)") << QStringLiteral("DROP SCHEMA KALVE_PEC");
+    remove << QStringLiteral("DELETE FROM KALVE.VERSAO_ESQUEMA WHERE VERSAO >= 10")
+           << QStringLiteral("INSERT INTO KALVE.VERSAO_ESQUEMA (VERSAO, DATA_HORA) VALUES (9, DATA_HORA_SERVIDOR())")
+           << QStringLiteral("INSERT INTO KALVE_MAT.VENCIMENTOS_NOTA (ID_VENCIMENTOS_NOTA, SEQUENCIAL_NOTA_ENTRADA, "
+                             "SEQUENCIAL_TITULO_PAGAR, VALOR, VALOR_PAGO) VALUES (1, 10, 7, 100.5, 100.5)");
+    for (const QString &sql : remove)
+        conn().executa(sql);
+    ASSERT_EQ(server::versaoEsquema(conn()), 9);
+    const QStringList antes = dados(conn().database());
+
+    std::vector<server::AtualizacaoEsquema> feitas;
+    server::OpcoesSessao opcoes;
+    opcoes.aoAtualizar = [&feitas](const server::AtualizacaoEsquema &a) { feitas.push_back(a); };
+    auto outra = server::abreBanco(enderecoDoBanco(conn()), QStringLiteral("kalve_versao9"), opcoes);
+    ASSERT_EQ(feitas.size(), 1u);
+    EXPECT_EQ(feitas[0].de, 9);
+    EXPECT_EQ(server::versaoEsquema(*outra), server::versaoEsquemaAtual());
+    EXPECT_TRUE(mesmoCatalogo(catalogo(outra->database()), novo));
+    EXPECT_EQ(dados(outra->database()), antes);
+    outra->executa(QStringLiteral("INSERT INTO KALVE_MAT.ORDEM_COMPRA_ENTREGUE (ID_ORDEM_COMPRA_ENTREGUE, "
+                                  "SEQUENCIAL_NOTA_ENTRADA, NUMERO_ORDEM_COMPRA) VALUES (1, 10, 88), (2, 10, 7)"));
+    EXPECT_EQ(linhas(outra->database(), QStringLiteral("SELECT CONCATENA_ORDEM_COMPRA(10) FROM DUAL")),
+              QStringList{QStringLiteral("7, 88")});
+}
+
 // A database a newer program upgraded is refused before anything is done to it, and the session is
 // closed.
 TEST_P(VersaoEsquema, bancoDeVersaoMaisNovaRecusado)

@@ -76,6 +76,10 @@ public:
 
     // Errors of handlers run by the grid; by default the application's exception handler.
     std::function<void(std::exception_ptr)> trataErro;
+    // The text colour (ForegroundRole) and font (FontRole) of a whole row, by 0-based row as
+    // the grid shows it; an invalid value leaves the grid's own. A selected cell keeps the
+    // selection's text colour.
+    std::function<QVariant(int linha, int papel)> estiloLinha;
     // Runs when the user leaves a button column's cell after typing (not on Enter), with the
     // dataset in edit; it may change the value, or throw EAbort to keep the row as it was.
     std::function<void(int coluna, QVariant &valor)> aoValidar;

@@ -114,6 +114,9 @@ QVariant ModeloGrade::data(const QModelIndex &indice, int papel) const
         return int(alinhamento(coluna) | Qt::AlignVCenter);
     case PapelValor:
         return valor(linha, coluna);
+    case Qt::ForegroundRole:
+    case Qt::FontRole:
+        return m_grade->estiloLinha ? m_grade->estiloLinha(linha, papel) : QVariant();
     default:
         return {};
     }

@@ -1,0 +1,2 @@
+-- Version 10: the cattle settlements' schema.
+CREATE SCHEMA IF NOT EXISTS KALVE_PEC;
