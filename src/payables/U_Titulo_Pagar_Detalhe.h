@@ -23,6 +23,7 @@ namespace kalve {
 
 class EditData;
 class FonteDados;
+class PaginaHistoricoPagamento;
 class PaginaTitulo;
 class TF_Titulo_Pagar;
 
@@ -37,7 +38,6 @@ public:
     bool aprovacao = false;
     int AtivaOuDesativa = 0;   // 0: consultation
     bool altera_distribuicao = false;
-    QString sql_baixa;
     int plano_contas_unificado = 0;
 
     // Tool bar
@@ -144,6 +144,8 @@ public:
     db::Query &Q_TituloPagar();
     // The page object of a tab (nullptr for a tab without one).
     PaginaTitulo *pagina(QWidget *aba) const { return m_paginaDaAba.value(aba); }
+    // "Histórico Pagamento" (TabSheet3)
+    PaginaHistoricoPagamento &historico() { return *m_historico; }
 
     // VisaoTitulo
     bool podeFocar(const QString &campo) const override;
@@ -152,6 +154,7 @@ public:
     void mostra(const QString &elemento, bool visivel) override;
     void habilitaItemOrigem(int indice, bool on) override;
     void rotula(const QString &elemento, const QString &texto) override;
+    void ajustaPaineisMoeda(bool estrangeira) override;
 
 protected:
     void FormShow() override;
@@ -192,6 +195,7 @@ private:
     QMap<QWidget *, QWidget *> m_botoes;     // the look-up button of a code edit
     std::vector<std::unique_ptr<PaginaTitulo>> m_paginas;
     QMap<QWidget *, PaginaTitulo *> m_paginaDaAba;
+    PaginaHistoricoPagamento *m_historico = nullptr;
 };
 
 // Opens the title of the DDA row (company, key) for consultation, as the DDA window's "&Título"
