@@ -6,6 +6,8 @@
 #include "server/KalveServer.h"
 
 #include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLibraryInfo>
@@ -13,6 +15,7 @@
 #include <QTranslator>
 #include <algorithm>
 #include <cstdio>
+#include <unistd.h>
 #include <memory>
 
 using namespace kalve;
@@ -214,6 +217,14 @@ int main(int argc, char **argv)
     if (desenhaRelatorio(argc, argv)) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
+        // The folder the GUI module wants for the session, where the system gave none: the one Qt
+        // would take, made beforehand so that standard error carries only the tool's own messages.
+        if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+            const QByteArray pasta = QFile::encodeName(QDir::tempPath()) + "/runtime-" + QByteArray::number(getuid());
+            if (QDir().mkpath(QFile::decodeName(pasta)))
+                QFile::setPermissions(QFile::decodeName(pasta), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            qputenv("XDG_RUNTIME_DIR", pasta);
+        }
         aplicacao = std::make_unique<QGuiApplication>(argc, argv);
     } else {
         aplicacao = std::make_unique<QCoreApplication>(argc, argv);

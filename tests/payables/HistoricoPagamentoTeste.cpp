@@ -216,7 +216,7 @@ TEST_P(Historico, tituloNacionalSemMoedaEstrangeiraEscondeAsLinhasEstrangeiras)
     EXPECT_EQ(r->sumario[3].rotulo, QStringLiteral("Liquidado (US$) "));
     EXPECT_DOUBLE_EQ(r->sumario[3].yMm, 21.96);
     EXPECT_DOUBLE_EQ(r->sumario.back().yMm, 26.19);
-    EXPECT_TRUE(textosDoRelatorio(*r).contains(QStringLiteral("Liquidado (US$) ")));
+    EXPECT_TRUE(textosDoRelatorio(*r).contains(QStringLiteral("Liquidado (US$)")));
 }
 
 // Title 16 in euros, its charges paid in euros: the euro line shows what was paid in euros, the

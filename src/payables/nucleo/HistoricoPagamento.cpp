@@ -578,7 +578,7 @@ void RelatorioHistoricoPagamento::desenhaSumario(PincelRelatorio &p, double y)
     const double xRotulo = larguraBanda() - 330, xValor = larguraBanda() - 130;
     for (const LinhaSumario &l : sumario) {
         const double topo = y + mmParaUnidades(l.yMm) - 12;
-        p.texto(QRectF(xRotulo, topo, xValor - xRotulo - 6, 15), l.rotulo, Qt::AlignRight, rotulo);
+        p.texto(QRectF(xRotulo, topo, xValor - xRotulo - 6, 15), l.rotulo.trimmed(), Qt::AlignRight, rotulo);
         p.texto(QRectF(xValor, topo, 130, 15), l.valor, Qt::AlignRight, fonteValor);
     }
 }
