@@ -309,7 +309,7 @@ void PaginaHistoricoPagamento::imprime()
     if (!B_Imprime->isEnabled())
         return;
     if (!m_historico->temLinhas()) {
-        Mensagens::atual().informacao(tr_("Não há Dados para Imprimir! "));
+        Mensagens::atual().informacao(QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Não há Dados para Imprimir! "));
         return;
     }
     const std::unique_ptr<RelatorioHistoricoPagamento> r = m_historico->relatorio(m_legendas);
@@ -321,16 +321,16 @@ void PaginaHistoricoPagamento::retraduz()
 {
     if (!GridBaixa)
         return;
-    B_Imprime->setText(tr_("Im&prime"));
-    B_Imprime->setToolTip(tr_("Imprime o histórico de pagamento"));
-    Imprime1->setText(tr_("Imprime"));
+    B_Imprime->setText(QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Im&prime"));
+    B_Imprime->setToolTip(QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Imprime o histórico de pagamento"));
+    Imprime1->setText(QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Imprime"));
     colunas();
     pnlLegenda->setTitle(QString());
-    pnlLegenda->findChild<QLabel *>(QStringLiteral("lblLiquidacao"))->setText(tr_("Liquidação"));
-    pnlLegenda->findChild<QLabel *>(QStringLiteral("lblEstorno"))->setText(tr_("Estorno"));
-    pnlCotacao->setTitle(tr_("Cotação"));
-    edtValorCambio->setToolTip(tr_("Câmbio do título"));
-    edtCotacaoHoje->setToolTip(tr_("Cotação do dia"));
+    pnlLegenda->findChild<QLabel *>(QStringLiteral("lblLiquidacao"))->setText(QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Liquidação"));
+    pnlLegenda->findChild<QLabel *>(QStringLiteral("lblEstorno"))->setText(QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Estorno"));
+    pnlCotacao->setTitle(QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Cotação"));
+    edtValorCambio->setToolTip(QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Câmbio do título"));
+    edtCotacaoHoje->setToolTip(QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Cotação do dia"));
     for (const auto &[nome, texto] : {std::pair{"lblOriginal", QT_TRANSLATE_NOOP("TF_Titulo_Pagar_Detalhe", "Original")},
                                       std::pair{"lblAtualizado", QT_TRANSLATE_NOOP("TF_Titulo_Pagar_Detalhe", "Atualizado")},
                                       std::pair{"lblEmAberto", QT_TRANSLATE_NOOP("TF_Titulo_Pagar_Detalhe", "Em Aberto")},

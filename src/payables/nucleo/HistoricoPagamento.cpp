@@ -10,11 +10,10 @@ namespace kalve {
 
 namespace {
 
-QString tr_(const char *s) { return QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", s); }
 
 // The situation texts of the rows, in the program's language, bound when the history is read.
-QString textoAprovado() { return tr_("Aprovado"); }
-QString textoAguardando() { return tr_("Aguardando Aprovação"); }
+QString textoAprovado() { return QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Aprovado"); }
+QString textoAguardando() { return QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Aguardando Aprovação"); }
 
 // The bank, branch and account of a bank movement MB (0 when there is none), its document as
 // "(" species ") " document, and "*" when the bank has reconciled it.
@@ -113,8 +112,8 @@ const std::vector<ColunaHistorico> &ColunasHistorico()
     return colunas;
 }
 
-QString LegendaMoedaNacional() { return tr_("Moeda Nacional"); }
-QString LegendaLiquidado() { return tr_("Liquidado"); }
+QString LegendaMoedaNacional() { return QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Moeda Nacional"); }
+QString LegendaLiquidado() { return QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Liquidado"); }
 
 LegendasHistorico LegendasDoHistorico(const SimbolosMoeda &s, const QString &cifraTitulo, bool tituloEstrangeiro,
                                       const QString &cifraMoedaTitulo)
@@ -497,30 +496,30 @@ std::unique_ptr<RelatorioHistoricoPagamento> HistoricoPagamento::relatorio(const
     const QString formato = QStringLiteral("#,0.00;-#,0.00");
     const bool nacional = true;   // the national line always shows
     const bool estrangeira = legendas.estrangeira1;
-    r->sumario.push_back({tr_("Original"), formataNumero(s.valor, formato), 9.27});
-    r->sumario.push_back({tr_("Atualizado"), formataNumero(s.valorLiquido, formato), 13.5});
+    r->sumario.push_back({QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Original"), formataNumero(s.valor, formato), 9.27});
+    r->sumario.push_back({QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Atualizado"), formataNumero(s.valorLiquido, formato), 13.5});
     if (nacional)
         r->sumario.push_back({legendas.liquidadoNacional, formataNumero(s.liquidadoNacional, formato), 17.73});
     if (estrangeira)
         r->sumario.push_back({legendas.liquidado1, formataNumero(s.liquidado1, formato), nacional ? 21.96 : 17.73});
-    r->sumario.push_back({tr_("Em Aberto"), formataNumero(s.emAberto, formato), nacional && estrangeira ? 26.19 : 21.96});
+    r->sumario.push_back({QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Em Aberto"), formataNumero(s.emAberto, formato), nacional && estrangeira ? 26.19 : 21.96});
     return r;
 }
 
 RelatorioHistoricoPagamento::RelatorioHistoricoPagamento()
 {
-    ReportTitle = tr_("Histórico Pagamento");
-    setTitulo(tr_("Histórico Pagamento"));
-    rotuloEmissao = tr_("Emissão :");
+    ReportTitle = QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Histórico Pagamento");
+    setTitulo(QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Histórico Pagamento"));
+    rotuloEmissao = QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Emissão :");
 }
 
 std::vector<RelatorioHistoricoPagamento::Coluna> RelatorioHistoricoPagamento::colunas()
 {
-    return {{tr_("Conc."), 28, false},   {tr_("Data"), 58, false},       {tr_("Tipo"), 26, true},
-            {tr_("Moeda"), 34, false},   {tr_("Bruto"), 62, true},       {tr_("Acréscimos"), 62, true},
-            {tr_("Descontos"), 58, true}, {tr_("Líquido"), 62, true},    {tr_("Banco"), 34, true},
-            {tr_("Agência"), 42, false}, {tr_("Conta"), 56, false},      {tr_("Documento"), 104, false},
-            {tr_("Usuário"), 62, false}};
+    return {{QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Conc."), 28, false},   {QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Data"), 58, false},       {QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Tipo"), 26, true},
+            {QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Moeda"), 34, false},   {QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Bruto"), 62, true},       {QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Acréscimos"), 62, true},
+            {QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Descontos"), 58, true}, {QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Líquido"), 62, true},    {QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Banco"), 34, true},
+            {QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Agência"), 42, false}, {QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Conta"), 56, false},      {QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Documento"), 104, false},
+            {QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Usuário"), 62, false}};
 }
 
 QRectF RelatorioHistoricoPagamento::caixaTitulo() const { return QRectF(0, 4, larguraBanda(), 26); }
@@ -532,8 +531,8 @@ void RelatorioHistoricoPagamento::desenhaCabecalhoPagina(PincelRelatorio &p)
     const QFont fonteValor(QStringLiteral("Arial"), 9);
     const double x = 150, xValor = 230;
     const std::pair<QString, QString> linhas[] = {
-        {tr_("Empresa:"), empresa},       {tr_("N° Título:"), numeroTitulo}, {tr_("Fornecedor:"), fornecedor},
-        {tr_("Vencimento:"), vencimento}, {tr_("Valor:"), valor},
+        {QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Empresa:"), empresa},       {QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "N° Título:"), numeroTitulo}, {QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Fornecedor:"), fornecedor},
+        {QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Vencimento:"), vencimento}, {QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Valor:"), valor},
     };
     double y = 34;
     for (const auto &[r, v] : linhas) {
