@@ -42,7 +42,7 @@ QString cifraDaFatura(const QString &titulo)
 
 // The title's n-th (0 or 1) payment currency other than the national one, in the order of the
 // payments' bank movements (a payment without a movement by its own date).
-QString moedaInternacional(int n)
+QString sqlMoedaInternacional(int n)
 {
     return QStringLiteral(
                "(SELECT P.CODIGO_INDICE FROM KALVE_FIN.PAGAMENTO_TITULO P\n"
@@ -258,7 +258,7 @@ HistoricoPagamento::HistoricoPagamento(db::Query &titulo, db::Connection &conn)
                                          "       %1 MOEDA_INTERNACIONAL1,\n"
                                          "       %2 MOEDA_INTERNACIONAL2\n"
                                          "  FROM %3")
-                              .arg(moedaInternacional(0), moedaInternacional(1), kConfiguracao));
+                              .arg(sqlMoedaInternacional(0), sqlMoedaInternacional(1), kConfiguracao));
     Q_Resumo.Name = QStringLiteral("Q_Resumo");
     // The configured foreign currencies count while the system does not account by the title's
     // own foreign currencies and something was settled in them; otherwise the title's.
@@ -312,27 +312,43 @@ void HistoricoPagamento::ligaBaixa(db::Query &q, qint64 chave, const QDate &hoje
     q.ParamByName(QStringLiteral("AGUARDANDO")).setAsString(textoAguardando());
 }
 
-LegendasHistorico HistoricoPagamento::legendas()
+// A currency code of Q_ConfigKalve's row; Null without one.
+QVariant HistoricoPagamento::moedaInternacional(const char *coluna)
+{
+    db::Campo *c = Q_ConfigKalve.Active() && !Q_ConfigKalve.IsEmpty() ? &Q_ConfigKalve.FieldByName(QLatin1String(coluna)) : nullptr;
+    return c && !c->IsNull() ? QVariant(c->AsInteger()) : QVariant();
+}
+
+// MOEDA1 and MOEDA2 of a statement: the title's foreign payment currencies, Null integers when
+// it has none.
+void HistoricoPagamento::ligaMoedas(db::Query &q)
+{
+    for (const auto &[param, coluna] : {std::pair{"MOEDA1", "MOEDA_INTERNACIONAL1"}, std::pair{"MOEDA2", "MOEDA_INTERNACIONAL2"}}) {
+        db::Parametro &p = q.ParamByName(QLatin1String(param));
+        const QVariant v = moedaInternacional(coluna);
+        if (v.isNull()) {
+            p.Clear();
+            p.DataType = db::TipoCampo::Inteiro;
+        } else {
+            p.setAsInteger(v.toLongLong());
+        }
+    }
+}
+
+void HistoricoPagamento::abreMoedas()
 {
     Q_ConfigKalve.Close();
     Q_ConfigKalve.ParamByName(QStringLiteral("CHAVE")).setAsInteger(chave());
     Q_ConfigKalve.Open();
-    const auto moeda = [this](const char *nome) {
-        db::Campo *c = Q_ConfigKalve.IsEmpty() ? nullptr : &Q_ConfigKalve.FieldByName(QLatin1String(nome));
-        return c && !c->IsNull() ? QVariant(c->AsInteger()) : QVariant();
-    };
-    const QVariant moeda1 = moeda("MOEDA_INTERNACIONAL1"), moeda2 = moeda("MOEDA_INTERNACIONAL2");
+}
+
+LegendasHistorico HistoricoPagamento::legendas()
+{
+    abreMoedas();
+    const QVariant moeda1 = moedaInternacional("MOEDA_INTERNACIONAL1"), moeda2 = moedaInternacional("MOEDA_INTERNACIONAL2");
 
     Q_Simbolos.Close();
-    const auto liga = [this](const char *nome, const QVariant &v) {
-        db::Parametro &p = Q_Simbolos.ParamByName(QLatin1String(nome));
-        if (v.isNull())
-            p.Clear(), p.DataType = db::TipoCampo::Inteiro;
-        else
-            p.setAsInteger(v.toLongLong());
-    };
-    liga("MOEDA1", moeda1);
-    liga("MOEDA2", moeda2);
+    ligaMoedas(Q_Simbolos);
     Q_Simbolos.Open();
     SimbolosMoeda s;
     s.lido = !Q_Simbolos.IsEmpty();
@@ -373,22 +389,10 @@ void HistoricoPagamento::abre(const QDate &hoje)
     Q_Baixa.FieldByName(QStringLiteral("VALOR_LIQUIDADO")).DisplayFormat =
         Q_Baixa.FieldByName(QStringLiteral("VALOR_ABERTO")).DisplayFormat;
 
-    if (!Q_ConfigKalve.Active())
-        legendas();
-    const auto moeda = [this](const char *nome) {
-        db::Campo *c = Q_ConfigKalve.IsEmpty() ? nullptr : &Q_ConfigKalve.FieldByName(QLatin1String(nome));
-        return c && !c->IsNull() ? QVariant(c->AsInteger()) : QVariant();
-    };
+    abreMoedas();
     Q_Resumo.Close();
     Q_Resumo.ParamByName(QStringLiteral("CHAVE")).setAsInteger(k);
-    for (const auto &[param, coluna] : {std::pair{"MOEDA1", "MOEDA_INTERNACIONAL1"}, std::pair{"MOEDA2", "MOEDA_INTERNACIONAL2"}}) {
-        db::Parametro &p = Q_Resumo.ParamByName(QLatin1String(param));
-        const QVariant v = moeda(coluna);
-        if (v.isNull())
-            p.Clear(), p.DataType = db::TipoCampo::Inteiro;
-        else
-            p.setAsInteger(v.toLongLong());
-    }
+    ligaMoedas(Q_Resumo);
     Q_Resumo.Open();
 
     // The quotation of the title's currency: the title's origin, exchange rate and issue date.

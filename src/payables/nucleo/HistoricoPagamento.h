@@ -181,6 +181,10 @@ public:
 
 private:
     static void ligaBaixa(db::Query &q, qint64 chave, const QDate &hoje);
+    // Q_ConfigKalve for the title shown.
+    void abreMoedas();
+    QVariant moedaInternacional(const char *coluna);
+    void ligaMoedas(db::Query &q);
     db::Query &m_titulo;
     db::Connection &m_conn;
 };
