@@ -7,6 +7,7 @@
 #include "db/Erros.h"
 #include "db/Query.h"
 #include "payables/nucleo/ModalidadesTitulo.h"
+#include "payables/nucleo/HistoricoPagamento.h"
 #include "payables/nucleo/U_Titulo_Pagar.h"
 #include "server/KalveServer.h"
 #include "shared/FormatoExibicao.h"
@@ -263,6 +264,50 @@ int importa(db::Connection &conn, const Opcoes &o)
     }
 }
 
+// A table of text columns on standard output: the captions, a dashed line, the rows and, when
+// given, another dashed line and the footer; each column as wide as its widest cell, numbers to
+// the right.
+void escreveColunas(const QStringList &cabecalho, const std::vector<QStringList> &linhas, const std::vector<bool> &direita,
+                    const QStringList *rodape = nullptr)
+{
+    const size_t n = size_t(cabecalho.size());
+    std::vector<qsizetype> larguras(n, 0);
+    for (size_t i = 0; i < n; ++i) {
+        larguras[i] = cabecalho.at(qsizetype(i)).size();
+        if (rodape)
+            larguras[i] = std::max(larguras[i], rodape->at(qsizetype(i)).size());
+    }
+    for (const QStringList &l : linhas)
+        for (size_t i = 0; i < n; ++i)
+            larguras[i] = std::max(larguras[i], l.at(qsizetype(i)).size());
+
+    QTextStream &o = saida();
+    const auto escreve = [&](const QStringList &l) {
+        QString linha;
+        for (size_t i = 0; i < n; ++i) {
+            if (i)
+                linha += QStringLiteral("  ");
+            const QString &t = l.at(qsizetype(i));
+            linha += direita[i] ? t.rightJustified(larguras[i]) : t.leftJustified(larguras[i]);
+        }
+        while (linha.endsWith(QLatin1Char(' ')))
+            linha.chop(1);
+        o << linha << "\n";
+    };
+    escreve(cabecalho);
+    QStringList traco;
+    for (size_t i = 0; i < n; ++i)
+        traco << QString(larguras[i], QLatin1Char('-'));
+    escreve(traco);
+    for (const QStringList &l : linhas)
+        escreve(l);
+    if (rodape) {
+        escreve(traco);
+        escreve(*rodape);
+    }
+    o.flush();
+}
+
 // ---------------------------------------------------------------- the list
 
 struct ColunaSaida {
@@ -335,37 +380,10 @@ void escreveTabela(db::Query &q)
             rodape << (primeiro ? QCoreApplication::translate("kalve-dda", "Total (%1)").arg(linhas.size()) : QString());
         primeiro = false;
     }
-    std::vector<qsizetype> larguras(n, 0);
-    for (const QStringList *l : {&cabecalho, &rodape})
-        for (size_t i = 0; i < n; ++i)
-            larguras[i] = std::max(larguras[i], l->at(qsizetype(i)).size());
-    for (const QStringList &l : linhas)
-        for (size_t i = 0; i < n; ++i)
-            larguras[i] = std::max(larguras[i], l.at(qsizetype(i)).size());
-
-    QTextStream &o = saida();
-    const auto escreve = [&](const QStringList &l) {
-        QString linha;
-        for (size_t i = 0; i < n; ++i) {
-            if (i)
-                linha += QStringLiteral("  ");
-            const QString &t = l.at(qsizetype(i));
-            linha += alinhaADireita(colunas[i]) ? t.rightJustified(larguras[i]) : t.leftJustified(larguras[i]);
-        }
-        while (linha.endsWith(QLatin1Char(' ')))
-            linha.chop(1);
-        o << linha << "\n";
-    };
-    escreve(cabecalho);
-    QStringList traco;
-    for (size_t i = 0; i < n; ++i)
-        traco << QString(larguras[i], QLatin1Char('-'));
-    escreve(traco);
-    for (const QStringList &l : linhas)
-        escreve(l);
-    escreve(traco);
-    escreve(rodape);
-    o.flush();
+    std::vector<bool> direita;
+    for (const ColunaSaida &c : colunas)
+        direita.push_back(alinhaADireita(c));
+    escreveColunas(cabecalho, linhas, direita, &rodape);
 }
 
 // The kind a program reads in a column, named in the JSON's "colunas".
@@ -717,6 +735,149 @@ int titulo(db::Connection &conn, const Opcoes &o)
     return 0;
 }
 
+// ---------------------------------------------------------------- payment history
+
+// The title's payment history as the page "Histórico Pagamento" shows it: its rows, in red there
+// the movement that reversed a payment (here marked ESTORNO), and the summary with the page's
+// captions; with --pdf, the listing "Im&prime" shows. Read through the title holder the window
+// uses, so the same permissions hide a title; nothing is ever written to the database.
+int historico(db::Connection &conn, const Opcoes &o)
+{
+    exigeBanco(conn);
+    const QString naoIdentificado =
+        QCoreApplication::translate("TF_IntegracaoDDA", "Título não identificado! Por favor, verifique!");
+    TF_Titulo_Pagar lista(conn);
+    if (o.chave <= 0 || !lista.abre(o.empresa, o.chave)) {
+        erroPadrao() << naoIdentificado << "\n";
+        return 1;
+    }
+    db::Query &t = lista.Q_TituloPagar;
+    HistoricoPagamento h(t, conn);
+    const LegendasHistorico legendas = h.legendas();
+    h.abre(DataServidor(conn).date());
+
+    if (!o.pdf.isEmpty()) {
+        if (!h.temLinhas()) {
+            erroPadrao() << QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Não há Dados para Imprimir! ") << "\n";
+            return 1;
+        }
+        h.relatorio(legendas)->imprimePdf(o.pdf);
+        saida() << QCoreApplication::translate("kalve-dda", "Listagem gravada em %1").arg(QDir::toNativeSeparators(o.pdf)) << "\n";
+        saida().flush();
+        return 0;
+    }
+
+    const ResumoHistorico r = h.resumo();
+    const bool estrangeiro = h.estrangeiro();
+    db::Query &b = h.Q_Baixa;
+    if (o.json) {
+        const auto quantia = [](const Decimal &v) { return QJsonValue(v.toString(2)); };
+        const auto talvez = [&](const std::optional<Decimal> &v) { return v ? quantia(*v) : QJsonValue(QJsonValue::Null); };
+        const auto linhaOpcional = [&](bool mostra, const QString &legenda, const Decimal &v) {
+            return mostra ? QJsonValue(QJsonObject{{QStringLiteral("legenda"), legenda}, {QStringLiteral("valor"), quantia(v)}})
+                          : QJsonValue(QJsonValue::Null);
+        };
+        QJsonArray linhas;
+        for (b.First(); !b.Eof(); b.Next()) {
+            QJsonObject l = linhaJson(b);
+            // amounts in cents whatever the column's type: on SQLite the computed ones are binary REALs
+            for (const char *nome : {"ACRESCIMOS", "DESCONTOS", "VALOR_LIQUIDO", "VALOR_BRUTO", "DESCONTO_DIARIO", "VALOR_ABERTO",
+                                     "VALOR_LIQUIDADO"}) {
+                const db::Campo &c = b.FieldByName(QLatin1String(nome));
+                l.insert(QLatin1String(nome), c.IsNull() ? QJsonValue(QJsonValue::Null) : quantia(c.AsDecimal().arredondado(2)));
+            }
+            linhas.append(l);
+        }
+        QJsonObject resumo{
+            {QStringLiteral("moeda_nacional"), legendas.moedaNacional},
+            {QStringLiteral("original"), quantia(r.original)},
+            {QStringLiteral("atualizado"), quantia(r.atualizado)},
+            {QStringLiteral("liquidado"), quantia(r.liquidadoNacional)},
+            {QStringLiteral("liquidado1"), linhaOpcional(legendas.estrangeira1, legendas.liquidado1, r.liquidado1)},
+            {QStringLiteral("liquidado2"), linhaOpcional(legendas.estrangeira2, legendas.liquidado2, r.liquidado2)},
+            {QStringLiteral("em_aberto"), quantia(r.emAberto)},
+            {QStringLiteral("valor_liquidado"), quantia(r.valorLiquidado)},
+            {QStringLiteral("moeda_titulo"),
+             estrangeiro ? QJsonValue(QJsonObject{{QStringLiteral("legenda"), legendas.moedaTitulo},
+                                                  {QStringLiteral("valor"), quantia(r.valorTotal)},
+                                                  {QStringLiteral("atualizado"), quantia(r.atualizadoMoeda)},
+                                                  {QStringLiteral("liquidado"), quantia(r.liquidadoMoeda)},
+                                                  {QStringLiteral("valor_cambio"), talvez(r.valorCambio)},
+                                                  {QStringLiteral("cotacao_hoje"), talvez(r.cotacaoHoje)}})
+                         : QJsonValue(QJsonValue::Null)},
+        };
+        escreveJson(QJsonObject{{QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), t.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsInteger()},
+                                {QStringLiteral("NUMERO_TITULO"), t.FieldByName(QStringLiteral("NUMERO_TITULO")).AsString()},
+                                {QStringLiteral("linhas"), linhas},
+                                {QStringLiteral("resumo"), resumo}},
+                    QJsonDocument::Indented);
+        return 0;
+    }
+
+    QTextStream &out = saida();
+    out << QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Histórico Pagamento") << ": "
+        << t.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsString() << " - "
+        << t.FieldByName(QStringLiteral("NUMERO_TITULO")).AsString().trimmed() << " - "
+        << t.FieldByName(QStringLiteral("RAZAO_SOCIAL_FORNECEDOR")).AsString().trimmed() << "\n\n";
+    if (!h.temLinhas()) {
+        out << QCoreApplication::translate("kalve-dda", "Nenhum pagamento.") << "\n";
+    } else {
+        // the grid's columns, and "E" before the reversing movements the page draws in red
+        QStringList cabecalho{QString()};
+        std::vector<bool> direita{false};
+        std::vector<db::Campo *> campos;
+        for (const ColunaHistorico &c : ColunasHistorico()) {
+            db::Campo &f = b.FieldByName(QLatin1String(c.campo));
+            cabecalho << QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", c.legenda);
+            direita.push_back(f.IsNumeric());
+            campos.push_back(&f);
+        }
+        std::vector<QStringList> linhas;
+        for (b.First(); !b.Eof(); b.Next()) {
+            QStringList l{b.FieldByName(QStringLiteral("ESTORNO")).AsInteger() == 1 ? QStringLiteral("E") : QString()};
+            size_t i = 0;
+            for (const ColunaHistorico &c : ColunasHistorico()) {
+                db::Campo *f = campos[i++];
+                l << formataValor(f->Value(), f->DataType, *c.formato ? QLatin1String(c.formato) : f->DisplayFormat);
+            }
+            linhas.push_back(std::move(l));
+        }
+        escreveColunas(cabecalho, linhas, direita);
+        out << QCoreApplication::translate("kalve-dda", "E: estorno") << "\n";
+    }
+    out << "\n";
+    const QString formato = QStringLiteral(",0.00");
+    QList<QPair<QString, QString>> resumo{{QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Original"), formataNumero(r.original, formato)},
+                                          {QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Atualizado"), formataNumero(r.atualizado, formato)},
+                                          {legendas.liquidadoNacional, formataNumero(r.liquidadoNacional, formato)}};
+    if (legendas.estrangeira1)
+        resumo.append({legendas.liquidado1.trimmed(), formataNumero(r.liquidado1, formato)});
+    if (legendas.estrangeira2)
+        resumo.append({legendas.liquidado2.trimmed(), formataNumero(r.liquidado2, formato)});
+    resumo.append({QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Em Aberto"), formataNumero(r.emAberto, formato)});
+    const auto bloco = [&out](const QString &titulo, const QList<QPair<QString, QString>> &itens) {
+        qsizetype largura = 0;
+        for (const auto &[rotulo, v] : itens)
+            largura = std::max(largura, rotulo.size());
+        out << titulo.trimmed() << "\n";
+        for (const auto &[rotulo, v] : itens)
+            out << "  " << (rotulo + QLatin1Char(':')).leftJustified(largura + 2) << v << "\n";
+    };
+    bloco(legendas.moedaNacional, resumo);
+    if (estrangeiro) {
+        const auto opcional = [&](const std::optional<Decimal> &v) { return v ? formataNumero(*v, formato) : QString(); };
+        bloco(QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Cotação"),
+              {{QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Câmbio do título"), opcional(r.valorCambio)},
+               {QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Cotação do dia"), opcional(r.cotacaoHoje)}});
+        bloco(legendas.moedaTitulo,
+              {{QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Original"), formataNumero(r.valorTotal, formato)},
+               {QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Atualizado"), formataNumero(r.atualizadoMoeda, formato)},
+               {QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Liquidado"), formataNumero(r.liquidadoMoeda, formato)}});
+    }
+    out.flush();
+    return 0;
+}
+
 // ---------------------------------------------------------------- boleto layout
 
 // A bank's layout lines as the bank detail lists them; with --copiar-para, the copy dialog's copy
@@ -883,6 +1044,8 @@ int executa(const QString &comando, const Opcoes &o)
         return confirma(*conn, o);
     if (comando == QLatin1String("titulo"))
         return titulo(*conn, o);
+    if (comando == QLatin1String("historico"))
+        return historico(*conn, o);
     if (comando == QLatin1String("config-boleto"))
         return configBoleto(*conn, o);
     return 2;

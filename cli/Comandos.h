@@ -10,7 +10,8 @@ struct Opcoes {
     QString pastaDados;   // where seed-demo leaves the sample return file
     QString arquivo;      // import
     qint64 empresa = 0;   // import, list, link, confirm, titulo (0: all)
-    qint64 chave = 0;     // titulo
+    qint64 chave = 0;     // titulo, historico
+    QString pdf;          // historico: the listing's file
     qint64 banco = 0;     // config-boleto: the bank whose lines are listed or copied
     qint64 copiarPara = -1;   // config-boleto: the destination of the copy; -1: no copy
     bool barra = true, linha = true;   // config-boleto: the types copied

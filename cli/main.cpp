@@ -6,11 +6,17 @@
 #include "server/KalveServer.h"
 
 #include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QStandardPaths>
 #include <QTranslator>
+#include <algorithm>
 #include <cstdio>
+#include <unistd.h>
+#include <memory>
 
 using namespace kalve;
 using namespace kalve::cli;
@@ -88,6 +94,23 @@ const Comando kComandos[] = {
                        "\"COTACAO_DIA\": \"19/10/2026 - 5,441\" (null quando a janela não a mostra),\n"
                        "\"SITUACAO_APROVACAO\": \"N\", \"SITUACAO\": \"Pendente\", \"ESTADO\": \"aberto\" (aberto, vencido "
                        "ou liquidado), \"AGUARDANDO_RETORNO\": false}.\nValores em texto decimal com ponto; datas AAAA-MM-DD.")},
+    {"historico", "CHAVE [--empresa N] [--json] [--pdf ARQUIVO]",
+     QT_TRANSLATE_NOOP("kalve-dda", "mostra o histórico de pagamento de um título como a página \"Histórico Pagamento\" "
+                                    "da janela do título, com o resumo; com --pdf, grava num PDF a listagem que \"Imprime\" "
+                                    "mostra; só lê, nunca grava (saída 0: mostrado ou gravado; 1: título não identificado, "
+                                    "ou sem dados para imprimir; 2: erro)"),
+     QT_TRANSLATE_NOOP("kalve-dda",
+                       "Com --json, um objeto: {\"SEQUENCIAL_TITULO_PAGAR\": 43, \"NUMERO_TITULO\": \"20014-1/3\",\n"
+                       "\"linhas\": [{\"ESTORNO\": 0, \"SITUACAO\": \"Aprovado\", \"DATA\": \"2026-10-04\", "
+                       "\"VALOR_BRUTO\": \"100.00\", \"VALOR_LIQUIDO\": \"100.00\",\n\"CONCILIADO\": \"*\", "
+                       "\"CIFRA\": \"R$\", \"CODIGO_BANCO\": 237, \"DOCUMENTO\": \"(TED) 004301\", ...}, ...],\n"
+                       "\"resumo\": {\"moeda_nacional\": \"Moeda Nacional (R$) \", \"original\": \"1234.56\", "
+                       "\"atualizado\": \"1234.56\", \"liquidado\": \"370.37\",\n\"liquidado1\": {\"legenda\": "
+                       "\"Liquidado (US$) \", \"valor\": \"0.00\"} (null quando a página esconde a linha), \"liquidado2\": null,\n"
+                       "\"em_aberto\": \"864.19\", \"valor_liquidado\": \"370.37\", \"moeda_titulo\": null (ou, num título em moeda "
+                       "estrangeira,\n{\"legenda\": \"€ (€) \", \"valor\": \"5800.00\", \"atualizado\": \"5800.00\", "
+                       "\"liquidado\": \"0.00\", \"valor_cambio\": \"5.44\", \"cotacao_hoje\": \"5.44\"})}.\n"
+                       "ESTORNO 1: o movimento que estornou um pagamento. Valores em texto decimal com ponto; datas AAAA-MM-DD.")},
     {"config-boleto", "BANCO [--copiar-para N [--tipo barra|linha|ambos] [--sobrepor]] [--json]",
      QT_TRANSLATE_NOOP("kalve-dda", "lista as linhas da configuração do boleto do banco (ordem, tipo, campo, posição, "
                                     "tamanho, descrição); com --copiar-para, copia-as para outro banco como o diálogo "
@@ -151,7 +174,7 @@ QString nomeDoComando(const QStringList &args)
         const QString &a = args[i];
         if (a == QLatin1String("--database") || a == QLatin1String("--language") || a == QLatin1String("--empresa") ||
             a == QLatin1String("--de") || a == QLatin1String("--ate") || a == QLatin1String("--copiar-para") ||
-            a == QLatin1String("--tipo")) {
+            a == QLatin1String("--tipo") || a == QLatin1String("--pdf")) {
             ++i;
             continue;
         }
@@ -172,11 +195,41 @@ QString textoGeral()
     return t;
 }
 
+// Whether this run draws a report: only then the tool needs the GUI module (fonts, painting), and
+// runs it without a display.
+bool desenhaRelatorio(int argc, char **argv)
+{
+    QStringList args;
+    for (int i = 0; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    if (nomeDoComando(args) != QLatin1String("historico"))
+        return false;
+    return std::any_of(args.cbegin() + 1, args.cend(), [](const QString &a) {
+        return a == QLatin1String("--pdf") || a.startsWith(QLatin1String("--pdf="));
+    });
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    std::unique_ptr<QCoreApplication> aplicacao;
+    if (desenhaRelatorio(argc, argv)) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        // The folder the GUI module wants for the session, where the system gave none: the one Qt
+        // would take, made beforehand so that standard error carries only the tool's own messages.
+        if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+            const QByteArray pasta = QFile::encodeName(QDir::tempPath()) + "/runtime-" + QByteArray::number(getuid());
+            if (QDir().mkpath(QFile::decodeName(pasta)))
+                QFile::setPermissions(QFile::decodeName(pasta), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            qputenv("XDG_RUNTIME_DIR", pasta);
+        }
+        aplicacao = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        aplicacao = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    QCoreApplication &app = *aplicacao;
     QCoreApplication::setApplicationName(QStringLiteral("kalve-dda"));
     const QStringList args = QCoreApplication::arguments();
     QTranslator nosso, qt;
@@ -207,7 +260,7 @@ int main(int argc, char **argv)
     const bool comPeriodo = nomeCmd == QLatin1String("list") || nomeCmd == QLatin1String("link") ||
                             nomeCmd == QLatin1String("confirm");
     const bool comEmpresa = comPeriodo || nomeCmd == QLatin1String("import");
-    const bool comTitulo = nomeCmd == QLatin1String("titulo");
+    const bool comTitulo = nomeCmd == QLatin1String("titulo") || nomeCmd == QLatin1String("historico");
     const bool comBanco = nomeCmd == QLatin1String("config-boleto");
     if (nomeCmd != QLatin1String("check"))
         opcao({QStringLiteral("database"),
@@ -225,7 +278,7 @@ int main(int argc, char **argv)
         p.addPositionalArgument(QStringLiteral("comando"), QStringLiteral("import"));
         p.addPositionalArgument(QCoreApplication::translate("kalve-dda", "arquivo"), QCoreApplication::translate("kalve-dda", "o arquivo de retorno"));
     } else if (comTitulo) {
-        p.addPositionalArgument(QStringLiteral("comando"), QStringLiteral("titulo"));
+        p.addPositionalArgument(QStringLiteral("comando"), nomeCmd);
         p.addPositionalArgument(QCoreApplication::translate("kalve-dda", "chave"), QCoreApplication::translate("kalve-dda", "a chave do título"));
     } else if (comBanco) {
         p.addPositionalArgument(QStringLiteral("comando"), QStringLiteral("config-boleto"));
@@ -241,7 +294,7 @@ int main(int argc, char **argv)
     } else if (cmd) {
         p.addPositionalArgument(QStringLiteral("comando"), nomeCmd);
     } else {
-        p.addPositionalArgument(QCoreApplication::translate("kalve-dda", "comando"), QStringLiteral("init | seed-demo | resumo | import | list | link | confirm | titulo | config-boleto | check"));
+        p.addPositionalArgument(QCoreApplication::translate("kalve-dda", "comando"), QStringLiteral("init | seed-demo | resumo | import | list | link | confirm | titulo | historico | config-boleto | check"));
     }
     if (comPeriodo) {
         opcao({QStringLiteral("de"), QCoreApplication::translate("kalve-dda", "data inicial dos arquivos (DD/MM/AAAA)"), QCoreApplication::translate("kalve-dda", "data")});
@@ -252,6 +305,9 @@ int main(int argc, char **argv)
     if (nomeCmd == QLatin1String("confirm") || nomeCmd == QLatin1String("link"))
         opcao({QStringLiteral("mesmo-assim"),
                QCoreApplication::translate("kalve-dda", "confirma também os boletos que podem pagar o título em duplicidade")});
+    if (nomeCmd == QLatin1String("historico"))
+        opcao({QStringLiteral("pdf"), QCoreApplication::translate("kalve-dda", "grava a listagem do histórico neste arquivo PDF"),
+               QCoreApplication::translate("kalve-dda", "arquivo")});
     if (nomeCmd == QLatin1String("list"))
         opcao({QStringLiteral("json"), QCoreApplication::translate("kalve-dda", "escreve as linhas em JSON")});
     else if (cmd && cmd->json)
@@ -293,6 +349,13 @@ int main(int argc, char **argv)
     o.desfaz = marcada("desfaz");
     o.mesmoAssim = marcada("mesmo-assim");
     o.json = marcada("json");
+    if (marcada("pdf")) {
+        o.pdf = p.value(QStringLiteral("pdf"));
+        if (o.pdf.isEmpty() || o.json) {
+            std::fprintf(stderr, "%s\n", qPrintable(QCoreApplication::translate("kalve-dda", "--pdf pede um arquivo e não vale com --json.")));
+            return 2;
+        }
+    }
     if (nomeCmd == QLatin1String("import")) {
         if (posicionais.size() < 2) {
             std::fprintf(stderr, "%s\n", qPrintable(QCoreApplication::translate("kalve-dda", "Informe o arquivo: kalve-dda import ARQUIVO --empresa N")));
@@ -302,7 +365,7 @@ int main(int argc, char **argv)
     }
     if (comTitulo) {
         if (posicionais.size() < 2) {
-            std::fprintf(stderr, "%s\n", qPrintable(QCoreApplication::translate("kalve-dda", "Informe a chave: kalve-dda titulo CHAVE")));
+            std::fprintf(stderr, "%s\n", qPrintable(QCoreApplication::translate("kalve-dda", "Informe a chave: kalve-dda %1 CHAVE").arg(nomeCmd)));
             return 2;
         }
         bool ok = false;

@@ -369,7 +369,7 @@
 <context>
     <name>Relatorio</name>
     <message>
-        <location filename="../src/framework/relatorio/Relatorio.cpp" line="17"/>
+        <location filename="../src/shared/relatorio/Relatorio.cpp" line="17"/>
         <source>Não foi possível gravar o arquivo &quot;%1&quot;: %2</source>
         <translation>Could not write the file &quot;%1&quot;: %2</translation>
     </message>
@@ -454,31 +454,31 @@
     </message>
     <message>
         <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="151"/>
-        <location filename="../cli/Comandos.cpp" line="783"/>
+        <location filename="../cli/Comandos.cpp" line="944"/>
         <source>Ordem</source>
         <translation>Order</translation>
     </message>
     <message>
         <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="152"/>
-        <location filename="../cli/Comandos.cpp" line="785"/>
+        <location filename="../cli/Comandos.cpp" line="946"/>
         <source>Campo</source>
         <translation>Field</translation>
     </message>
     <message>
         <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="153"/>
-        <location filename="../cli/Comandos.cpp" line="788"/>
+        <location filename="../cli/Comandos.cpp" line="949"/>
         <source>Descrição</source>
         <translation>Description</translation>
     </message>
     <message>
         <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="154"/>
-        <location filename="../cli/Comandos.cpp" line="786"/>
+        <location filename="../cli/Comandos.cpp" line="947"/>
         <source>Posição</source>
         <translation>Position</translation>
     </message>
     <message>
         <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="155"/>
-        <location filename="../cli/Comandos.cpp" line="787"/>
+        <location filename="../cli/Comandos.cpp" line="948"/>
         <source>Tamanho</source>
         <translation>Length</translation>
     </message>
@@ -1336,8 +1336,9 @@
     </message>
     <message>
         <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1329"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="1283"/>
-        <location filename="../cli/Comandos.cpp" line="624"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="1294"/>
+        <location filename="../cli/Comandos.cpp" line="642"/>
+        <location filename="../cli/Comandos.cpp" line="748"/>
         <source>Título não identificado! Por favor, verifique!</source>
         <translation>Title not identified! Please check!</translation>
     </message>
@@ -2107,32 +2108,32 @@
 <context>
     <name>TF_Relatorio_Default5</name>
     <message>
-        <location filename="../src/framework/relatorio/U_Relatorio_Default5.cpp" line="117"/>
+        <location filename="../src/shared/relatorio/U_Relatorio_Default5.h" line="67"/>
         <source>Emissão:</source>
         <translation>Issued:</translation>
     </message>
     <message>
-        <location filename="../src/framework/relatorio/U_Relatorio_Default5.cpp" line="121"/>
+        <location filename="../src/shared/relatorio/U_Relatorio_Default5.cpp" line="133"/>
         <source>Página:</source>
         <translation>Page:</translation>
     </message>
     <message>
-        <location filename="../src/framework/relatorio/U_Relatorio_Default5.cpp" line="132"/>
+        <location filename="../src/shared/relatorio/U_Relatorio_Default5.cpp" line="144"/>
         <source>Não foi possível iniciar a impressão do relatório.</source>
         <translation>Could not start printing the report.</translation>
     </message>
     <message>
-        <location filename="../src/framework/relatorio/U_Relatorio_Default5.h" line="52"/>
+        <location filename="../src/shared/relatorio/U_Relatorio_Default5.h" line="57"/>
         <source>Visualização</source>
         <translation>Preview</translation>
     </message>
     <message>
-        <location filename="../src/framework/relatorio/U_Relatorio_Default5.h" line="60"/>
+        <location filename="../src/shared/relatorio/U_Relatorio_Default5.h" line="65"/>
         <source>KALVE ERP - Integração DDA</source>
         <translation>KALVE ERP - DDA Integration</translation>
     </message>
     <message>
-        <location filename="../src/framework/relatorio/U_Relatorio_Default5.h" line="111"/>
+        <location filename="../src/shared/relatorio/U_Relatorio_Default5.h" line="129"/>
         <source>Título do Relatório</source>
         <translation>Report Title</translation>
     </message>
@@ -2340,8 +2341,8 @@
     <message>
         <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="330"/>
         <location filename="../src/payables/nucleo/U_Titulo_Pagar.cpp" line="538"/>
-        <location filename="../src/payables/PaginasInformativas.cpp" line="303"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="642"/>
+        <location filename="../src/payables/PaginasInformativas.cpp" line="297"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="647"/>
         <source>Conversão</source>
         <translation>Conversion</translation>
     </message>
@@ -2351,17 +2352,17 @@
         <translation>Payroll</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="572"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="577"/>
         <source>Título Pagar Detalhe</source>
         <translation>Payable Title Detail</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="573"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="578"/>
         <source>G&amp;erar Parcelas</source>
         <translation>G&amp;enerate Installments</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="574"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="579"/>
         <source>Gera as parcelas do Título</source>
         <translation>Generates the title&apos;s installments</translation>
     </message>
@@ -2370,22 +2371,22 @@
         <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="322"/>
         <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="389"/>
         <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="416"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="577"/>
-        <location filename="../cli/Comandos.cpp" line="688"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="582"/>
+        <location filename="../cli/Comandos.cpp" line="706"/>
         <source>Chave</source>
         <translation>Key</translation>
     </message>
     <message>
         <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="328"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="578"/>
-        <location filename="../cli/Comandos.cpp" line="689"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="583"/>
+        <location filename="../cli/Comandos.cpp" line="707"/>
         <source>Empresa</source>
         <translation>Company</translation>
     </message>
     <message>
         <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="202"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="579"/>
-        <location filename="../cli/Comandos.cpp" line="691"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="584"/>
+        <location filename="../cli/Comandos.cpp" line="709"/>
         <source>Espécie</source>
         <translation>Species</translation>
     </message>
@@ -2435,8 +2436,8 @@
         <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="220"/>
         <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="323"/>
         <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="393"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="580"/>
-        <location filename="../cli/Comandos.cpp" line="692"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="585"/>
+        <location filename="../cli/Comandos.cpp" line="710"/>
         <source>Fornecedor</source>
         <translation>Supplier</translation>
     </message>
@@ -2509,18 +2510,12 @@
         <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="419"/>
         <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="134"/>
         <source>Modalidade</source>
-        <translation>Method</translation>
+        <translation>Modality</translation>
     </message>
     <message>
         <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="420"/>
         <source>Retorno</source>
         <translation>Return</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="422"/>
-        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="448"/>
-        <source>Usuário</source>
-        <translation>User</translation>
     </message>
     <message>
         <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="431"/>
@@ -2554,9 +2549,9 @@
     </message>
     <message>
         <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="461"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="581"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="625"/>
-        <location filename="../cli/Comandos.cpp" line="693"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="586"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="630"/>
+        <location filename="../cli/Comandos.cpp" line="711"/>
         <source>CNPJ</source>
         <translation>CNPJ</translation>
     </message>
@@ -2567,55 +2562,57 @@
     </message>
     <message>
         <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="219"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="582"/>
-        <location filename="../cli/Comandos.cpp" line="694"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="587"/>
+        <location filename="../cli/Comandos.cpp" line="712"/>
         <source>Número</source>
         <translation>Number</translation>
     </message>
     <message>
         <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="327"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="583"/>
-        <location filename="../cli/Comandos.cpp" line="690"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="588"/>
+        <location filename="../cli/Comandos.cpp" line="708"/>
         <source>Local</source>
         <translation>Location</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="584"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="589"/>
         <source>Contrato</source>
         <translation>Contract</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="585"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="634"/>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="107"/>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="525"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="590"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="639"/>
         <source>Documento</source>
         <translation>Document</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="586"/>
-        <location filename="../cli/Comandos.cpp" line="706"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="591"/>
+        <location filename="../cli/Comandos.cpp" line="724"/>
         <source>Cotação Dia</source>
         <translation>Rate of the Day</translation>
     </message>
     <message>
         <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="324"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="587"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="623"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="961"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="1261"/>
-        <location filename="../cli/Comandos.cpp" line="697"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="592"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="628"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="971"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="1272"/>
+        <location filename="../cli/Comandos.cpp" line="715"/>
         <source>Emissão</source>
         <translation>Issue Date</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="588"/>
-        <location filename="../cli/Comandos.cpp" line="698"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="593"/>
+        <location filename="../cli/Comandos.cpp" line="716"/>
         <source>Vencimento Original</source>
         <translation>Original Due Date</translation>
     </message>
     <message>
         <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="325"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="589"/>
-        <location filename="../cli/Comandos.cpp" line="699"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="594"/>
+        <location filename="../cli/Comandos.cpp" line="717"/>
         <source>Vencimento</source>
         <translation>Due Date</translation>
     </message>
@@ -2623,132 +2620,446 @@
         <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="326"/>
         <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="450"/>
         <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="136"/>
-        <location filename="../src/payables/PaginasInformativas.cpp" line="305"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="590"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="613"/>
-        <location filename="../cli/Comandos.cpp" line="700"/>
+        <location filename="../src/payables/PaginasInformativas.cpp" line="299"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="595"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="618"/>
+        <location filename="../cli/Comandos.cpp" line="718"/>
         <source>Valor</source>
         <translation>Amount</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="591"/>
-        <location filename="../cli/Comandos.cpp" line="703"/>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="97"/>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="523"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="596"/>
+        <location filename="../cli/Comandos.cpp" line="721"/>
         <source>Moeda</source>
         <translation>Currency</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="592"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="597"/>
         <source>Multa</source>
         <translation>Penalty</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="593"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="595"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="598"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="600"/>
         <source>%</source>
         <translation>%</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="594"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="599"/>
         <source>Mora Diária</source>
         <translation>Daily Late Interest</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="596"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="601"/>
         <source>Valor Juros</source>
         <translation>Interest Amount</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="597"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="602"/>
         <source>Desconto</source>
         <translation>Discount</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="598"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="603"/>
         <source>Até</source>
         <translation>Until</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="599"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="604"/>
         <source>Desconto Diário</source>
         <translation>Daily Discount</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="600"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="605"/>
         <source>Abatimento</source>
         <translation>Abatement</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="601"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="606"/>
         <source>Despesas</source>
         <translation>Expenses</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="602"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="607"/>
         <source>Banco Portador</source>
         <translation>Collecting Bank</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="603"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="608"/>
         <source>Nº Título Banco</source>
         <translation>Bank Title No.</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="604"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="609"/>
         <source>Taxa de Boleto</source>
         <translation>Boleto Fee</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="605"/>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="106"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="610"/>
         <source>Situação</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="606"/>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="115"/>
+        <source>Moeda Nacional</source>
+        <translation>National Currency</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="503"/>
+        <location filename="../src/payables/PaginaHistoricoPagamento.cpp" line="334"/>
+        <location filename="../src/payables/PaginaHistoricoPagamento.cpp" line="337"/>
+        <location filename="../cli/Comandos.cpp" line="850"/>
+        <location filename="../cli/Comandos.cpp" line="873"/>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="504"/>
+        <location filename="../src/payables/PaginaHistoricoPagamento.cpp" line="335"/>
+        <location filename="../src/payables/PaginaHistoricoPagamento.cpp" line="338"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="611"/>
+        <location filename="../cli/Comandos.cpp" line="851"/>
+        <location filename="../cli/Comandos.cpp" line="874"/>
         <source>Atualizado</source>
         <translation>Updated</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="607"/>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="509"/>
+        <location filename="../src/payables/PaginaHistoricoPagamento.cpp" line="336"/>
+        <location filename="../cli/Comandos.cpp" line="857"/>
+        <source>Em Aberto</source>
+        <translation>Outstanding</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="116"/>
+        <location filename="../src/payables/PaginaHistoricoPagamento.cpp" line="339"/>
+        <location filename="../cli/Comandos.cpp" line="875"/>
+        <source>Liquidado</source>
+        <translation>Settled</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="612"/>
         <source>Valor Líquido</source>
         <translation>Net Amount</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="608"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="613"/>
         <source>Criação</source>
         <translation>Creation</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="609"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="614"/>
         <source>Visto</source>
         <translation>Sign-off</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="610"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="615"/>
         <source>Aprovação</source>
         <translation>Approval</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="611"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="616"/>
         <source>Redirecionamento</source>
         <translation>Redirection</translation>
     </message>
     <message>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="95"/>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="522"/>
         <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="331"/>
         <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="423"/>
-        <location filename="../src/payables/PaginasInformativas.cpp" line="304"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="612"/>
+        <location filename="../src/payables/PaginasInformativas.cpp" line="298"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="617"/>
         <source>Data</source>
         <translation>Date</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="614"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="636"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="619"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="641"/>
         <source>Favorecido</source>
         <translation>Payee</translation>
     </message>
     <message>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="15"/>
+        <source>Aprovado</source>
+        <translation>Approved</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="16"/>
+        <source>Aguardando Aprovação</source>
+        <translation>Awaiting Approval</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="94"/>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="522"/>
+        <source>Conc.</source>
+        <translation>Rec.</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="96"/>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="522"/>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="98"/>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="523"/>
+        <source>Bruto</source>
+        <translation>Gross</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="99"/>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="523"/>
+        <source>Acréscimos</source>
+        <translation>Surcharges</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="100"/>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="524"/>
+        <source>Descontos</source>
+        <translation>Discounts</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="101"/>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="524"/>
+        <source>Líquido</source>
+        <translation>Net</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="102"/>
+        <location filename="../src/payables/PaginaHistoricoPagamento.cpp" line="331"/>
+        <location filename="../cli/Comandos.cpp" line="869"/>
+        <source>Cotação</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="103"/>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="524"/>
+        <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="133"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="620"/>
+        <source>Banco</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="104"/>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="525"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="621"/>
+        <source>Agência</source>
+        <translation>Branch</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="105"/>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="525"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="622"/>
+        <source>Conta</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="108"/>
+        <source>Observações</source>
+        <translation>Remarks</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="109"/>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="526"/>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="422"/>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="448"/>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="110"/>
+        <source>Data Criação</source>
+        <translation>Created</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="517"/>
+        <source>Emissão :</source>
+        <translation>Issued :</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="538"/>
+        <source>Empresa:</source>
+        <translation>Company:</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="538"/>
+        <source>N° Título:</source>
+        <translation>Title No.:</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="538"/>
+        <source>Fornecedor:</source>
+        <translation>Supplier:</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="539"/>
+        <source>Vencimento:</source>
+        <translation>Due date:</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="539"/>
+        <source>Valor:</source>
+        <translation>Amount:</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="627"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="971"/>
+        <source>Movimento</source>
+        <translation>Movement</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="634"/>
+        <source>Usuários</source>
+        <translation>Users</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="635"/>
+        <source>Fechamento Câmbio</source>
+        <translation>Exchange Closing</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="179"/>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="201"/>
+        <location filename="../src/payables/PaginasInformativas.cpp" line="225"/>
+        <source>Nota Entrada</source>
+        <translation>Entry Invoice</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/PaginasInformativas.cpp" line="226"/>
+        <source>Tipo Baixa</source>
+        <translation>Settlement Type</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/PaginasInformativas.cpp" line="227"/>
+        <source> &amp;Anexos</source>
+        <translation> &amp;Attachments</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/PaginasInformativas.cpp" line="303"/>
+        <source>Destino</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="636"/>
+        <source>Observação</source>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="637"/>
+        <source>Observação Pagamento Eletrônico</source>
+        <translation>Electronic Payment Remark</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="640"/>
+        <source>Distribuição Financeira</source>
+        <translation>Financial Distribution</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="642"/>
+        <location filename="../cli/Comandos.cpp" line="612"/>
+        <source>Modalidade Pagamento</source>
+        <translation>Payment Method</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="515"/>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="516"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="643"/>
+        <location filename="../cli/Comandos.cpp" line="818"/>
+        <source>Histórico Pagamento</source>
+        <translation>Payment History</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="644"/>
+        <source>Ocorrências</source>
+        <translation>Occurrences</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/PaginasInformativas.cpp" line="75"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="645"/>
+        <source>Anexos</source>
+        <translation>Attachments</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="646"/>
+        <source>Histórico Cancelamento PagFor</source>
+        <translation>PagFor Cancellation History</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="648"/>
+        <source>Títulos de Adiantamento</source>
+        <translation>Advance Titles</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="649"/>
+        <source>Hist. Cancelamento Baixa</source>
+        <translation>Settlement Cancellation Hist.</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="178"/>
+        <source>Compensação</source>
+        <translation>Compensation</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="1010"/>
+        <source>ATENÇÃO: Já foi efetuado um pedido de cheque para este título !</source>
+        <translation>ATTENTION: A cheque has already been requested for this title!</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/PaginasInformativas.cpp" line="302"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="631"/>
+        <location filename="../cli/Comandos.cpp" line="713"/>
+        <source>Origem</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/PaginaHistoricoPagamento.cpp" line="312"/>
+        <location filename="../cli/Comandos.cpp" line="761"/>
+        <source>Não há Dados para Imprimir! </source>
+        <translation>There is no Data to Print! </translation>
+    </message>
+    <message>
+        <location filename="../src/payables/PaginaHistoricoPagamento.cpp" line="324"/>
+        <source>Im&amp;prime</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/PaginaHistoricoPagamento.cpp" line="325"/>
+        <source>Imprime o histórico de pagamento</source>
+        <translation>Prints the payment history</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/PaginaHistoricoPagamento.cpp" line="326"/>
+        <source>Imprime</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/PaginaHistoricoPagamento.cpp" line="329"/>
+        <source>Liquidação</source>
+        <translation>Settlement</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/PaginaHistoricoPagamento.cpp" line="330"/>
+        <source>Estorno</source>
+        <translation>Reversal</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/PaginaHistoricoPagamento.cpp" line="332"/>
+        <location filename="../cli/Comandos.cpp" line="870"/>
+        <source>Câmbio do título</source>
+        <translation>Title&apos;s exchange rate</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/PaginaHistoricoPagamento.cpp" line="333"/>
+        <location filename="../cli/Comandos.cpp" line="871"/>
+        <source>Cotação do dia</source>
+        <translation>Day&apos;s rate</translation>
+    </message>
+    <message>
         <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="121"/>
-        <location filename="../cli/Comandos.cpp" line="595"/>
+        <location filename="../cli/Comandos.cpp" line="613"/>
         <source>Valor Carteira</source>
         <translation>Portfolio Amount</translation>
     </message>
@@ -2766,12 +3077,6 @@
         <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="124"/>
         <source>Excl&amp;ui</source>
         <translation>Dele&amp;te</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="133"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="615"/>
-        <source>Banco</source>
-        <translation>Bank</translation>
     </message>
     <message>
         <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="137"/>
@@ -2798,123 +3103,6 @@
         <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="234"/>
         <source>A janela &quot;Modalidade de Pagamento&quot; ainda não está disponível nesta versão.</source>
         <translation>The &quot;Payment Modality&quot; window is not available in this version yet.</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="616"/>
-        <source>Agência</source>
-        <translation>Branch</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="617"/>
-        <source>Conta</source>
-        <translation>Account</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="622"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="961"/>
-        <source>Movimento</source>
-        <translation>Movement</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="629"/>
-        <source>Usuários</source>
-        <translation>Users</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="630"/>
-        <source>Fechamento Câmbio</source>
-        <translation>Exchange Closing</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="179"/>
-        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="201"/>
-        <location filename="../src/payables/PaginasInformativas.cpp" line="225"/>
-        <source>Nota Entrada</source>
-        <translation>Entry Invoice</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/PaginasInformativas.cpp" line="226"/>
-        <source>Tipo Baixa</source>
-        <translation>Settlement Type</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/PaginasInformativas.cpp" line="227"/>
-        <source> &amp;Anexos</source>
-        <translation> &amp;Attachments</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/PaginasInformativas.cpp" line="309"/>
-        <source>Destino</source>
-        <translation>Destination</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="631"/>
-        <source>Observação</source>
-        <translation>Remark</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="632"/>
-        <source>Observação Pagamento Eletrônico</source>
-        <translation>Electronic Payment Remark</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="635"/>
-        <source>Distribuição Financeira</source>
-        <translation>Financial Distribution</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="637"/>
-        <location filename="../cli/Comandos.cpp" line="594"/>
-        <source>Modalidade Pagamento</source>
-        <translation>Payment Method</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="638"/>
-        <source>Histórico Pagamento</source>
-        <translation>Payment History</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="639"/>
-        <source>Ocorrências</source>
-        <translation>Occurrences</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/PaginasInformativas.cpp" line="75"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="640"/>
-        <source>Anexos</source>
-        <translation>Attachments</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="641"/>
-        <source>Histórico Cancelamento PagFor</source>
-        <translation>PagFor Cancellation History</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="643"/>
-        <source>Títulos de Adiantamento</source>
-        <translation>Advance Titles</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="644"/>
-        <source>Hist. Cancelamento Baixa</source>
-        <translation>Settlement Cancellation Hist.</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="178"/>
-        <source>Compensação</source>
-        <translation>Compensation</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="999"/>
-        <source>ATENÇÃO: Já foi efetuado um pedido de cheque para este título !</source>
-        <translation>ATTENTION: A cheque has already been requested for this title!</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/PaginasInformativas.cpp" line="308"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="626"/>
-        <location filename="../cli/Comandos.cpp" line="695"/>
-        <source>Origem</source>
-        <translation>Origin</translation>
     </message>
 </context>
 <context>
@@ -2982,207 +3170,222 @@ Delete the repeated imports, with their boletos, keeping one of each file, and o
 <context>
     <name>kalve-dda</name>
     <message>
-        <location filename="../cli/Comandos.cpp" line="114"/>
+        <location filename="../cli/Comandos.cpp" line="115"/>
         <source>Sim</source>
         <translation>Yes</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="114"/>
+        <location filename="../cli/Comandos.cpp" line="115"/>
         <source>Não</source>
         <translation>No</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="145"/>
+        <location filename="../cli/Comandos.cpp" line="146"/>
         <source>O banco não está criado (use init ou seed-demo).</source>
         <translation>The database is not created (use init or seed-demo).</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="191"/>
+        <location filename="../cli/Comandos.cpp" line="192"/>
         <source>Banco de dados: %1</source>
         <translation>Database: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="192"/>
+        <location filename="../cli/Comandos.cpp" line="193"/>
         <source>Versão do esquema: %1</source>
         <translation>Schema version: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="193"/>
+        <location filename="../cli/Comandos.cpp" line="194"/>
         <source>Empresas (%1):</source>
         <translation>Companies (%1):</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="199"/>
+        <location filename="../cli/Comandos.cpp" line="200"/>
         <source>Fornecedores: %1</source>
         <translation>Suppliers: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="200"/>
+        <location filename="../cli/Comandos.cpp" line="201"/>
         <source>Títulos a pagar em aberto: %1 (R$ %2 em aberto hoje)</source>
         <translation>Open payable titles: %1 (R$ %2 open today)</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="203"/>
+        <location filename="../cli/Comandos.cpp" line="204"/>
         <source>Títulos a pagar liquidados: %1</source>
         <translation>Settled payable titles: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="205"/>
+        <location filename="../cli/Comandos.cpp" line="206"/>
         <source>Parâmetros DDA:</source>
         <translation>DDA parameters:</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="207"/>
+        <location filename="../cli/Comandos.cpp" line="208"/>
         <source>nenhum</source>
         <translation>none</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="210"/>
+        <location filename="../cli/Comandos.cpp" line="211"/>
         <source>Banco: %1</source>
         <translation>Bank: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="212"/>
+        <location filename="../cli/Comandos.cpp" line="213"/>
         <source>Layout: %1</source>
         <translation>Layout: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="213"/>
+        <location filename="../cli/Comandos.cpp" line="214"/>
         <source>Similaridade: %1, margem %2 %</source>
         <translation>Similarity: %1, margin %2 %</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="214"/>
+        <location filename="../cli/Comandos.cpp" line="215"/>
         <source>sim</source>
         <translation>yes</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="214"/>
+        <location filename="../cli/Comandos.cpp" line="215"/>
         <source>não</source>
         <translation>no</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="217"/>
+        <location filename="../cli/Comandos.cpp" line="218"/>
         <source>Ocorrências: desconto %1, acréscimo %2</source>
         <translation>Occurrences: discount %1, surcharge %2</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="223"/>
+        <location filename="../cli/Comandos.cpp" line="224"/>
         <source>Importações DDA: %1 arquivo(s), %2 boleto(s)</source>
         <translation>DDA imports: %1 file(s), %2 boleto(s)</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="254"/>
+        <location filename="../cli/Comandos.cpp" line="255"/>
         <source>Importação %1: %2 boleto(s) gravado(s), %3 vinculado(s) a títulos.</source>
         <translation>Import %1: %2 boleto(s) stored, %3 linked to titles.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="335"/>
+        <location filename="../cli/Comandos.cpp" line="380"/>
         <source>Total (%1)</source>
         <translation>Total (%1)</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="498"/>
+        <location filename="../cli/Comandos.cpp" line="516"/>
         <source>Não vinculado: </source>
         <translation>Not linked: </translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="507"/>
+        <location filename="../cli/Comandos.cpp" line="525"/>
         <source>%1 boleto(s) vinculado(s); %2 continuam pendentes.</source>
         <translation>%1 boleto(s) linked; %2 still pending.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="540"/>
+        <location filename="../cli/Comandos.cpp" line="558"/>
         <source>Não confirmado: </source>
         <translation>Not confirmed: </translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="552"/>
+        <location filename="../cli/Comandos.cpp" line="570"/>
         <source>%1 confirmação(ões) desfeita(s)</source>
         <translation>%1 confirmation(s) undone</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="553"/>
+        <location filename="../cli/Comandos.cpp" line="571"/>
         <source>%1 boleto(s) confirmado(s)</source>
         <translation>%1 boleto(s) confirmed</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="554"/>
+        <location filename="../cli/Comandos.cpp" line="572"/>
         <source>%1; dos %2 vinculado(s), %3 confirmado(s) e %4 sem confirmação.</source>
         <translation>%1; of the %2 linked, %3 confirmed and %4 unconfirmed.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="614"/>
+        <location filename="../cli/Comandos.cpp" line="632"/>
         <source>(nenhuma modalidade)</source>
         <translation>(no modality)</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="685"/>
+        <location filename="../cli/Comandos.cpp" line="703"/>
         <source>aguardando o retorno do pagamento eletrônico</source>
         <translation>awaiting the electronic payment return</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="701"/>
+        <location filename="../cli/Comandos.cpp" line="719"/>
         <source>Valor Aberto</source>
         <translation>Open Amount</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="702"/>
+        <location filename="../cli/Comandos.cpp" line="720"/>
         <source>Valor Atualizado</source>
         <translation>Updated Amount</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="707"/>
+        <location filename="../cli/Comandos.cpp" line="725"/>
         <source>Aprovação</source>
         <translation>Approval</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="708"/>
+        <location filename="../cli/Comandos.cpp" line="726"/>
         <source>Situação</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="729"/>
+        <location filename="../cli/Comandos.cpp" line="765"/>
+        <source>Listagem gravada em %1</source>
+        <translation>Listing written to %1</translation>
+    </message>
+    <message>
+        <location filename="../cli/Comandos.cpp" line="823"/>
+        <source>Nenhum pagamento.</source>
+        <translation>No payments.</translation>
+    </message>
+    <message>
+        <location filename="../cli/Comandos.cpp" line="846"/>
+        <source>E: estorno</source>
+        <translation>E: reversal</translation>
+    </message>
+    <message>
+        <location filename="../cli/Comandos.cpp" line="890"/>
         <source>Banco não cadastrado: %1</source>
         <translation>Bank not registered: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="748"/>
+        <location filename="../cli/Comandos.cpp" line="909"/>
         <source>%1 linha(s) copiada(s) do banco %2 para o banco %3.</source>
         <translation>%1 line(s) copied from bank %2 to bank %3.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="777"/>
+        <location filename="../cli/Comandos.cpp" line="938"/>
         <source>Banco %1 - %2</source>
         <translation>Bank %1 - %2</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="779"/>
+        <location filename="../cli/Comandos.cpp" line="940"/>
         <source>Nenhuma linha de configuração do boleto.</source>
         <translation>No boleto configuration lines.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="784"/>
+        <location filename="../cli/Comandos.cpp" line="945"/>
         <source>Tipo</source>
         <translation>Type</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="826"/>
+        <location filename="../cli/Comandos.cpp" line="987"/>
         <source>O banco já tem dados; a demonstração só é carregada num banco vazio.</source>
         <translation>The database already has data; the demo is only loaded into an empty database.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="831"/>
+        <location filename="../cli/Comandos.cpp" line="992"/>
         <source>ERP de demonstração carregado.</source>
         <translation>Demo ERP loaded.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="836"/>
+        <location filename="../cli/Comandos.cpp" line="997"/>
         <source>Arquivo de retorno de exemplo (empresa 1): %1</source>
         <translation>Sample return file (company 1): %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="861"/>
+        <location filename="../cli/Comandos.cpp" line="1022"/>
         <source>O banco já está criado, na versão %1 do esquema.</source>
         <translation>The database is already created, at schema version %1.</translation>
     </message>
@@ -3191,7 +3394,7 @@ Delete the repeated imports, with their boletos, keeping one of each file, and o
         <translation type="vanished">The database is already created.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="867"/>
+        <location filename="../cli/Comandos.cpp" line="1028"/>
         <source>Banco criado.</source>
         <translation>Database created.</translation>
     </message>
@@ -3200,12 +3403,12 @@ Delete the repeated imports, with their boletos, keeping one of each file, and o
         <translation type="vanished">creates the server&apos;s schemas and routines in an empty database</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="36"/>
+        <location filename="../cli/main.cpp" line="42"/>
         <source>carrega o ERP de demonstração (cria o banco se preciso) e grava na pasta de dados um arquivo de retorno de exemplo</source>
         <translation>loads the demo ERP (creating the database if needed) and writes a sample return file into the data folder</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="39"/>
+        <location filename="../cli/main.cpp" line="45"/>
         <source>mostra um resumo do banco</source>
         <translation>shows a summary of the database</translation>
     </message>
@@ -3220,22 +3423,22 @@ Delete the repeated imports, with their boletos, keeping one of each file, and o
 &quot;importacoes&quot;: 1, &quot;boletos&quot;: 12}. Amounts as decimal text with a point.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="47"/>
+        <location filename="../cli/main.cpp" line="53"/>
         <source>importa um arquivo de retorno DDA (saída 0: gravado; 1: recusado; 2: erro)</source>
         <translation>imports a DDA return file (exit 0: stored; 1: refused; 2: error)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="48"/>
+        <location filename="../cli/main.cpp" line="54"/>
         <source>Com --json, uma linha: {&quot;importacao&quot;: 7, &quot;gravados&quot;: 12, &quot;vinculados&quot;: 10}.</source>
         <translation>With --json, one line: {&quot;importacao&quot;: 7, &quot;gravados&quot;: 12, &quot;vinculados&quot;: 10}.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="50"/>
+        <location filename="../cli/main.cpp" line="56"/>
         <source>lista os boletos importados no período, como a janela DDA</source>
         <translation>lists the boletos imported in the period, as the DDA window does</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="51"/>
+        <location filename="../cli/main.cpp" line="57"/>
         <source>Com --json, um objeto: {&quot;empresa&quot;: 1, &quot;de&quot;: &quot;2026-10-18&quot;, &quot;ate&quot;: &quot;2026-10-19&quot;,
 &quot;colunas&quot;: [{&quot;campo&quot;: &quot;VALOR_DOC&quot;, &quot;legenda&quot;: &quot;Valor Documento&quot;, &quot;banda&quot;: &quot;Dados DDA&quot;, &quot;tipo&quot;: &quot;valor&quot;}, ...],
 &quot;linhas&quot;: [{&quot;VALOR_DOC&quot;: &quot;3238.41&quot;, &quot;DATA_VENCIMENTO&quot;: &quot;2026-10-19&quot;, &quot;CHAVE_TIT&quot;: 812, &quot;ATUALIZADO&quot;: true, ...}, ...],
@@ -3252,22 +3455,22 @@ data: &quot;2026-10-19&quot;; datahora: &quot;2026-10-19T14:03:00&quot;; boolean
 (CNPJ, branch, account and method stay text, with their leading zeros). Empty cell: null.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="66"/>
+        <location filename="../cli/main.cpp" line="72"/>
         <source>Com --json, uma linha: {&quot;vinculados&quot;: 3, &quot;pendentes&quot;: 2}.</source>
         <translation>With --json, one line: {&quot;vinculados&quot;: 3, &quot;pendentes&quot;: 2}.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="73"/>
+        <location filename="../cli/main.cpp" line="79"/>
         <source>Com --json, uma linha: {&quot;desfaz&quot;: false, &quot;alterados&quot;: 10, &quot;vinculados&quot;: 10, &quot;confirmados&quot;: 10, &quot;nao_confirmados&quot;: 0}.</source>
         <translation>With --json, one line: {&quot;desfaz&quot;: false, &quot;alterados&quot;: 10, &quot;vinculados&quot;: 10, &quot;confirmados&quot;: 10, &quot;nao_confirmados&quot;: 0}.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="76"/>
+        <location filename="../cli/main.cpp" line="82"/>
         <source>mostra um título a pagar como o cabeçalho da janela do título; só lê, nunca grava (saída 0: mostrado; 1: não identificado ou oculto ao usuário; 2: erro)</source>
         <translation>shows a payable title as the header of the title window; only reads, never writes (exit 0: shown; 1: not identified or hidden from the user; 2: error)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="78"/>
+        <location filename="../cli/main.cpp" line="84"/>
         <source>Com --json, um objeto com as colunas do título: {&quot;SEQUENCIAL_TITULO_PAGAR&quot;: 16, &quot;CODIGO_EMPRESA&quot;: 1, &quot;RAZAO_SOCIAL_EMPRESA&quot;: &quot;...&quot;,
 &quot;CODIGO_EMPRESA_LOCAL&quot;: 1, &quot;RAZAO_SOCIAL_LOCAL&quot;: &quot;...&quot;, &quot;CODIGO_ESPECIE&quot;: &quot;DP&quot;, &quot;DESCRICAO_ESPECIE_TITULO&quot;: &quot;...&quot;,
 &quot;CODIGO_FORNECEDOR&quot;: 116, &quot;RAZAO_SOCIAL_FORNECEDOR&quot;: &quot;...&quot;, &quot;CGC_FORNECEDOR&quot;: &quot;...&quot;, &quot;NUMERO_TITULO&quot;: &quot;20005-1/3&quot;,
@@ -3286,12 +3489,12 @@ Valores em texto decimal com ponto; datas AAAA-MM-DD.</source>
 Amounts as decimal text with a point; dates YYYY-MM-DD.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="92"/>
+        <location filename="../cli/main.cpp" line="115"/>
         <source>lista as linhas da configuração do boleto do banco (ordem, tipo, campo, posição, tamanho, descrição); com --copiar-para, copia-as para outro banco como o diálogo de cópia, com as mesmas verificações e perguntas (saída 0: feito; 1: recusado; 2: erro)</source>
         <translation>lists the bank&apos;s boleto configuration lines (order, type, field, position, length, description); with --copiar-para, copies them to another bank as the copy dialog does, with the same checks and questions (exit 0: done; 1: refused; 2: error)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="96"/>
+        <location filename="../cli/main.cpp" line="119"/>
         <source>Com --json, a lista: {&quot;banco&quot;: 237, &quot;nome&quot;: &quot;BANCO BRADESCO S.A.&quot;, &quot;linhas&quot;: [{&quot;SEQUENCIAL_CONFIG_BOLETO&quot;: 1, &quot;ORDEM&quot;: 1, &quot;TIPO&quot;: 0,
 &quot;DESCRICAO_TIPO&quot;: &quot;Código Barra&quot;, &quot;NOME_CAMPO&quot;: &quot;FATOR_VENCIMENTO&quot;, &quot;POSICAO&quot;: 6, &quot;TAMANHO&quot;: 4, &quot;DESCRICAO&quot;: &quot;...&quot;}, ...]}
 (TIPO 0: código de barras, 1: linha digitável; célula vazia: null); a cópia, uma linha: {&quot;origem&quot;: 237, &quot;destino&quot;: 1,
@@ -3302,52 +3505,52 @@ Amounts as decimal text with a point; dates YYYY-MM-DD.</translation>
 &quot;codigo_barra&quot;: true, &quot;linha_digitavel&quot;: true, &quot;copiadas&quot;: 10}.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="103"/>
+        <location filename="../cli/main.cpp" line="126"/>
         <source>lê linhas TIPO&lt;TAB&gt;TEXTO e escreve valid ou invalid para cada uma; tipos: cpf, cnpj, boleto_barcode, boleto_line, arrecadacao_barcode, arrecadacao_line</source>
         <translation>reads lines KIND&lt;TAB&gt;TEXT and writes valid or invalid for each; kinds: cpf, cnpj, boleto_barcode, boleto_line, arrecadacao_barcode, arrecadacao_line</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="166"/>
+        <location filename="../cli/main.cpp" line="189"/>
         <source>Integração DDA sem janela.</source>
         <translation>DDA integration without a window.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="166"/>
+        <location filename="../cli/main.cpp" line="189"/>
         <source>Comandos:</source>
         <translation>Commands:</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="171"/>
+        <location filename="../cli/main.cpp" line="194"/>
         <source>Ajuda de um comando: kalve-dda COMANDO --help</source>
         <translation>Help on a command: kalve-dda COMMAND --help</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="194"/>
+        <location filename="../cli/main.cpp" line="247"/>
         <source>idioma das mensagens: pt (padrão), es ou en</source>
         <translation>language of the messages: pt (default), es or en</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="214"/>
+        <location filename="../cli/main.cpp" line="267"/>
         <source>sqlite:PASTA (padrão: a pasta de dados embutida, %1) ou postgres:CONNINFO</source>
         <translation>sqlite:FOLDER (default: the embedded data folder, %1) or postgres:CONNINFO</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="215"/>
+        <location filename="../cli/main.cpp" line="268"/>
         <source>banco</source>
         <translation>database</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="63"/>
+        <location filename="../cli/main.cpp" line="69"/>
         <source>vincula aos títulos os boletos pendentes do período (&quot;Vincular Títulos&quot;); um boleto marcado antes do vínculo que pode pagar o título em duplicidade fica de fora, com o motivo, salvo com --mesmo-assim (saída 0: feito; 1: algum ficou de fora; 2: erro)</source>
         <translation>links the period&apos;s pending boletos to titles (&quot;Vincular Títulos&quot;); a boleto ticked before it was linked that may pay the title twice is left out, with the reason, unless --mesmo-assim (exit 0: done; 1: some left out; 2: error)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="31"/>
+        <location filename="../cli/main.cpp" line="37"/>
         <source>cria os esquemas e as rotinas do servidor num banco vazio; num banco de versão anterior, atualiza-o (saída 0: criado ou atualizado; 1: já estava na versão deste programa; 2: erro)</source>
         <translation>creates the server&apos;s schemas and routines in an empty database; on a database of an earlier version, upgrades it (exit 0: created or upgraded; 1: already at this program&apos;s version; 2: error)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="40"/>
+        <location filename="../cli/main.cpp" line="46"/>
         <source>Com --json, um objeto: {&quot;banco&quot;: &quot;SQLite&quot;, &quot;versao_esquema&quot;: 8, &quot;empresas&quot;: [{&quot;CODIGO_EMPRESA&quot;: 1, &quot;CNPJ&quot;: &quot;...&quot;, &quot;RAZAO_SOCIAL&quot;: &quot;...&quot;}],
 &quot;fornecedores&quot;: 40, &quot;titulos_abertos&quot;: 25, &quot;valor_aberto_hoje&quot;: &quot;81234.56&quot;, &quot;titulos_liquidados&quot;: 5,
 &quot;parametros_dda&quot;: {&quot;TIPO_BANCO&quot;: &quot;BR&quot;, &quot;LAYOUT&quot;: &quot;CNAB240&quot;, &quot;UTILIZA_SIMILARIDADE&quot;: 1, &quot;MARGEM_VALOR&quot;: &quot;5&quot;, ...} (null sem parâmetros),
@@ -3358,194 +3561,233 @@ Amounts as decimal text with a point; dates YYYY-MM-DD.</translation>
 &quot;importacoes&quot;: 1, &quot;boletos&quot;: 12}. Amounts as decimal text with a point.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="68"/>
+        <location filename="../cli/main.cpp" line="74"/>
         <source>confirma (marca ATUALIZADO) os boletos do período vinculados a títulos, como &quot;Marcar todas&quot;; com --desfaz, desmarca. Um boleto que pode pagar o título em duplicidade (cheque já solicitado, título liquidado ou pago em parte, outro boleto já confirmado nele) fica de fora e é escrito na saída de erros com o motivo, salvo com --mesmo-assim (saída 0: feito; 1: recusado ou algum ficou de fora; 2: erro)</source>
         <translation>confirms (ticks ATUALIZADO) the period&apos;s boletos linked to titles, as &quot;Marcar todas&quot; does; with --desfaz, unticks them. A boleto that may pay its title twice (cheque already requested, title settled or paid in part, another boleto already confirmed on it) is left out and written to standard error with the reason, unless --mesmo-assim (exit 0: done; 1: refused or some left out; 2: error)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="217"/>
+        <location filename="../cli/main.cpp" line="98"/>
+        <source>mostra o histórico de pagamento de um título como a página &quot;Histórico Pagamento&quot; da janela do título, com o resumo; com --pdf, grava num PDF a listagem que &quot;Imprime&quot; mostra; só lê, nunca grava (saída 0: mostrado ou gravado; 1: título não identificado, ou sem dados para imprimir; 2: erro)</source>
+        <translation>shows the payment history of a title as the page &quot;Histórico Pagamento&quot; of the title window does, with its summary; with --pdf, writes to a PDF the listing that &quot;Imprime&quot; shows; it only reads, never writes (exit 0: shown or written; 1: title not identified, or no data to print; 2: error)</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="102"/>
+        <source>Com --json, um objeto: {&quot;SEQUENCIAL_TITULO_PAGAR&quot;: 43, &quot;NUMERO_TITULO&quot;: &quot;20014-1/3&quot;,
+&quot;linhas&quot;: [{&quot;ESTORNO&quot;: 0, &quot;SITUACAO&quot;: &quot;Aprovado&quot;, &quot;DATA&quot;: &quot;2026-10-04&quot;, &quot;VALOR_BRUTO&quot;: &quot;100.00&quot;, &quot;VALOR_LIQUIDO&quot;: &quot;100.00&quot;,
+&quot;CONCILIADO&quot;: &quot;*&quot;, &quot;CIFRA&quot;: &quot;R$&quot;, &quot;CODIGO_BANCO&quot;: 237, &quot;DOCUMENTO&quot;: &quot;(TED) 004301&quot;, ...}, ...],
+&quot;resumo&quot;: {&quot;moeda_nacional&quot;: &quot;Moeda Nacional (R$) &quot;, &quot;original&quot;: &quot;1234.56&quot;, &quot;atualizado&quot;: &quot;1234.56&quot;, &quot;liquidado&quot;: &quot;370.37&quot;,
+&quot;liquidado1&quot;: {&quot;legenda&quot;: &quot;Liquidado (US$) &quot;, &quot;valor&quot;: &quot;0.00&quot;} (null quando a página esconde a linha), &quot;liquidado2&quot;: null,
+&quot;em_aberto&quot;: &quot;864.19&quot;, &quot;valor_liquidado&quot;: &quot;370.37&quot;, &quot;moeda_titulo&quot;: null (ou, num título em moeda estrangeira,
+{&quot;legenda&quot;: &quot;€ (€) &quot;, &quot;valor&quot;: &quot;5800.00&quot;, &quot;atualizado&quot;: &quot;5800.00&quot;, &quot;liquidado&quot;: &quot;0.00&quot;, &quot;valor_cambio&quot;: &quot;5.44&quot;, &quot;cotacao_hoje&quot;: &quot;5.44&quot;})}.
+ESTORNO 1: o movimento que estornou um pagamento. Valores em texto decimal com ponto; datas AAAA-MM-DD.</source>
+        <translation>With --json, an object: {&quot;SEQUENCIAL_TITULO_PAGAR&quot;: 43, &quot;NUMERO_TITULO&quot;: &quot;20014-1/3&quot;,
+&quot;linhas&quot;: [{&quot;ESTORNO&quot;: 0, &quot;SITUACAO&quot;: &quot;Aprovado&quot;, &quot;DATA&quot;: &quot;2026-10-04&quot;, &quot;VALOR_BRUTO&quot;: &quot;100.00&quot;, &quot;VALOR_LIQUIDO&quot;: &quot;100.00&quot;,
+&quot;CONCILIADO&quot;: &quot;*&quot;, &quot;CIFRA&quot;: &quot;R$&quot;, &quot;CODIGO_BANCO&quot;: 237, &quot;DOCUMENTO&quot;: &quot;(TED) 004301&quot;, ...}, ...],
+&quot;resumo&quot;: {&quot;moeda_nacional&quot;: &quot;Moeda Nacional (R$) &quot;, &quot;original&quot;: &quot;1234.56&quot;, &quot;atualizado&quot;: &quot;1234.56&quot;, &quot;liquidado&quot;: &quot;370.37&quot;,
+&quot;liquidado1&quot;: {&quot;legenda&quot;: &quot;Liquidado (US$) &quot;, &quot;valor&quot;: &quot;0.00&quot;} (null when the page hides the line), &quot;liquidado2&quot;: null,
+&quot;em_aberto&quot;: &quot;864.19&quot;, &quot;valor_liquidado&quot;: &quot;370.37&quot;, &quot;moeda_titulo&quot;: null (or, for a title in a foreign currency,
+{&quot;legenda&quot;: &quot;€ (€) &quot;, &quot;valor&quot;: &quot;5800.00&quot;, &quot;atualizado&quot;: &quot;5800.00&quot;, &quot;liquidado&quot;: &quot;0.00&quot;, &quot;valor_cambio&quot;: &quot;5.44&quot;, &quot;cotacao_hoje&quot;: &quot;5.44&quot;})}.
+ESTORNO 1: the movement that reversed a payment. Amounts as decimal text with a point; dates YYYY-MM-DD.</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="270"/>
         <source>com o banco já carregado, só grava de novo o arquivo de exemplo</source>
         <translation>with the database already loaded, only writes the sample file again</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="219"/>
+        <location filename="../cli/main.cpp" line="272"/>
         <source>empresa escolhida (0: todas)</source>
         <translation>chosen company (0: all)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="221"/>
+        <location filename="../cli/main.cpp" line="274"/>
         <source>empresa do título (padrão 0: qualquer empresa permitida)</source>
         <translation>company of the title (default 0: any permitted company)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="224"/>
+        <location filename="../cli/main.cpp" line="277"/>
         <source>responde Sim quando o arquivo já foi importado (padrão: Não)</source>
         <translation>answers Yes when the file was already imported (default: No)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="226"/>
+        <location filename="../cli/main.cpp" line="279"/>
+        <location filename="../cli/main.cpp" line="310"/>
         <source>arquivo</source>
         <translation>file</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="226"/>
+        <location filename="../cli/main.cpp" line="279"/>
         <source>o arquivo de retorno</source>
         <translation>the return file</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="229"/>
+        <location filename="../cli/main.cpp" line="282"/>
         <source>chave</source>
         <translation>key</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="229"/>
+        <location filename="../cli/main.cpp" line="282"/>
         <source>a chave do título</source>
         <translation>the title&apos;s key</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="232"/>
+        <location filename="../cli/main.cpp" line="285"/>
         <source>banco</source>
         <comment>the bank, not the database</comment>
         <translation>bank</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="233"/>
+        <location filename="../cli/main.cpp" line="286"/>
         <source>o código do banco (a origem da cópia)</source>
         <translation>the bank code (the source of the copy)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="234"/>
+        <location filename="../cli/main.cpp" line="287"/>
         <source>copia as linhas para o banco N</source>
         <translation>copies the lines to bank N</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="236"/>
+        <location filename="../cli/main.cpp" line="289"/>
         <source>tipos copiados: barra (código de barras), linha (linha digitável) ou ambos (padrão)</source>
         <translation>copied types: barra (bar code), linha (digitable line) or ambos (default)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="237"/>
+        <location filename="../cli/main.cpp" line="290"/>
         <source>tipo</source>
         <translation>type</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="239"/>
+        <location filename="../cli/main.cpp" line="292"/>
         <source>responde Sim às perguntas da cópia: regrava as linhas que o destino já tem e segue sem o tipo de que a origem não tem linhas (padrão: Não, e nada muda)</source>
         <translation>answers Yes to the copy&apos;s questions: overwrites the lines the destination already has and goes on without the type the source has no lines of (default: No, and nothing changes)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="244"/>
+        <location filename="../cli/main.cpp" line="297"/>
         <source>comando</source>
         <translation>command</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="247"/>
+        <location filename="../cli/main.cpp" line="300"/>
         <source>data inicial dos arquivos (DD/MM/AAAA)</source>
         <translation>first file date (DD/MM/YYYY)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="247"/>
-        <location filename="../cli/main.cpp" line="248"/>
+        <location filename="../cli/main.cpp" line="300"/>
+        <location filename="../cli/main.cpp" line="301"/>
         <source>data</source>
         <translation>date</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="248"/>
+        <location filename="../cli/main.cpp" line="301"/>
         <source>data final dos arquivos (DD/MM/AAAA)</source>
         <translation>last file date (DD/MM/YYYY)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="251"/>
+        <location filename="../cli/main.cpp" line="304"/>
         <source>desmarca em vez de marcar</source>
         <translation>unchecks instead of checking</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="254"/>
+        <location filename="../cli/main.cpp" line="307"/>
         <source>confirma também os boletos que podem pagar o título em duplicidade</source>
         <translation>also confirms the boletos that may pay their title twice</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="256"/>
+        <location filename="../cli/main.cpp" line="309"/>
+        <source>grava a listagem do histórico neste arquivo PDF</source>
+        <translation>writes the history listing to this PDF file</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="312"/>
         <source>escreve as linhas em JSON</source>
         <translation>writes the rows as JSON</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="258"/>
+        <location filename="../cli/main.cpp" line="314"/>
         <source>escreve o resultado em JSON</source>
         <translation>writes the result as JSON</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="268"/>
+        <location filename="../cli/main.cpp" line="324"/>
         <source>Comando desconhecido: %1</source>
         <translation>Unknown command: %1</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="274"/>
+        <location filename="../cli/main.cpp" line="330"/>
         <source>Argumento a mais: %1</source>
         <translation>Extra argument: %1</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="282"/>
+        <location filename="../cli/main.cpp" line="338"/>
         <source>%1 linha(s) sem tipo conhecido (escritas como invalid).</source>
         <translation>%1 line(s) without a known kind (written as invalid).</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="298"/>
+        <location filename="../cli/main.cpp" line="355"/>
+        <source>--pdf pede um arquivo e não vale com --json.</source>
+        <translation>--pdf needs a file and does not go with --json.</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="361"/>
         <source>Informe o arquivo: kalve-dda import ARQUIVO --empresa N</source>
         <translation>Give the file: kalve-dda import FILE --empresa N</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="305"/>
-        <source>Informe a chave: kalve-dda titulo CHAVE</source>
-        <translation>Give the key: kalve-dda titulo KEY</translation>
+        <location filename="../cli/main.cpp" line="368"/>
+        <source>Informe a chave: kalve-dda %1 CHAVE</source>
+        <translation>Give the key: kalve-dda %1 CHAVE</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="311"/>
+        <source>Informe a chave: kalve-dda titulo CHAVE</source>
+        <translation type="vanished">Give the key: kalve-dda titulo KEY</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="374"/>
         <source>Chave inválida: %1</source>
         <translation>Invalid key: %1</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="317"/>
+        <location filename="../cli/main.cpp" line="380"/>
         <source>Informe o banco: kalve-dda config-boleto BANCO</source>
         <translation>Give the bank: kalve-dda config-boleto BANK</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="323"/>
+        <location filename="../cli/main.cpp" line="386"/>
         <source>Banco inválido: %1</source>
         <translation>Invalid bank: %1</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="329"/>
+        <location filename="../cli/main.cpp" line="392"/>
         <source>Banco inválido em --copiar-para: %1</source>
         <translation>Invalid bank in --copiar-para: %1</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="333"/>
+        <location filename="../cli/main.cpp" line="396"/>
         <source>--tipo e --sobrepor valem só com --copiar-para.</source>
         <translation>--tipo and --sobrepor only apply with --copiar-para.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="343"/>
+        <location filename="../cli/main.cpp" line="406"/>
         <source>Tipo inválido em --tipo: &quot;%1&quot; (use barra, linha ou ambos).</source>
         <translation>Invalid type in --tipo: &quot;%1&quot; (use barra, linha or ambos).</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="352"/>
+        <location filename="../cli/main.cpp" line="415"/>
         <source>Empresa inválida: %1</source>
         <translation>Invalid company: %1</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="356"/>
+        <location filename="../cli/main.cpp" line="419"/>
         <source>Informe a empresa: --empresa N (0: todas).</source>
         <translation>Give the company: --empresa N (0: all).</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="365"/>
+        <location filename="../cli/main.cpp" line="428"/>
         <source>Data inválida em --%1: &quot;%2&quot; (use DD/MM/AAAA).</source>
         <translation>Invalid date in --%1: &quot;%2&quot; (use DD/MM/YYYY).</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="374"/>
+        <location filename="../cli/main.cpp" line="437"/>
         <source>Erro: %1</source>
         <translation>Error: %1</translation>
     </message>

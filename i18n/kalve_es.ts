@@ -369,7 +369,7 @@
 <context>
     <name>Relatorio</name>
     <message>
-        <location filename="../src/framework/relatorio/Relatorio.cpp" line="17"/>
+        <location filename="../src/shared/relatorio/Relatorio.cpp" line="17"/>
         <source>Não foi possível gravar o arquivo &quot;%1&quot;: %2</source>
         <translation>No fue posible grabar el archivo &quot;%1&quot;: %2</translation>
     </message>
@@ -454,31 +454,31 @@
     </message>
     <message>
         <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="151"/>
-        <location filename="../cli/Comandos.cpp" line="783"/>
+        <location filename="../cli/Comandos.cpp" line="944"/>
         <source>Ordem</source>
         <translation>Orden</translation>
     </message>
     <message>
         <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="152"/>
-        <location filename="../cli/Comandos.cpp" line="785"/>
+        <location filename="../cli/Comandos.cpp" line="946"/>
         <source>Campo</source>
         <translation>Campo</translation>
     </message>
     <message>
         <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="153"/>
-        <location filename="../cli/Comandos.cpp" line="788"/>
+        <location filename="../cli/Comandos.cpp" line="949"/>
         <source>Descrição</source>
         <translation>Descripción</translation>
     </message>
     <message>
         <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="154"/>
-        <location filename="../cli/Comandos.cpp" line="786"/>
+        <location filename="../cli/Comandos.cpp" line="947"/>
         <source>Posição</source>
         <translation>Posición</translation>
     </message>
     <message>
         <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="155"/>
-        <location filename="../cli/Comandos.cpp" line="787"/>
+        <location filename="../cli/Comandos.cpp" line="948"/>
         <source>Tamanho</source>
         <translation>Tamaño</translation>
     </message>
@@ -1336,8 +1336,9 @@
     </message>
     <message>
         <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1329"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="1283"/>
-        <location filename="../cli/Comandos.cpp" line="624"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="1294"/>
+        <location filename="../cli/Comandos.cpp" line="642"/>
+        <location filename="../cli/Comandos.cpp" line="748"/>
         <source>Título não identificado! Por favor, verifique!</source>
         <translation>¡Título no identificado! ¡Por favor, verifique!</translation>
     </message>
@@ -2107,32 +2108,32 @@
 <context>
     <name>TF_Relatorio_Default5</name>
     <message>
-        <location filename="../src/framework/relatorio/U_Relatorio_Default5.cpp" line="117"/>
+        <location filename="../src/shared/relatorio/U_Relatorio_Default5.h" line="67"/>
         <source>Emissão:</source>
         <translation>Emisión:</translation>
     </message>
     <message>
-        <location filename="../src/framework/relatorio/U_Relatorio_Default5.cpp" line="121"/>
+        <location filename="../src/shared/relatorio/U_Relatorio_Default5.cpp" line="133"/>
         <source>Página:</source>
         <translation>Página:</translation>
     </message>
     <message>
-        <location filename="../src/framework/relatorio/U_Relatorio_Default5.cpp" line="132"/>
+        <location filename="../src/shared/relatorio/U_Relatorio_Default5.cpp" line="144"/>
         <source>Não foi possível iniciar a impressão do relatório.</source>
         <translation>No fue posible iniciar la impresión del informe.</translation>
     </message>
     <message>
-        <location filename="../src/framework/relatorio/U_Relatorio_Default5.h" line="52"/>
+        <location filename="../src/shared/relatorio/U_Relatorio_Default5.h" line="57"/>
         <source>Visualização</source>
         <translation>Vista Previa</translation>
     </message>
     <message>
-        <location filename="../src/framework/relatorio/U_Relatorio_Default5.h" line="60"/>
+        <location filename="../src/shared/relatorio/U_Relatorio_Default5.h" line="65"/>
         <source>KALVE ERP - Integração DDA</source>
         <translation>KALVE ERP - Integración DDA</translation>
     </message>
     <message>
-        <location filename="../src/framework/relatorio/U_Relatorio_Default5.h" line="111"/>
+        <location filename="../src/shared/relatorio/U_Relatorio_Default5.h" line="129"/>
         <source>Título do Relatório</source>
         <translation>Título del Informe</translation>
     </message>
@@ -2340,8 +2341,8 @@
     <message>
         <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="330"/>
         <location filename="../src/payables/nucleo/U_Titulo_Pagar.cpp" line="538"/>
-        <location filename="../src/payables/PaginasInformativas.cpp" line="303"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="642"/>
+        <location filename="../src/payables/PaginasInformativas.cpp" line="297"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="647"/>
         <source>Conversão</source>
         <translation>Conversión</translation>
     </message>
@@ -2351,17 +2352,17 @@
         <translation>Nómina</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="572"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="577"/>
         <source>Título Pagar Detalhe</source>
         <translation>Detalle del Título a Pagar</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="573"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="578"/>
         <source>G&amp;erar Parcelas</source>
         <translation>G&amp;enerar Cuotas</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="574"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="579"/>
         <source>Gera as parcelas do Título</source>
         <translation>Genera las cuotas del título</translation>
     </message>
@@ -2370,22 +2371,22 @@
         <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="322"/>
         <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="389"/>
         <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="416"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="577"/>
-        <location filename="../cli/Comandos.cpp" line="688"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="582"/>
+        <location filename="../cli/Comandos.cpp" line="706"/>
         <source>Chave</source>
         <translation>Clave</translation>
     </message>
     <message>
         <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="328"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="578"/>
-        <location filename="../cli/Comandos.cpp" line="689"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="583"/>
+        <location filename="../cli/Comandos.cpp" line="707"/>
         <source>Empresa</source>
         <translation>Empresa</translation>
     </message>
     <message>
         <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="202"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="579"/>
-        <location filename="../cli/Comandos.cpp" line="691"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="584"/>
+        <location filename="../cli/Comandos.cpp" line="709"/>
         <source>Espécie</source>
         <translation>Especie</translation>
     </message>
@@ -2435,8 +2436,8 @@
         <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="220"/>
         <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="323"/>
         <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="393"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="580"/>
-        <location filename="../cli/Comandos.cpp" line="692"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="585"/>
+        <location filename="../cli/Comandos.cpp" line="710"/>
         <source>Fornecedor</source>
         <translation>Proveedor</translation>
     </message>
@@ -2517,12 +2518,6 @@
         <translation>Retorno</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="422"/>
-        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="448"/>
-        <source>Usuário</source>
-        <translation>Usuario</translation>
-    </message>
-    <message>
         <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="431"/>
         <source>Enviado</source>
         <translation>Enviado</translation>
@@ -2554,9 +2549,9 @@
     </message>
     <message>
         <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="461"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="581"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="625"/>
-        <location filename="../cli/Comandos.cpp" line="693"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="586"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="630"/>
+        <location filename="../cli/Comandos.cpp" line="711"/>
         <source>CNPJ</source>
         <translation>CNPJ</translation>
     </message>
@@ -2567,55 +2562,57 @@
     </message>
     <message>
         <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="219"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="582"/>
-        <location filename="../cli/Comandos.cpp" line="694"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="587"/>
+        <location filename="../cli/Comandos.cpp" line="712"/>
         <source>Número</source>
         <translation>Número</translation>
     </message>
     <message>
         <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="327"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="583"/>
-        <location filename="../cli/Comandos.cpp" line="690"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="588"/>
+        <location filename="../cli/Comandos.cpp" line="708"/>
         <source>Local</source>
         <translation>Local</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="584"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="589"/>
         <source>Contrato</source>
         <translation>Contrato</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="585"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="634"/>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="107"/>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="525"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="590"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="639"/>
         <source>Documento</source>
         <translation>Documento</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="586"/>
-        <location filename="../cli/Comandos.cpp" line="706"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="591"/>
+        <location filename="../cli/Comandos.cpp" line="724"/>
         <source>Cotação Dia</source>
         <translation>Cotización del día</translation>
     </message>
     <message>
         <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="324"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="587"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="623"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="961"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="1261"/>
-        <location filename="../cli/Comandos.cpp" line="697"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="592"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="628"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="971"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="1272"/>
+        <location filename="../cli/Comandos.cpp" line="715"/>
         <source>Emissão</source>
         <translation>Emisión</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="588"/>
-        <location filename="../cli/Comandos.cpp" line="698"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="593"/>
+        <location filename="../cli/Comandos.cpp" line="716"/>
         <source>Vencimento Original</source>
         <translation>Vencimiento Original</translation>
     </message>
     <message>
         <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="325"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="589"/>
-        <location filename="../cli/Comandos.cpp" line="699"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="594"/>
+        <location filename="../cli/Comandos.cpp" line="717"/>
         <source>Vencimento</source>
         <translation>Vencimiento</translation>
     </message>
@@ -2623,132 +2620,446 @@
         <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="326"/>
         <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="450"/>
         <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="136"/>
-        <location filename="../src/payables/PaginasInformativas.cpp" line="305"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="590"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="613"/>
-        <location filename="../cli/Comandos.cpp" line="700"/>
+        <location filename="../src/payables/PaginasInformativas.cpp" line="299"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="595"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="618"/>
+        <location filename="../cli/Comandos.cpp" line="718"/>
         <source>Valor</source>
         <translation>Valor</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="591"/>
-        <location filename="../cli/Comandos.cpp" line="703"/>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="97"/>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="523"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="596"/>
+        <location filename="../cli/Comandos.cpp" line="721"/>
         <source>Moeda</source>
         <translation>Moneda</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="592"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="597"/>
         <source>Multa</source>
         <translation>Multa</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="593"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="595"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="598"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="600"/>
         <source>%</source>
         <translation>%</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="594"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="599"/>
         <source>Mora Diária</source>
         <translation>Mora diaria</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="596"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="601"/>
         <source>Valor Juros</source>
         <translation>Valor Intereses</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="597"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="602"/>
         <source>Desconto</source>
         <translation>Descuento</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="598"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="603"/>
         <source>Até</source>
         <translation>Hasta</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="599"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="604"/>
         <source>Desconto Diário</source>
         <translation>Descuento Diario</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="600"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="605"/>
         <source>Abatimento</source>
         <translation>Rebaja</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="601"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="606"/>
         <source>Despesas</source>
         <translation>Gastos</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="602"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="607"/>
         <source>Banco Portador</source>
         <translation>Banco Cobrador</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="603"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="608"/>
         <source>Nº Título Banco</source>
         <translation>Nº Título Banco</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="604"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="609"/>
         <source>Taxa de Boleto</source>
         <translation>Tasa de Boleto</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="605"/>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="106"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="610"/>
         <source>Situação</source>
         <translation>Estado</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="606"/>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="115"/>
+        <source>Moeda Nacional</source>
+        <translation>Moneda Nacional</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="503"/>
+        <location filename="../src/payables/PaginaHistoricoPagamento.cpp" line="334"/>
+        <location filename="../src/payables/PaginaHistoricoPagamento.cpp" line="337"/>
+        <location filename="../cli/Comandos.cpp" line="850"/>
+        <location filename="../cli/Comandos.cpp" line="873"/>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="504"/>
+        <location filename="../src/payables/PaginaHistoricoPagamento.cpp" line="335"/>
+        <location filename="../src/payables/PaginaHistoricoPagamento.cpp" line="338"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="611"/>
+        <location filename="../cli/Comandos.cpp" line="851"/>
+        <location filename="../cli/Comandos.cpp" line="874"/>
         <source>Atualizado</source>
         <translation>Actualizado</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="607"/>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="509"/>
+        <location filename="../src/payables/PaginaHistoricoPagamento.cpp" line="336"/>
+        <location filename="../cli/Comandos.cpp" line="857"/>
+        <source>Em Aberto</source>
+        <translation>Pendiente</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="116"/>
+        <location filename="../src/payables/PaginaHistoricoPagamento.cpp" line="339"/>
+        <location filename="../cli/Comandos.cpp" line="875"/>
+        <source>Liquidado</source>
+        <translation>Liquidado</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="612"/>
         <source>Valor Líquido</source>
         <translation>Valor Neto</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="608"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="613"/>
         <source>Criação</source>
         <translation>Creación</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="609"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="614"/>
         <source>Visto</source>
         <translation>Visto</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="610"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="615"/>
         <source>Aprovação</source>
         <translation>Aprobación</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="611"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="616"/>
         <source>Redirecionamento</source>
         <translation>Redireccionamiento</translation>
     </message>
     <message>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="95"/>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="522"/>
         <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="331"/>
         <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="423"/>
-        <location filename="../src/payables/PaginasInformativas.cpp" line="304"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="612"/>
+        <location filename="../src/payables/PaginasInformativas.cpp" line="298"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="617"/>
         <source>Data</source>
         <translation>Fecha</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="614"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="636"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="619"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="641"/>
         <source>Favorecido</source>
         <translation>Beneficiario</translation>
     </message>
     <message>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="15"/>
+        <source>Aprovado</source>
+        <translation>Aprobado</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="16"/>
+        <source>Aguardando Aprovação</source>
+        <translation>Esperando Aprobación</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="94"/>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="522"/>
+        <source>Conc.</source>
+        <translation>Conc.</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="96"/>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="522"/>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="98"/>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="523"/>
+        <source>Bruto</source>
+        <translation>Bruto</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="99"/>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="523"/>
+        <source>Acréscimos</source>
+        <translation>Recargos</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="100"/>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="524"/>
+        <source>Descontos</source>
+        <translation>Descuentos</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="101"/>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="524"/>
+        <source>Líquido</source>
+        <translation>Neto</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="102"/>
+        <location filename="../src/payables/PaginaHistoricoPagamento.cpp" line="331"/>
+        <location filename="../cli/Comandos.cpp" line="869"/>
+        <source>Cotação</source>
+        <translation>Cotización</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="103"/>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="524"/>
+        <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="133"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="620"/>
+        <source>Banco</source>
+        <translation>Banco</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="104"/>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="525"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="621"/>
+        <source>Agência</source>
+        <translation>Agencia</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="105"/>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="525"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="622"/>
+        <source>Conta</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="108"/>
+        <source>Observações</source>
+        <translation>Observaciones</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="109"/>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="526"/>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="422"/>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="448"/>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="110"/>
+        <source>Data Criação</source>
+        <translation>Fecha Creación</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="517"/>
+        <source>Emissão :</source>
+        <translation>Emisión :</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="538"/>
+        <source>Empresa:</source>
+        <translation>Empresa:</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="538"/>
+        <source>N° Título:</source>
+        <translation>N° Título:</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="538"/>
+        <source>Fornecedor:</source>
+        <translation>Proveedor:</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="539"/>
+        <source>Vencimento:</source>
+        <translation>Vencimiento:</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="539"/>
+        <source>Valor:</source>
+        <translation>Valor:</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="627"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="971"/>
+        <source>Movimento</source>
+        <translation>Movimiento</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="634"/>
+        <source>Usuários</source>
+        <translation>Usuarios</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="635"/>
+        <source>Fechamento Câmbio</source>
+        <translation>Cierre de Cambio</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="179"/>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="201"/>
+        <location filename="../src/payables/PaginasInformativas.cpp" line="225"/>
+        <source>Nota Entrada</source>
+        <translation>Nota de Entrada</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/PaginasInformativas.cpp" line="226"/>
+        <source>Tipo Baixa</source>
+        <translation>Tipo de Baja</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/PaginasInformativas.cpp" line="227"/>
+        <source> &amp;Anexos</source>
+        <translation> &amp;Adjuntos</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/PaginasInformativas.cpp" line="303"/>
+        <source>Destino</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="636"/>
+        <source>Observação</source>
+        <translation>Observación</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="637"/>
+        <source>Observação Pagamento Eletrônico</source>
+        <translation>Observación Pago Electrónico</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="640"/>
+        <source>Distribuição Financeira</source>
+        <translation>Distribución Financiera</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="642"/>
+        <location filename="../cli/Comandos.cpp" line="612"/>
+        <source>Modalidade Pagamento</source>
+        <translation>Modalidad Pago</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="515"/>
+        <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="516"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="643"/>
+        <location filename="../cli/Comandos.cpp" line="818"/>
+        <source>Histórico Pagamento</source>
+        <translation>Historial Pago</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="644"/>
+        <source>Ocorrências</source>
+        <translation>Ocurrencias</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/PaginasInformativas.cpp" line="75"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="645"/>
+        <source>Anexos</source>
+        <translation>Anexos</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="646"/>
+        <source>Histórico Cancelamento PagFor</source>
+        <translation>Historial Cancelación PagFor</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="648"/>
+        <source>Títulos de Adiantamento</source>
+        <translation>Títulos de Anticipo</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="649"/>
+        <source>Hist. Cancelamento Baixa</source>
+        <translation>Hist. Cancelación Baja</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="178"/>
+        <source>Compensação</source>
+        <translation>Compensación</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="1010"/>
+        <source>ATENÇÃO: Já foi efetuado um pedido de cheque para este título !</source>
+        <translation>ATENCIÓN: ¡Ya se ha hecho un pedido de cheque para este título!</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/PaginasInformativas.cpp" line="302"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="631"/>
+        <location filename="../cli/Comandos.cpp" line="713"/>
+        <source>Origem</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/PaginaHistoricoPagamento.cpp" line="312"/>
+        <location filename="../cli/Comandos.cpp" line="761"/>
+        <source>Não há Dados para Imprimir! </source>
+        <translation>¡No hay Datos para Imprimir! </translation>
+    </message>
+    <message>
+        <location filename="../src/payables/PaginaHistoricoPagamento.cpp" line="324"/>
+        <source>Im&amp;prime</source>
+        <translation>Im&amp;prime</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/PaginaHistoricoPagamento.cpp" line="325"/>
+        <source>Imprime o histórico de pagamento</source>
+        <translation>Imprime el historial de pagos</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/PaginaHistoricoPagamento.cpp" line="326"/>
+        <source>Imprime</source>
+        <translation>Imprime</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/PaginaHistoricoPagamento.cpp" line="329"/>
+        <source>Liquidação</source>
+        <translation>Liquidación</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/PaginaHistoricoPagamento.cpp" line="330"/>
+        <source>Estorno</source>
+        <translation>Reversión</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/PaginaHistoricoPagamento.cpp" line="332"/>
+        <location filename="../cli/Comandos.cpp" line="870"/>
+        <source>Câmbio do título</source>
+        <translation>Cambio del título</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/PaginaHistoricoPagamento.cpp" line="333"/>
+        <location filename="../cli/Comandos.cpp" line="871"/>
+        <source>Cotação do dia</source>
+        <translation>Cotización del día</translation>
+    </message>
+    <message>
         <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="121"/>
-        <location filename="../cli/Comandos.cpp" line="595"/>
+        <location filename="../cli/Comandos.cpp" line="613"/>
         <source>Valor Carteira</source>
         <translation>Valor Cartera</translation>
     </message>
@@ -2766,12 +3077,6 @@
         <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="124"/>
         <source>Excl&amp;ui</source>
         <translation>E&amp;limina</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="133"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="615"/>
-        <source>Banco</source>
-        <translation>Banco</translation>
     </message>
     <message>
         <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="137"/>
@@ -2798,123 +3103,6 @@
         <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="234"/>
         <source>A janela &quot;Modalidade de Pagamento&quot; ainda não está disponível nesta versão.</source>
         <translation>La ventana &quot;Modalidad de Pago&quot; aún no está disponible en esta versión.</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="616"/>
-        <source>Agência</source>
-        <translation>Agencia</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="617"/>
-        <source>Conta</source>
-        <translation>Cuenta</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="622"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="961"/>
-        <source>Movimento</source>
-        <translation>Movimiento</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="629"/>
-        <source>Usuários</source>
-        <translation>Usuarios</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="630"/>
-        <source>Fechamento Câmbio</source>
-        <translation>Cierre de Cambio</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="179"/>
-        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="201"/>
-        <location filename="../src/payables/PaginasInformativas.cpp" line="225"/>
-        <source>Nota Entrada</source>
-        <translation>Nota de Entrada</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/PaginasInformativas.cpp" line="226"/>
-        <source>Tipo Baixa</source>
-        <translation>Tipo de Baja</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/PaginasInformativas.cpp" line="227"/>
-        <source> &amp;Anexos</source>
-        <translation> &amp;Adjuntos</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/PaginasInformativas.cpp" line="309"/>
-        <source>Destino</source>
-        <translation>Destino</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="631"/>
-        <source>Observação</source>
-        <translation>Observación</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="632"/>
-        <source>Observação Pagamento Eletrônico</source>
-        <translation>Observación Pago Electrónico</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="635"/>
-        <source>Distribuição Financeira</source>
-        <translation>Distribución Financiera</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="637"/>
-        <location filename="../cli/Comandos.cpp" line="594"/>
-        <source>Modalidade Pagamento</source>
-        <translation>Modalidad Pago</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="638"/>
-        <source>Histórico Pagamento</source>
-        <translation>Historial Pago</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="639"/>
-        <source>Ocorrências</source>
-        <translation>Ocurrencias</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/PaginasInformativas.cpp" line="75"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="640"/>
-        <source>Anexos</source>
-        <translation>Anexos</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="641"/>
-        <source>Histórico Cancelamento PagFor</source>
-        <translation>Historial Cancelación PagFor</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="643"/>
-        <source>Títulos de Adiantamento</source>
-        <translation>Títulos de Anticipo</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="644"/>
-        <source>Hist. Cancelamento Baixa</source>
-        <translation>Hist. Cancelación Baja</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="178"/>
-        <source>Compensação</source>
-        <translation>Compensación</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="999"/>
-        <source>ATENÇÃO: Já foi efetuado um pedido de cheque para este título !</source>
-        <translation>ATENCIÓN: ¡Ya se ha hecho un pedido de cheque para este título!</translation>
-    </message>
-    <message>
-        <location filename="../src/payables/PaginasInformativas.cpp" line="308"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="626"/>
-        <location filename="../cli/Comandos.cpp" line="695"/>
-        <source>Origem</source>
-        <translation>Origen</translation>
     </message>
 </context>
 <context>
@@ -2982,207 +3170,222 @@ Elimine las importaciones repetidas, con sus boletos, dejando una de cada archiv
 <context>
     <name>kalve-dda</name>
     <message>
-        <location filename="../cli/Comandos.cpp" line="114"/>
+        <location filename="../cli/Comandos.cpp" line="115"/>
         <source>Sim</source>
         <translation>Sí</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="114"/>
+        <location filename="../cli/Comandos.cpp" line="115"/>
         <source>Não</source>
         <translation>No</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="145"/>
+        <location filename="../cli/Comandos.cpp" line="146"/>
         <source>O banco não está criado (use init ou seed-demo).</source>
         <translation>La base no está creada (use init o seed-demo).</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="191"/>
+        <location filename="../cli/Comandos.cpp" line="192"/>
         <source>Banco de dados: %1</source>
         <translation>Base de datos: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="192"/>
+        <location filename="../cli/Comandos.cpp" line="193"/>
         <source>Versão do esquema: %1</source>
         <translation>Versión del esquema: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="193"/>
+        <location filename="../cli/Comandos.cpp" line="194"/>
         <source>Empresas (%1):</source>
         <translation>Empresas (%1):</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="199"/>
+        <location filename="../cli/Comandos.cpp" line="200"/>
         <source>Fornecedores: %1</source>
         <translation>Proveedores: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="200"/>
+        <location filename="../cli/Comandos.cpp" line="201"/>
         <source>Títulos a pagar em aberto: %1 (R$ %2 em aberto hoje)</source>
         <translation>Títulos a pagar abiertos: %1 (R$ %2 abiertos hoy)</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="203"/>
+        <location filename="../cli/Comandos.cpp" line="204"/>
         <source>Títulos a pagar liquidados: %1</source>
         <translation>Títulos a pagar liquidados: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="205"/>
+        <location filename="../cli/Comandos.cpp" line="206"/>
         <source>Parâmetros DDA:</source>
         <translation>Parámetros DDA:</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="207"/>
+        <location filename="../cli/Comandos.cpp" line="208"/>
         <source>nenhum</source>
         <translation>ninguno</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="210"/>
+        <location filename="../cli/Comandos.cpp" line="211"/>
         <source>Banco: %1</source>
         <translation>Banco: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="212"/>
+        <location filename="../cli/Comandos.cpp" line="213"/>
         <source>Layout: %1</source>
         <translation>Layout: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="213"/>
+        <location filename="../cli/Comandos.cpp" line="214"/>
         <source>Similaridade: %1, margem %2 %</source>
         <translation>Similaridad: %1, margen %2 %</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="214"/>
+        <location filename="../cli/Comandos.cpp" line="215"/>
         <source>sim</source>
         <translation>sí</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="214"/>
+        <location filename="../cli/Comandos.cpp" line="215"/>
         <source>não</source>
         <translation>no</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="217"/>
+        <location filename="../cli/Comandos.cpp" line="218"/>
         <source>Ocorrências: desconto %1, acréscimo %2</source>
         <translation>Ocurrencias: descuento %1, recargo %2</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="223"/>
+        <location filename="../cli/Comandos.cpp" line="224"/>
         <source>Importações DDA: %1 arquivo(s), %2 boleto(s)</source>
         <translation>Importaciones DDA: %1 archivo(s), %2 boleto(s)</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="254"/>
+        <location filename="../cli/Comandos.cpp" line="255"/>
         <source>Importação %1: %2 boleto(s) gravado(s), %3 vinculado(s) a títulos.</source>
         <translation>Importación %1: %2 boleto(s) grabado(s), %3 vinculado(s) a títulos.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="335"/>
+        <location filename="../cli/Comandos.cpp" line="380"/>
         <source>Total (%1)</source>
         <translation>Total (%1)</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="498"/>
+        <location filename="../cli/Comandos.cpp" line="516"/>
         <source>Não vinculado: </source>
         <translation>No vinculado: </translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="507"/>
+        <location filename="../cli/Comandos.cpp" line="525"/>
         <source>%1 boleto(s) vinculado(s); %2 continuam pendentes.</source>
         <translation>%1 boleto(s) vinculado(s); %2 siguen pendientes.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="540"/>
+        <location filename="../cli/Comandos.cpp" line="558"/>
         <source>Não confirmado: </source>
         <translation>No confirmado: </translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="552"/>
+        <location filename="../cli/Comandos.cpp" line="570"/>
         <source>%1 confirmação(ões) desfeita(s)</source>
         <translation>%1 confirmación(es) deshecha(s)</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="553"/>
+        <location filename="../cli/Comandos.cpp" line="571"/>
         <source>%1 boleto(s) confirmado(s)</source>
         <translation>%1 boleto(s) confirmado(s)</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="554"/>
+        <location filename="../cli/Comandos.cpp" line="572"/>
         <source>%1; dos %2 vinculado(s), %3 confirmado(s) e %4 sem confirmação.</source>
         <translation>%1; de los %2 vinculado(s), %3 confirmado(s) y %4 sin confirmación.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="614"/>
+        <location filename="../cli/Comandos.cpp" line="632"/>
         <source>(nenhuma modalidade)</source>
         <translation>(ninguna modalidad)</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="685"/>
+        <location filename="../cli/Comandos.cpp" line="703"/>
         <source>aguardando o retorno do pagamento eletrônico</source>
         <translation>esperando el retorno del pago electrónico</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="701"/>
+        <location filename="../cli/Comandos.cpp" line="719"/>
         <source>Valor Aberto</source>
         <translation>Valor Pendiente</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="702"/>
+        <location filename="../cli/Comandos.cpp" line="720"/>
         <source>Valor Atualizado</source>
         <translation>Valor Actualizado</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="707"/>
+        <location filename="../cli/Comandos.cpp" line="725"/>
         <source>Aprovação</source>
         <translation>Aprobación</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="708"/>
+        <location filename="../cli/Comandos.cpp" line="726"/>
         <source>Situação</source>
         <translation>Estado</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="729"/>
+        <location filename="../cli/Comandos.cpp" line="765"/>
+        <source>Listagem gravada em %1</source>
+        <translation>Listado grabado en %1</translation>
+    </message>
+    <message>
+        <location filename="../cli/Comandos.cpp" line="823"/>
+        <source>Nenhum pagamento.</source>
+        <translation>Ningún pago.</translation>
+    </message>
+    <message>
+        <location filename="../cli/Comandos.cpp" line="846"/>
+        <source>E: estorno</source>
+        <translation>E: reversión</translation>
+    </message>
+    <message>
+        <location filename="../cli/Comandos.cpp" line="890"/>
         <source>Banco não cadastrado: %1</source>
         <translation>Banco no registrado: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="748"/>
+        <location filename="../cli/Comandos.cpp" line="909"/>
         <source>%1 linha(s) copiada(s) do banco %2 para o banco %3.</source>
         <translation>%1 línea(s) copiada(s) del banco %2 al banco %3.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="777"/>
+        <location filename="../cli/Comandos.cpp" line="938"/>
         <source>Banco %1 - %2</source>
         <translation>Banco %1 - %2</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="779"/>
+        <location filename="../cli/Comandos.cpp" line="940"/>
         <source>Nenhuma linha de configuração do boleto.</source>
         <translation>Ninguna línea de configuración del boleto.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="784"/>
+        <location filename="../cli/Comandos.cpp" line="945"/>
         <source>Tipo</source>
         <translation>Tipo</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="826"/>
+        <location filename="../cli/Comandos.cpp" line="987"/>
         <source>O banco já tem dados; a demonstração só é carregada num banco vazio.</source>
         <translation>La base ya tiene datos; la demostración solo se carga en una base vacía.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="831"/>
+        <location filename="../cli/Comandos.cpp" line="992"/>
         <source>ERP de demonstração carregado.</source>
         <translation>ERP de demostración cargado.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="836"/>
+        <location filename="../cli/Comandos.cpp" line="997"/>
         <source>Arquivo de retorno de exemplo (empresa 1): %1</source>
         <translation>Archivo de retorno de ejemplo (empresa 1): %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="861"/>
+        <location filename="../cli/Comandos.cpp" line="1022"/>
         <source>O banco já está criado, na versão %1 do esquema.</source>
         <translation>La base ya está creada, en la versión %1 del esquema.</translation>
     </message>
@@ -3191,7 +3394,7 @@ Elimine las importaciones repetidas, con sus boletos, dejando una de cada archiv
         <translation type="vanished">La base ya está creada.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="867"/>
+        <location filename="../cli/Comandos.cpp" line="1028"/>
         <source>Banco criado.</source>
         <translation>Base creada.</translation>
     </message>
@@ -3200,12 +3403,12 @@ Elimine las importaciones repetidas, con sus boletos, dejando una de cada archiv
         <translation type="vanished">crea los esquemas y las rutinas del servidor en una base vacía</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="36"/>
+        <location filename="../cli/main.cpp" line="42"/>
         <source>carrega o ERP de demonstração (cria o banco se preciso) e grava na pasta de dados um arquivo de retorno de exemplo</source>
         <translation>carga el ERP de demostración (crea la base si hace falta) y graba en la carpeta de datos un archivo de retorno de ejemplo</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="39"/>
+        <location filename="../cli/main.cpp" line="45"/>
         <source>mostra um resumo do banco</source>
         <translation>muestra un resumen de la base</translation>
     </message>
@@ -3220,22 +3423,22 @@ Elimine las importaciones repetidas, con sus boletos, dejando una de cada archiv
 &quot;importacoes&quot;: 1, &quot;boletos&quot;: 12}. Valores en texto decimal con punto.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="47"/>
+        <location filename="../cli/main.cpp" line="53"/>
         <source>importa um arquivo de retorno DDA (saída 0: gravado; 1: recusado; 2: erro)</source>
         <translation>importa un archivo de retorno DDA (salida 0: grabado; 1: rechazado; 2: error)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="48"/>
+        <location filename="../cli/main.cpp" line="54"/>
         <source>Com --json, uma linha: {&quot;importacao&quot;: 7, &quot;gravados&quot;: 12, &quot;vinculados&quot;: 10}.</source>
         <translation>Con --json, una línea: {&quot;importacao&quot;: 7, &quot;gravados&quot;: 12, &quot;vinculados&quot;: 10}.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="50"/>
+        <location filename="../cli/main.cpp" line="56"/>
         <source>lista os boletos importados no período, como a janela DDA</source>
         <translation>lista los boletos importados en el período, como la ventana DDA</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="51"/>
+        <location filename="../cli/main.cpp" line="57"/>
         <source>Com --json, um objeto: {&quot;empresa&quot;: 1, &quot;de&quot;: &quot;2026-10-18&quot;, &quot;ate&quot;: &quot;2026-10-19&quot;,
 &quot;colunas&quot;: [{&quot;campo&quot;: &quot;VALOR_DOC&quot;, &quot;legenda&quot;: &quot;Valor Documento&quot;, &quot;banda&quot;: &quot;Dados DDA&quot;, &quot;tipo&quot;: &quot;valor&quot;}, ...],
 &quot;linhas&quot;: [{&quot;VALOR_DOC&quot;: &quot;3238.41&quot;, &quot;DATA_VENCIMENTO&quot;: &quot;2026-10-19&quot;, &quot;CHAVE_TIT&quot;: 812, &quot;ATUALIZADO&quot;: true, ...}, ...],
@@ -3252,22 +3455,22 @@ data: &quot;2026-10-19&quot;; datahora: &quot;2026-10-19T14:03:00&quot;; boolean
 (CNPJ, agencia, cuenta y modalidad siguen siendo texto, con los ceros a la izquierda). Celda vacía: null.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="66"/>
+        <location filename="../cli/main.cpp" line="72"/>
         <source>Com --json, uma linha: {&quot;vinculados&quot;: 3, &quot;pendentes&quot;: 2}.</source>
         <translation>Con --json, una línea: {&quot;vinculados&quot;: 3, &quot;pendentes&quot;: 2}.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="73"/>
+        <location filename="../cli/main.cpp" line="79"/>
         <source>Com --json, uma linha: {&quot;desfaz&quot;: false, &quot;alterados&quot;: 10, &quot;vinculados&quot;: 10, &quot;confirmados&quot;: 10, &quot;nao_confirmados&quot;: 0}.</source>
         <translation>Con --json, una línea: {&quot;desfaz&quot;: false, &quot;alterados&quot;: 10, &quot;vinculados&quot;: 10, &quot;confirmados&quot;: 10, &quot;nao_confirmados&quot;: 0}.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="76"/>
+        <location filename="../cli/main.cpp" line="82"/>
         <source>mostra um título a pagar como o cabeçalho da janela do título; só lê, nunca grava (saída 0: mostrado; 1: não identificado ou oculto ao usuário; 2: erro)</source>
         <translation>muestra un título a pagar como el encabezado de la ventana del título; solo lee, nunca graba (salida 0: mostrado; 1: no identificado u oculto al usuario; 2: error)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="78"/>
+        <location filename="../cli/main.cpp" line="84"/>
         <source>Com --json, um objeto com as colunas do título: {&quot;SEQUENCIAL_TITULO_PAGAR&quot;: 16, &quot;CODIGO_EMPRESA&quot;: 1, &quot;RAZAO_SOCIAL_EMPRESA&quot;: &quot;...&quot;,
 &quot;CODIGO_EMPRESA_LOCAL&quot;: 1, &quot;RAZAO_SOCIAL_LOCAL&quot;: &quot;...&quot;, &quot;CODIGO_ESPECIE&quot;: &quot;DP&quot;, &quot;DESCRICAO_ESPECIE_TITULO&quot;: &quot;...&quot;,
 &quot;CODIGO_FORNECEDOR&quot;: 116, &quot;RAZAO_SOCIAL_FORNECEDOR&quot;: &quot;...&quot;, &quot;CGC_FORNECEDOR&quot;: &quot;...&quot;, &quot;NUMERO_TITULO&quot;: &quot;20005-1/3&quot;,
@@ -3286,12 +3489,12 @@ Valores em texto decimal com ponto; datas AAAA-MM-DD.</source>
 Valores en texto decimal con punto; fechas AAAA-MM-DD.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="92"/>
+        <location filename="../cli/main.cpp" line="115"/>
         <source>lista as linhas da configuração do boleto do banco (ordem, tipo, campo, posição, tamanho, descrição); com --copiar-para, copia-as para outro banco como o diálogo de cópia, com as mesmas verificações e perguntas (saída 0: feito; 1: recusado; 2: erro)</source>
         <translation>lista las líneas de la configuración del boleto del banco (orden, tipo, campo, posición, tamaño, descripción); con --copiar-para, las copia a otro banco como el diálogo de copia, con las mismas verificaciones y preguntas (salida 0: hecho; 1: rechazado; 2: error)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="96"/>
+        <location filename="../cli/main.cpp" line="119"/>
         <source>Com --json, a lista: {&quot;banco&quot;: 237, &quot;nome&quot;: &quot;BANCO BRADESCO S.A.&quot;, &quot;linhas&quot;: [{&quot;SEQUENCIAL_CONFIG_BOLETO&quot;: 1, &quot;ORDEM&quot;: 1, &quot;TIPO&quot;: 0,
 &quot;DESCRICAO_TIPO&quot;: &quot;Código Barra&quot;, &quot;NOME_CAMPO&quot;: &quot;FATOR_VENCIMENTO&quot;, &quot;POSICAO&quot;: 6, &quot;TAMANHO&quot;: 4, &quot;DESCRICAO&quot;: &quot;...&quot;}, ...]}
 (TIPO 0: código de barras, 1: linha digitável; célula vazia: null); a cópia, uma linha: {&quot;origem&quot;: 237, &quot;destino&quot;: 1,
@@ -3302,52 +3505,52 @@ Valores en texto decimal con punto; fechas AAAA-MM-DD.</translation>
 &quot;codigo_barra&quot;: true, &quot;linha_digitavel&quot;: true, &quot;copiadas&quot;: 10}.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="103"/>
+        <location filename="../cli/main.cpp" line="126"/>
         <source>lê linhas TIPO&lt;TAB&gt;TEXTO e escreve valid ou invalid para cada uma; tipos: cpf, cnpj, boleto_barcode, boleto_line, arrecadacao_barcode, arrecadacao_line</source>
         <translation>lee líneas TIPO&lt;TAB&gt;TEXTO y escribe valid o invalid para cada una; tipos: cpf, cnpj, boleto_barcode, boleto_line, arrecadacao_barcode, arrecadacao_line</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="166"/>
+        <location filename="../cli/main.cpp" line="189"/>
         <source>Integração DDA sem janela.</source>
         <translation>Integración DDA sin ventana.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="166"/>
+        <location filename="../cli/main.cpp" line="189"/>
         <source>Comandos:</source>
         <translation>Comandos:</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="171"/>
+        <location filename="../cli/main.cpp" line="194"/>
         <source>Ajuda de um comando: kalve-dda COMANDO --help</source>
         <translation>Ayuda de un comando: kalve-dda COMANDO --help</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="194"/>
+        <location filename="../cli/main.cpp" line="247"/>
         <source>idioma das mensagens: pt (padrão), es ou en</source>
         <translation>idioma de los mensajes: pt (predeterminado), es o en</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="214"/>
+        <location filename="../cli/main.cpp" line="267"/>
         <source>sqlite:PASTA (padrão: a pasta de dados embutida, %1) ou postgres:CONNINFO</source>
         <translation>sqlite:CARPETA (predeterminado: la carpeta de datos incorporada, %1) o postgres:CONNINFO</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="215"/>
+        <location filename="../cli/main.cpp" line="268"/>
         <source>banco</source>
         <translation>base</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="63"/>
+        <location filename="../cli/main.cpp" line="69"/>
         <source>vincula aos títulos os boletos pendentes do período (&quot;Vincular Títulos&quot;); um boleto marcado antes do vínculo que pode pagar o título em duplicidade fica de fora, com o motivo, salvo com --mesmo-assim (saída 0: feito; 1: algum ficou de fora; 2: erro)</source>
         <translation>vincula a los títulos los boletos pendientes del período (&quot;Vincular Títulos&quot;); un boleto marcado antes del vínculo que puede pagar el título dos veces queda fuera, con el motivo, salvo con --mesmo-assim (salida 0: hecho; 1: alguno quedó fuera; 2: error)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="31"/>
+        <location filename="../cli/main.cpp" line="37"/>
         <source>cria os esquemas e as rotinas do servidor num banco vazio; num banco de versão anterior, atualiza-o (saída 0: criado ou atualizado; 1: já estava na versão deste programa; 2: erro)</source>
         <translation>crea los esquemas y las rutinas del servidor en una base vacía; en una base de una versión anterior, la actualiza (salida 0: creada o actualizada; 1: ya estaba en la versión de este programa; 2: error)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="40"/>
+        <location filename="../cli/main.cpp" line="46"/>
         <source>Com --json, um objeto: {&quot;banco&quot;: &quot;SQLite&quot;, &quot;versao_esquema&quot;: 8, &quot;empresas&quot;: [{&quot;CODIGO_EMPRESA&quot;: 1, &quot;CNPJ&quot;: &quot;...&quot;, &quot;RAZAO_SOCIAL&quot;: &quot;...&quot;}],
 &quot;fornecedores&quot;: 40, &quot;titulos_abertos&quot;: 25, &quot;valor_aberto_hoje&quot;: &quot;81234.56&quot;, &quot;titulos_liquidados&quot;: 5,
 &quot;parametros_dda&quot;: {&quot;TIPO_BANCO&quot;: &quot;BR&quot;, &quot;LAYOUT&quot;: &quot;CNAB240&quot;, &quot;UTILIZA_SIMILARIDADE&quot;: 1, &quot;MARGEM_VALOR&quot;: &quot;5&quot;, ...} (null sem parâmetros),
@@ -3358,194 +3561,233 @@ Valores en texto decimal con punto; fechas AAAA-MM-DD.</translation>
 &quot;importacoes&quot;: 1, &quot;boletos&quot;: 12}. Valores en texto decimal con punto.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="68"/>
+        <location filename="../cli/main.cpp" line="74"/>
         <source>confirma (marca ATUALIZADO) os boletos do período vinculados a títulos, como &quot;Marcar todas&quot;; com --desfaz, desmarca. Um boleto que pode pagar o título em duplicidade (cheque já solicitado, título liquidado ou pago em parte, outro boleto já confirmado nele) fica de fora e é escrito na saída de erros com o motivo, salvo com --mesmo-assim (saída 0: feito; 1: recusado ou algum ficou de fora; 2: erro)</source>
         <translation>confirma (marca ATUALIZADO) los boletos del período vinculados a títulos, como &quot;Marcar todas&quot;; con --desfaz, desmarca. Un boleto que puede pagar el título dos veces (cheque ya solicitado, título liquidado o pagado en parte, otro boleto ya confirmado en él) queda fuera y se escribe en la salida de errores con el motivo, salvo con --mesmo-assim (salida 0: hecho; 1: rechazado o alguno quedó fuera; 2: error)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="217"/>
+        <location filename="../cli/main.cpp" line="98"/>
+        <source>mostra o histórico de pagamento de um título como a página &quot;Histórico Pagamento&quot; da janela do título, com o resumo; com --pdf, grava num PDF a listagem que &quot;Imprime&quot; mostra; só lê, nunca grava (saída 0: mostrado ou gravado; 1: título não identificado, ou sem dados para imprimir; 2: erro)</source>
+        <translation>muestra el historial de pagos de un título como la página &quot;Histórico Pagamento&quot; de la ventana del título, con el resumen; con --pdf, graba en un PDF el listado que muestra &quot;Imprime&quot;; solo lee, nunca graba (salida 0: mostrado o grabado; 1: título no identificado, o sin datos para imprimir; 2: error)</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="102"/>
+        <source>Com --json, um objeto: {&quot;SEQUENCIAL_TITULO_PAGAR&quot;: 43, &quot;NUMERO_TITULO&quot;: &quot;20014-1/3&quot;,
+&quot;linhas&quot;: [{&quot;ESTORNO&quot;: 0, &quot;SITUACAO&quot;: &quot;Aprovado&quot;, &quot;DATA&quot;: &quot;2026-10-04&quot;, &quot;VALOR_BRUTO&quot;: &quot;100.00&quot;, &quot;VALOR_LIQUIDO&quot;: &quot;100.00&quot;,
+&quot;CONCILIADO&quot;: &quot;*&quot;, &quot;CIFRA&quot;: &quot;R$&quot;, &quot;CODIGO_BANCO&quot;: 237, &quot;DOCUMENTO&quot;: &quot;(TED) 004301&quot;, ...}, ...],
+&quot;resumo&quot;: {&quot;moeda_nacional&quot;: &quot;Moeda Nacional (R$) &quot;, &quot;original&quot;: &quot;1234.56&quot;, &quot;atualizado&quot;: &quot;1234.56&quot;, &quot;liquidado&quot;: &quot;370.37&quot;,
+&quot;liquidado1&quot;: {&quot;legenda&quot;: &quot;Liquidado (US$) &quot;, &quot;valor&quot;: &quot;0.00&quot;} (null quando a página esconde a linha), &quot;liquidado2&quot;: null,
+&quot;em_aberto&quot;: &quot;864.19&quot;, &quot;valor_liquidado&quot;: &quot;370.37&quot;, &quot;moeda_titulo&quot;: null (ou, num título em moeda estrangeira,
+{&quot;legenda&quot;: &quot;€ (€) &quot;, &quot;valor&quot;: &quot;5800.00&quot;, &quot;atualizado&quot;: &quot;5800.00&quot;, &quot;liquidado&quot;: &quot;0.00&quot;, &quot;valor_cambio&quot;: &quot;5.44&quot;, &quot;cotacao_hoje&quot;: &quot;5.44&quot;})}.
+ESTORNO 1: o movimento que estornou um pagamento. Valores em texto decimal com ponto; datas AAAA-MM-DD.</source>
+        <translation>Con --json, un objeto: {&quot;SEQUENCIAL_TITULO_PAGAR&quot;: 43, &quot;NUMERO_TITULO&quot;: &quot;20014-1/3&quot;,
+&quot;linhas&quot;: [{&quot;ESTORNO&quot;: 0, &quot;SITUACAO&quot;: &quot;Aprovado&quot;, &quot;DATA&quot;: &quot;2026-10-04&quot;, &quot;VALOR_BRUTO&quot;: &quot;100.00&quot;, &quot;VALOR_LIQUIDO&quot;: &quot;100.00&quot;,
+&quot;CONCILIADO&quot;: &quot;*&quot;, &quot;CIFRA&quot;: &quot;R$&quot;, &quot;CODIGO_BANCO&quot;: 237, &quot;DOCUMENTO&quot;: &quot;(TED) 004301&quot;, ...}, ...],
+&quot;resumo&quot;: {&quot;moeda_nacional&quot;: &quot;Moeda Nacional (R$) &quot;, &quot;original&quot;: &quot;1234.56&quot;, &quot;atualizado&quot;: &quot;1234.56&quot;, &quot;liquidado&quot;: &quot;370.37&quot;,
+&quot;liquidado1&quot;: {&quot;legenda&quot;: &quot;Liquidado (US$) &quot;, &quot;valor&quot;: &quot;0.00&quot;} (null cuando la página oculta la línea), &quot;liquidado2&quot;: null,
+&quot;em_aberto&quot;: &quot;864.19&quot;, &quot;valor_liquidado&quot;: &quot;370.37&quot;, &quot;moeda_titulo&quot;: null (o, en un título en moneda extranjera,
+{&quot;legenda&quot;: &quot;€ (€) &quot;, &quot;valor&quot;: &quot;5800.00&quot;, &quot;atualizado&quot;: &quot;5800.00&quot;, &quot;liquidado&quot;: &quot;0.00&quot;, &quot;valor_cambio&quot;: &quot;5.44&quot;, &quot;cotacao_hoje&quot;: &quot;5.44&quot;})}.
+ESTORNO 1: el movimiento que revirtió un pago. Valores en texto decimal con punto; fechas AAAA-MM-DD.</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="270"/>
         <source>com o banco já carregado, só grava de novo o arquivo de exemplo</source>
         <translation>con la base ya cargada, solo graba de nuevo el archivo de ejemplo</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="219"/>
+        <location filename="../cli/main.cpp" line="272"/>
         <source>empresa escolhida (0: todas)</source>
         <translation>empresa elegida (0: todas)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="221"/>
+        <location filename="../cli/main.cpp" line="274"/>
         <source>empresa do título (padrão 0: qualquer empresa permitida)</source>
         <translation>empresa del título (predeterminado 0: cualquier empresa permitida)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="224"/>
+        <location filename="../cli/main.cpp" line="277"/>
         <source>responde Sim quando o arquivo já foi importado (padrão: Não)</source>
         <translation>responde Sí cuando el archivo ya fue importado (predeterminado: No)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="226"/>
+        <location filename="../cli/main.cpp" line="279"/>
+        <location filename="../cli/main.cpp" line="310"/>
         <source>arquivo</source>
         <translation>archivo</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="226"/>
+        <location filename="../cli/main.cpp" line="279"/>
         <source>o arquivo de retorno</source>
         <translation>el archivo de retorno</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="229"/>
+        <location filename="../cli/main.cpp" line="282"/>
         <source>chave</source>
         <translation>clave</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="229"/>
+        <location filename="../cli/main.cpp" line="282"/>
         <source>a chave do título</source>
         <translation>la clave del título</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="232"/>
+        <location filename="../cli/main.cpp" line="285"/>
         <source>banco</source>
         <comment>the bank, not the database</comment>
         <translation>banco</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="233"/>
+        <location filename="../cli/main.cpp" line="286"/>
         <source>o código do banco (a origem da cópia)</source>
         <translation>el código del banco (el origen de la copia)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="234"/>
+        <location filename="../cli/main.cpp" line="287"/>
         <source>copia as linhas para o banco N</source>
         <translation>copia las líneas al banco N</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="236"/>
+        <location filename="../cli/main.cpp" line="289"/>
         <source>tipos copiados: barra (código de barras), linha (linha digitável) ou ambos (padrão)</source>
         <translation>tipos copiados: barra (código de barras), linha (línea digitable) o ambos (predeterminado)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="237"/>
+        <location filename="../cli/main.cpp" line="290"/>
         <source>tipo</source>
         <translation>tipo</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="239"/>
+        <location filename="../cli/main.cpp" line="292"/>
         <source>responde Sim às perguntas da cópia: regrava as linhas que o destino já tem e segue sem o tipo de que a origem não tem linhas (padrão: Não, e nada muda)</source>
         <translation>responde Sí a las preguntas de la copia: regraba las líneas que el destino ya tiene y sigue sin el tipo del que el origen no tiene líneas (predeterminado: No, y nada cambia)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="244"/>
+        <location filename="../cli/main.cpp" line="297"/>
         <source>comando</source>
         <translation>comando</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="247"/>
+        <location filename="../cli/main.cpp" line="300"/>
         <source>data inicial dos arquivos (DD/MM/AAAA)</source>
         <translation>fecha inicial de los archivos (DD/MM/AAAA)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="247"/>
-        <location filename="../cli/main.cpp" line="248"/>
+        <location filename="../cli/main.cpp" line="300"/>
+        <location filename="../cli/main.cpp" line="301"/>
         <source>data</source>
         <translation>fecha</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="248"/>
+        <location filename="../cli/main.cpp" line="301"/>
         <source>data final dos arquivos (DD/MM/AAAA)</source>
         <translation>fecha final de los archivos (DD/MM/AAAA)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="251"/>
+        <location filename="../cli/main.cpp" line="304"/>
         <source>desmarca em vez de marcar</source>
         <translation>desmarca en lugar de marcar</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="254"/>
+        <location filename="../cli/main.cpp" line="307"/>
         <source>confirma também os boletos que podem pagar o título em duplicidade</source>
         <translation>confirma también los boletos que pueden pagar el título dos veces</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="256"/>
+        <location filename="../cli/main.cpp" line="309"/>
+        <source>grava a listagem do histórico neste arquivo PDF</source>
+        <translation>graba el listado del historial en este archivo PDF</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="312"/>
         <source>escreve as linhas em JSON</source>
         <translation>escribe las líneas en JSON</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="258"/>
+        <location filename="../cli/main.cpp" line="314"/>
         <source>escreve o resultado em JSON</source>
         <translation>escribe el resultado en JSON</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="268"/>
+        <location filename="../cli/main.cpp" line="324"/>
         <source>Comando desconhecido: %1</source>
         <translation>Comando desconocido: %1</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="274"/>
+        <location filename="../cli/main.cpp" line="330"/>
         <source>Argumento a mais: %1</source>
         <translation>Argumento de más: %1</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="282"/>
+        <location filename="../cli/main.cpp" line="338"/>
         <source>%1 linha(s) sem tipo conhecido (escritas como invalid).</source>
         <translation>%1 línea(s) sin tipo conocido (escritas como invalid).</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="298"/>
+        <location filename="../cli/main.cpp" line="355"/>
+        <source>--pdf pede um arquivo e não vale com --json.</source>
+        <translation>--pdf pide un archivo y no vale con --json.</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="361"/>
         <source>Informe o arquivo: kalve-dda import ARQUIVO --empresa N</source>
         <translation>Informe el archivo: kalve-dda import ARCHIVO --empresa N</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="305"/>
-        <source>Informe a chave: kalve-dda titulo CHAVE</source>
-        <translation>Informe la clave: kalve-dda titulo CLAVE</translation>
+        <location filename="../cli/main.cpp" line="368"/>
+        <source>Informe a chave: kalve-dda %1 CHAVE</source>
+        <translation>Informe la clave: kalve-dda %1 CHAVE</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="311"/>
+        <source>Informe a chave: kalve-dda titulo CHAVE</source>
+        <translation type="vanished">Informe la clave: kalve-dda titulo CLAVE</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="374"/>
         <source>Chave inválida: %1</source>
         <translation>Clave inválida: %1</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="317"/>
+        <location filename="../cli/main.cpp" line="380"/>
         <source>Informe o banco: kalve-dda config-boleto BANCO</source>
         <translation>Informe el banco: kalve-dda config-boleto BANCO</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="323"/>
+        <location filename="../cli/main.cpp" line="386"/>
         <source>Banco inválido: %1</source>
         <translation>Banco inválido: %1</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="329"/>
+        <location filename="../cli/main.cpp" line="392"/>
         <source>Banco inválido em --copiar-para: %1</source>
         <translation>Banco inválido en --copiar-para: %1</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="333"/>
+        <location filename="../cli/main.cpp" line="396"/>
         <source>--tipo e --sobrepor valem só com --copiar-para.</source>
         <translation>--tipo y --sobrepor solo valen con --copiar-para.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="343"/>
+        <location filename="../cli/main.cpp" line="406"/>
         <source>Tipo inválido em --tipo: &quot;%1&quot; (use barra, linha ou ambos).</source>
         <translation>Tipo inválido en --tipo: &quot;%1&quot; (use barra, linha o ambos).</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="352"/>
+        <location filename="../cli/main.cpp" line="415"/>
         <source>Empresa inválida: %1</source>
         <translation>Empresa inválida: %1</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="356"/>
+        <location filename="../cli/main.cpp" line="419"/>
         <source>Informe a empresa: --empresa N (0: todas).</source>
         <translation>Informe la empresa: --empresa N (0: todas).</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="365"/>
+        <location filename="../cli/main.cpp" line="428"/>
         <source>Data inválida em --%1: &quot;%2&quot; (use DD/MM/AAAA).</source>
         <translation>Fecha inválida en --%1: &quot;%2&quot; (use DD/MM/AAAA).</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="374"/>
+        <location filename="../cli/main.cpp" line="437"/>
         <source>Erro: %1</source>
         <translation>Error: %1</translation>
     </message>

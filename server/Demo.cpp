@@ -11,6 +11,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <QVariant>
+#include <algorithm>
+#include <vector>
 
 namespace kalve::server {
 
@@ -426,7 +428,17 @@ Insercao insercaoNota(db::Connection &conn)
                      QStringLiteral("CODIGO_CATEGORIA"), QStringLiteral("DESCRICAO_CATEGORIA"), QStringLiteral("ORIGEM")});
 }
 
-void titulos(db::Connection &conn, const QList<Fornecedor> &lista, const QDate &hoje)
+// A payment that was reversed: it left the title's payments, and its reversal keeps the movement
+// that paid and the movement that undid it.
+struct PagamentoEstornado {
+    qint64 titulo;
+    int empresa;
+    QDate data;
+    qint64 centavos;
+};
+
+void titulos(db::Connection &conn, const QList<Fornecedor> &lista, const QDate &hoje,
+             std::vector<PagamentoEstornado> &estornados)
 {
     Insercao nota = insercaoNota(conn);
     Insercao titulo(conn, QStringLiteral("KALVE_FIN.TITULO_PAGAR"),
@@ -517,15 +529,8 @@ void titulos(db::Connection &conn, const QList<Fornecedor> &lista, const QDate &
             pagamento({++idPagamento, chave, dia(d), 2, dinheiro(pago), dinheiro(0), dinheiro(0), dinheiro(0), dinheiro(0),
                        dinheiro(pago), 1, QStringLiteral("1.000000"), 0, QStringLiteral("PAGAMENTO PARCIAL"), kUsuario,
                        momento(d, 11)});
-            if (i % 21 == 0) {
-                // A payment made by mistake and reversed the next day.
-                pagamento({++idPagamento, chave, dia(d), 2, dinheiro(10000), dinheiro(0), dinheiro(0), dinheiro(0),
-                           dinheiro(0), dinheiro(10000), 1, QStringLiteral("1.000000"), 0, QStringLiteral("PAGAMENTO EM DUPLICIDADE"),
-                           kUsuario, momento(d, 12)});
-                pagamento({++idPagamento, chave, dia(std::min(hoje, d.addDays(1))), 2, dinheiro(10000), dinheiro(0), dinheiro(0),
-                           dinheiro(0), dinheiro(0), dinheiro(10000), 1, QStringLiteral("1.000000"), 1,
-                           QStringLiteral("ESTORNO DO PAGAMENTO EM DUPLICIDADE"), kUsuario, momento(std::min(hoje, d.addDays(1)), 9)});
-            }
+            if (i % 21 == 0)   // a payment made by mistake and reversed the next day
+                estornados.push_back({chave, empresa, d, 10000});
         }
     }
     ajustaSequencia(conn, QStringLiteral("KALVE_FIN.SQ_TITULO_PAGAR"), quantidade);
@@ -653,6 +658,16 @@ QVariant doTitulo(db::Connection &conn, qint64 chave, const char *expressao)
     return r;
 }
 
+qint64 maior(db::Connection &conn, const QString &tabela, const QString &coluna)
+{
+    QSqlQuery q(conn.database());
+    if (!q.exec(QStringLiteral("SELECT MAX(%1) FROM %2").arg(coluna, tabela)))
+        throw EDatabaseError(db::textoErro(q.lastError()));
+    const qint64 r = q.next() ? q.value(0).toLongLong() : 0;
+    q.finish();
+    return r;
+}
+
 qint64 centavosDoTitulo(db::Connection &conn, qint64 chave)
 {
     return doTitulo(conn, chave, "CAST(ROUND(VALOR * 100, 0) AS BIGINT)").toLongLong();
@@ -747,6 +762,114 @@ void paginasDoTitulo(db::Connection &conn, const QDate &hoje)
             {dia(hoje.addDays(-4)), dinheiro(centavosDoTitulo(conn, 40)), kUsuario, momento(hoje.addDays(-3), 11)});
 }
 
+// The payment history pages of the linked titles: title 43 (paid in part) and every title paid in
+// part that has a reversed payment list it twice, with the movement that paid and, in red, the
+// one that undid it; title 4 has a payment of its late charges from the Bradesco account, already
+// reconciled; title 16 has its fine and interest paid in euros at the day's rate, so the foreign
+// lines and the quotation show. The payments of 4 and 16 settle none of the title's value: their
+// open amounts, and the boletos of the sample file that pay them whole, stay as they were.
+void historicoDePagamentos(db::Connection &conn, const QDate &hoje, const std::vector<PagamentoEstornado> &estornados)
+{
+    Insercao movimento(conn, QStringLiteral("KALVE_FIN.MOVIMENTO_BANCARIO"),
+                       {QStringLiteral("ID_MOVIMENTO_BANCARIO"), QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"), QStringLiteral("DATA"),
+                        QStringLiteral("ESPECIE"), QStringLiteral("DOCUMENTO"), QStringLiteral("VALOR"), QStringLiteral("SITUACAO"),
+                        QStringLiteral("CODIGO_INDICE"), QStringLiteral("USUARIO"), QStringLiteral("DATA_CRIACAO")});
+    Insercao estorno(conn, QStringLiteral("KALVE_FIN.ESTORNO_PAGAMENTO"),
+                     {QStringLiteral("ID_ESTORNO_PAGAMENTO"), QStringLiteral("ID_MOVIMENTO_ESTORNADO"),
+                      QStringLiteral("ID_MOVIMENTO_GERADO"), QStringLiteral("DATA"), QStringLiteral("USUARIO"),
+                      QStringLiteral("DATA_CRIACAO")});
+    Insercao estornoTitulo(conn, QStringLiteral("KALVE_FIN.ESTORNO_PAGAMENTO_TITULO"),
+                           {QStringLiteral("ID_ESTORNO_PAGAMENTO"), QStringLiteral("SEQUENCIAL_TITULO_PAGAR"),
+                            QStringLiteral("VALOR_BRUTO"), QStringLiteral("VALOR_LIQUIDO")});
+    Insercao pagamento(conn, QStringLiteral("KALVE_FIN.PAGAMENTO_TITULO"),
+                       {QStringLiteral("ID_PAGAMENTO_TITULO"), QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), QStringLiteral("DATA"),
+                        QStringLiteral("CODIGO_TIPO_BAIXA"), QStringLiteral("VALOR_BRUTO"), QStringLiteral("VALOR_ACRESCIMO"),
+                        QStringLiteral("VALOR_JUROS"), QStringLiteral("VALOR_DESCONTO"), QStringLiteral("VALOR_ABATIMENTO"),
+                        QStringLiteral("VALOR_LIQUIDO"), QStringLiteral("CODIGO_INDICE"), QStringLiteral("VALOR_COTACAO"),
+                        QStringLiteral("ESTORNO"), QStringLiteral("ID_MOVIMENTO_BANCARIO"), QStringLiteral("OBSERVACAO"),
+                        QStringLiteral("USUARIO"), QStringLiteral("DATA_CRIACAO")});
+    qint64 idMovimento = maior(conn, QStringLiteral("KALVE_FIN.MOVIMENTO_BANCARIO"), QStringLiteral("ID_MOVIMENTO_BANCARIO"));
+    qint64 idEstorno = maior(conn, QStringLiteral("KALVE_FIN.ESTORNO_PAGAMENTO"), QStringLiteral("ID_ESTORNO_PAGAMENTO"));
+    qint64 idPagamento = maior(conn, QStringLiteral("KALVE_FIN.PAGAMENTO_TITULO"), QStringLiteral("ID_PAGAMENTO_TITULO"));
+
+    // Each company pays from its own account (1, 2 and 3).
+    for (const PagamentoEstornado &e : estornados) {
+        const QDate desfeito = std::min(hoje, e.data.addDays(1));
+        const qint64 pagou = ++idMovimento, desfez = ++idMovimento;
+        movimento({pagou, e.empresa, dia(e.data), QStringLiteral("TED"), QStringLiteral("%1").arg(e.titulo * 100 + 1, 6, 10, QLatin1Char('0')),
+                   dinheiro(e.centavos), QStringLiteral("C"), 1, kUsuario, momento(e.data, 12)});
+        movimento({desfez, e.empresa, dia(desfeito), QStringLiteral("EST"), QStringLiteral("%1").arg(e.titulo * 100 + 2, 6, 10, QLatin1Char('0')),
+                   dinheiro(e.centavos), Nulo, 1, kUsuario, momento(desfeito, 9)});
+        estorno({++idEstorno, pagou, desfez, dia(desfeito), kUsuario, momento(desfeito, 9)});
+        estornoTitulo({idEstorno, e.titulo, dinheiro(e.centavos), dinheiro(e.centavos)});
+    }
+
+    // The late charges of a title on a day: the fine and the daily interest since its original due date.
+    struct Encargos {
+        qint64 multa, juros;
+    };
+    const auto encargos = [&conn](qint64 titulo, const QDate &quando) {
+        QSqlQuery q(conn.database());
+        q.prepare(QStringLiteral("SELECT MULTA, MORA_DIARIA, DATA_VENCIMENTO_ORIGINAL FROM KALVE_FIN.TITULO_PAGAR "
+                                 "WHERE SEQUENCIAL_TITULO_PAGAR = ?"));
+        q.addBindValue(titulo);
+        if (!q.exec() || !q.next())
+            throw EDatabaseError(db::textoErro(q.lastError()));
+        const auto centavos = [](const QVariant &v) { return qRound64(v.toDouble() * 100); };
+        const qint64 dias = std::max<qint64>(0, q.value(2).toDate().daysTo(quando));
+        const Encargos r{centavos(q.value(0)), centavos(q.value(1)) * dias};
+        q.finish();
+        return r;
+    };
+    const auto taxa = [&conn](int indice, const QDate &quando) {
+        QSqlQuery q(conn.database());
+        q.prepare(QStringLiteral("SELECT VALOR FROM KALVE_FIN.COTACAO_INDICE WHERE CODIGO_INDICE = ? AND DATA = ?"));
+        q.addBindValue(indice);
+        q.addBindValue(dia(quando));
+        if (!q.exec() || !q.next())
+            throw EDatabaseError(db::textoErro(q.lastError()));
+        const QString r = QString::number(q.value(0).toDouble(), 'f', 6);
+        q.finish();
+        return r;
+    };
+
+    // title 4: its fine and interest, from the Bradesco account, reconciled
+    {
+        const QDate quando = hoje.addDays(-7);
+        const Encargos e = encargos(4, quando);
+        movimento({++idMovimento, 1, dia(quando), QStringLiteral("TED"), QStringLiteral("000401"), dinheiro(e.multa + e.juros),
+                   QStringLiteral("C"), 1, kUsuario, momento(quando, 15)});
+        pagamento({++idPagamento, 4, dia(quando), 3, dinheiro(0), dinheiro(e.multa), dinheiro(e.juros), dinheiro(0), dinheiro(0),
+                   dinheiro(e.multa + e.juros), 1, QStringLiteral("1.000000"), 0, idMovimento,
+                   QStringLiteral("PAGAMENTO DE MULTA E JUROS"), kUsuario, momento(quando, 15)});
+    }
+    // title 16: the fine and then the interest, in euros at the day's rate
+    {
+        const QDate multa = hoje.addDays(-10), juros = hoje.addDays(-3);
+        const Encargos e = encargos(16, juros);
+        const struct {
+            QDate quando;
+            qint64 acrescimo, juros;
+            const char *observacao;
+            bool conciliado;
+        } pagos[] = {
+            {multa, e.multa, 0, "MULTA POR ATRASO", true},
+            {juros, 0, e.juros, "JUROS DE MORA", false},
+        };
+        for (const auto &p : pagos) {
+            const QString cotacao = taxa(3, p.quando);
+            const qint64 euros = p.acrescimo + p.juros;
+            const qint64 reais = qRound64(double(euros) * cotacao.toDouble());
+            movimento({++idMovimento, 1, dia(p.quando), QStringLiteral("CAMBIO"), QStringLiteral("%1").arg(1600 + idMovimento % 100, 6, 10, QLatin1Char('0')),
+                       dinheiro(reais), p.conciliado ? QVariant(QStringLiteral("C")) : Nulo, 1, kUsuario, momento(p.quando, 11)});
+            pagamento({++idPagamento, 16, dia(p.quando), 3, dinheiro(0), dinheiro(p.acrescimo), dinheiro(p.juros), dinheiro(0),
+                       dinheiro(0), dinheiro(euros), 3, cotacao, 0, idMovimento, QString::fromUtf8(p.observacao), kUsuario,
+                       momento(p.quando, 11)});
+        }
+    }
+    ajustaSequencia(conn, QStringLiteral("KALVE_FIN.SQ_PAGAMENTO_TITULO"), idPagamento);
+}
+
 } // namespace
 
 void carregaDemo(db::Connection &conn)
@@ -761,10 +884,12 @@ void carregaDemo(db::Connection &conn)
         especiesEOcorrencias(conn);
         const QList<Fornecedor> lista = fornecedores();
         cadastraFornecedores(conn, lista);
-        titulos(conn, lista, hoje);
+        std::vector<PagamentoEstornado> estornados;
+        titulos(conn, lista, hoje, estornados);
         academico(conn, hoje);
         titulosDeCadaEstado(conn, hoje);
         paginasDoTitulo(conn, hoje);
+        historicoDePagamentos(conn, hoje, estornados);
         if (propria)
             conn.Commit();
     } catch (...) {

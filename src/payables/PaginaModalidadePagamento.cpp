@@ -3,6 +3,8 @@
 #include "U_Titulo_Pagar_Detalhe.h"
 
 #include "framework/Guarda.h"
+#include "payables/nucleo/HistoricoPagamento.h"
+#include "shared/RotinasServidor.h"
 #include "framework/grade/Grade.h"
 #include "framework/janelas/C_Global_Form5.h"
 #include "shared/FormatoExibicao.h"
@@ -112,7 +114,6 @@ void PaginaModalidadePagamento::monta(QWidget *pagina)
         PopupMenuModalidade->popup(DBGrid3->visao()->viewport()->mapToGlobal(pos));
     });
 
-    baixadoSemModalidade = [] { return Decimal(); };
     retraduz();
 }
 
@@ -204,15 +205,17 @@ void PaginaModalidadePagamento::aoSelecionar()
 void PaginaModalidadePagamento::leEAplica()
 {
     m_modalidades.abre();
-    const CarteiraTitulo c =
-        m_modalidades.calcula(janela().regras().CalculaValorAtualizado(), baixadoSemModalidade ? baixadoSemModalidade() : Decimal());
+    db::Connection &conn = Data_Base();
+    const Decimal baixadoSemModalidade = HistoricoPagamento::ValorBaixadoSemModalidade(
+        conn, janela().Q_TituloPagar().FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsInteger(), DataServidor(conn).date());
+    const CarteiraTitulo c = m_modalidades.calcula(janela().regras().CalculaValorAtualizado(), baixadoSemModalidade);
     if (!c.podeAdicionar)
         B_AdicionaModalidade->setEnabled(false);
     else if (!v_nota_entrada_fechado)
         B_AdicionaModalidade->setEnabled(true);
     if (c.valorCarteira) {
         // read here: the consultation opens the window without reading the user's rights
-        const bool podeAtualizar = !lePermissoes(Data_Base()).NO_Update;
+        const bool podeAtualizar = !lePermissoes(conn).NO_Update;
         const ModalidadesTitulo::Gravacao g = m_modalidades.gravaValorCarteira(*c.valorCarteira, podeAtualizar);
         if (g == ModalidadesTitulo::Gravacao::NoRegistro)
             janela().regras().Calcula_Valor_Liquido();

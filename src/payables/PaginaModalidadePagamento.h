@@ -4,8 +4,6 @@
 #include "PaginaTitulo.h"
 #include "payables/nucleo/ModalidadesTitulo.h"
 
-#include <functional>
-
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -30,8 +28,6 @@ public:
     void desativa();
 
     ModalidadesTitulo &modalidades() { return m_modalidades; }
-    // What was settled outside modalities; the payment history provides it.
-    std::function<Decimal()> baixadoSemModalidade;
 
     QLabel *lblValorCarteira = nullptr;
     QLabel *DBText1 = nullptr;   // VALOR_CARTEIRA

@@ -263,14 +263,8 @@ void PaginaConversao::monta(QWidget *pagina)
         auto *l = new QVBoxLayout(b);
         g = novaGradeInformativa(b, QLatin1String(nomeGrade), ConversaoTitulo::colunas(), ds);
         // the title on screen stands out in bold navy wherever it appears
-        g->estiloLinha = [this, ds, g](int linha, int papel) -> QVariant {
-            if (!m_dados.ehOTitulo(*ds, linha))
-                return {};
-            if (papel == Qt::ForegroundRole)
-                return QColor(Qt::darkBlue);
-            QFont f = g->visao()->font();
-            f.setBold(true);
-            return f;
+        g->estiloLinha = [this, ds](int linha) {
+            return m_dados.ehOTitulo(*ds, linha) ? Grade::EstiloLinha{QColor(Qt::darkBlue), true} : Grade::EstiloLinha{};
         };
         l->addWidget(g);
         v->addWidget(b, 1);

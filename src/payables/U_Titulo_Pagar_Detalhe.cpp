@@ -1,6 +1,7 @@
 #include "U_Titulo_Pagar_Detalhe.h"
 
 #include "PaginaModalidadePagamento.h"
+#include "PaginaHistoricoPagamento.h"
 #include "PaginaTitulo.h"
 #include "PaginasInformativas.h"
 
@@ -462,8 +463,12 @@ void TF_Titulo_Pagar_Detalhe::montaPaginasInformativas()
     PageControl1->addTab(tbFavorecido, QString());
     TabSheet4 = pagina("TabSheet4");
     PageControl1->addTab(TabSheet4, QString());
-    TabSheet3 = pagina("TabSheet3");
+    TabSheet3 = new QWidget;
+    TabSheet3->setObjectName(QStringLiteral("TabSheet3"));
     PageControl1->addTab(TabSheet3, QString());
+    auto historico = std::make_unique<PaginaHistoricoPagamento>(*this);
+    m_historico = historico.get();
+    registraPagina(TabSheet3, std::move(historico));
     TabSheet5 = pagina("TabSheet5");
     PageControl1->addTab(TabSheet5, QString());
     tabAnexos = pagina("tabAnexos");
@@ -856,6 +861,11 @@ void TF_Titulo_Pagar_Detalhe::habilita(const QString &campo, bool on)
         botao->setEnabled(on);
 }
 
+void TF_Titulo_Pagar_Detalhe::ajustaPaineisMoeda(bool estrangeira)
+{
+    m_historico->ajustaPaineisMoeda(estrangeira);
+}
+
 void TF_Titulo_Pagar_Detalhe::rotula(const QString &elemento, const QString &texto)
 {
     if (auto *l = qobject_cast<QLabel *>(controle(elemento)))
@@ -985,7 +995,8 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
         QStringLiteral("SELECT 1 FROM KALVE_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_TITULO_PAGAR = :CHAVE\n"
                        "UNION ALL SELECT 1 FROM KALVE_FIN.PAGAMENTO_FATURA WHERE SEQUENCIAL_TITULO_PAGAR = :CHAVE\n"
                        "UNION ALL SELECT 1 FROM KALVE_GER.PAGAMENTO_FATURA_WF\n"
-                       " WHERE SEQUENCIAL_TITULO_PAGAR = :CHAVE AND SITUACAO = 'P'"),
+                       " WHERE SEQUENCIAL_TITULO_PAGAR = :CHAVE AND SITUACAO = 'P'\n"
+                       "UNION ALL SELECT 1 FROM KALVE_FIN.ESTORNO_PAGAMENTO_TITULO WHERE SEQUENCIAL_TITULO_PAGAR = :CHAVE"),
         chave);
     PageControl1->setTabVisible(
         PageControl1->indexOf(TabSheet7),

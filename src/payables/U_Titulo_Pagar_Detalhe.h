@@ -24,6 +24,7 @@ namespace kalve {
 class EditData;
 class FonteDados;
 class PaginaModalidadePagamento;
+class PaginaHistoricoPagamento;
 class PaginaTitulo;
 class TF_Titulo_Pagar;
 
@@ -38,7 +39,6 @@ public:
     bool aprovacao = false;
     int AtivaOuDesativa = 0;   // 0: consultation
     bool altera_distribuicao = false;
-    QString sql_baixa;
     int plano_contas_unificado = 0;
 
     // Tool bar
@@ -141,6 +141,8 @@ public:
     // The page object of a tab (nullptr for a tab without one).
     PaginaTitulo *pagina(QWidget *aba) const { return m_paginaDaAba.value(aba); }
     PaginaModalidadePagamento &paginaModalidade() { return *m_modalidade; }
+    // "Histórico Pagamento" (TabSheet3)
+    PaginaHistoricoPagamento &historico() { return *m_historico; }
 
     // VisaoTitulo
     bool podeFocar(const QString &campo) const override;
@@ -150,6 +152,7 @@ public:
     void habilitaItemOrigem(int indice, bool on) override;
     void rotula(const QString &elemento, const QString &texto) override;
     void mascara(const QString &campo, const QString &mascara) override;
+    void ajustaPaineisMoeda(bool estrangeira) override;
 
 protected:
     void FormShow() override;
@@ -191,6 +194,7 @@ private:
     std::vector<std::unique_ptr<PaginaTitulo>> m_paginas;
     QMap<QWidget *, PaginaTitulo *> m_paginaDaAba;
     PaginaModalidadePagamento *m_modalidade = nullptr;
+    PaginaHistoricoPagamento *m_historico = nullptr;
 };
 
 // Opens the title of the DDA row (company, key) for consultation, as the DDA window's "&Título"

@@ -19,6 +19,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSqlError>
@@ -1222,9 +1223,124 @@ TEST_P(Cli, configBoletoListaECopia)
     EXPECT_EQ(e.saida, 0) << e.err.toStdString();
 }
 
+// historico lists a title's payment history as the page "Histórico Pagamento" does (the reversed
+// payment twice, its reversing movement marked), with the summary per currency; --json gives
+// typed rows and the summary; --pdf writes the listing of "Im&prime". Nothing is written to the
+// database.
+TEST_P(Cli, historicoListaResumeEGravaAListagem)
+{
+    const auto fotografia = [&] {
+        QStringList r;
+        for (const char *tabela : {"KALVE_FIN.TITULO_PAGAR", "KALVE_FIN.PAGAMENTO_TITULO", "KALVE_FIN.MOVIMENTO_BANCARIO",
+                                   "KALVE_FIN.ESTORNO_PAGAMENTO"}) {
+            db::Query q(conn());
+            q.setText(QStringLiteral("SELECT * FROM %1 ORDER BY 1").arg(QLatin1String(tabela)));
+            q.Open();
+            for (q.First(); !q.Eof(); q.Next())
+                for (int i = 0; i < q.FieldCount(); ++i)
+                    r << q.Fields(i).AsString();
+        }
+        return r;
+    };
+    const QStringList antes = fotografia();
+    const QStringList historico = banco() << QStringLiteral("historico");
+
+    Execucao e = roda(QStringList(historico) << QStringLiteral("43"));
+    ASSERT_EQ(e.saida, 0) << e.err.toStdString();
+    EXPECT_TRUE(e.out.startsWith(QStringLiteral("Histórico Pagamento: 43 - 20014-1/3 - "))) << e.out.toStdString();
+    const QStringList linhas = e.out.split(QLatin1Char('\n'));
+    const auto linha = [&](const QString &contendo) {
+        for (const QString &l : linhas)
+            if (l.contains(contendo))
+                return l;
+        return QString();
+    };
+    EXPECT_TRUE(linha(QStringLiteral("(TED) 004301")).startsWith(QStringLiteral("   *"))) << e.out.toStdString();
+    EXPECT_TRUE(linha(QStringLiteral("(EST) 004302")).startsWith(QStringLiteral("E "))) << e.out.toStdString();
+    EXPECT_TRUE(linha(QStringLiteral("(EST) 004302")).contains(QStringLiteral("100,00")));
+    EXPECT_TRUE(e.out.contains(QRegularExpression(QStringLiteral("^Moeda Nacional \\(R\\$\\)$"), QRegularExpression::MultilineOption)))
+        << e.out.toStdString();
+    EXPECT_TRUE(e.out.contains(QRegularExpression(QStringLiteral("^  Liquidado \\(US\\$\\): +0,00$"), QRegularExpression::MultilineOption)))
+        << e.out.toStdString();
+    EXPECT_TRUE(e.err.isEmpty()) << e.err.toStdString();
+
+    e = roda(QStringList(historico) << QStringLiteral("43") << QStringLiteral("--json"));
+    ASSERT_EQ(e.saida, 0) << e.err.toStdString();
+    QJsonObject j = json(e);
+    EXPECT_EQ(j.value(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")), QJsonValue(43));
+    const QJsonArray rows = j.value(QStringLiteral("linhas")).toArray();
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[1].toObject().value(QStringLiteral("ESTORNO")), QJsonValue(0));
+    EXPECT_EQ(rows[2].toObject().value(QStringLiteral("ESTORNO")), QJsonValue(1));
+    EXPECT_EQ(rows[2].toObject().value(QStringLiteral("VALOR_LIQUIDO")), QJsonValue(QStringLiteral("100.00")));
+    EXPECT_EQ(rows[2].toObject().value(QStringLiteral("CODIGO_BANCO")), QJsonValue(237));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d$")).match(rows[0].toObject().value(QStringLiteral("DATA")).toString()).hasMatch());
+    const QJsonObject resumo = j.value(QStringLiteral("resumo")).toObject();
+    EXPECT_EQ(resumo.value(QStringLiteral("liquidado1")).toObject().value(QStringLiteral("legenda")), QJsonValue(QStringLiteral("Liquidado (US$) ")));
+    EXPECT_EQ(resumo.value(QStringLiteral("liquidado2")), QJsonValue(QJsonValue::Null));
+    EXPECT_EQ(resumo.value(QStringLiteral("moeda_titulo")), QJsonValue(QJsonValue::Null));
+    const QString emAberto = resumo.value(QStringLiteral("em_aberto")).toString();
+    const QVariant aberto = valor(conn(), QStringLiteral("SELECT VALOR_ABERTO(43, DATA_SERVIDOR()) FROM DUAL"));
+    EXPECT_EQ(emAberto, db::converteParaTipo(aberto, db::TipoCampo::Decimal).value<Decimal>().arredondado(2).toString(2));
+
+    // in euros: the quotation and the title's own currency
+    e = roda(QStringList(historico) << QStringLiteral("16") << QStringLiteral("--json"));
+    ASSERT_EQ(e.saida, 0) << e.err.toStdString();
+    const QJsonObject moeda = json(e).value(QStringLiteral("resumo")).toObject().value(QStringLiteral("moeda_titulo")).toObject();
+    EXPECT_EQ(moeda.value(QStringLiteral("legenda")), QJsonValue(QString::fromUtf8("€ (€) ")));
+    EXPECT_EQ(moeda.value(QStringLiteral("valor")), QJsonValue(QStringLiteral("5800.00")));
+
+    // the listing, drawn without a display
+    const QString pdf = m_dir.filePath(QStringLiteral("historico-43.pdf"));
+    e = roda(QStringList(historico) << QStringLiteral("43") << QStringLiteral("--pdf") << pdf);
+    ASSERT_EQ(e.saida, 0) << e.err.toStdString();
+    EXPECT_GT(QFileInfo(pdf).size(), 1000);
+    const Execucao texto = rodaPrograma(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_EQ(texto.saida, 0) << "pdftotext (poppler-utils, which scripts/prepara installs)";
+    for (const char *t : {"Histórico Pagamento", "N° Título:", "20014-1/3", "(EST) 004302", "Em Aberto", "Emissão :",
+                          "Liquidado (US$)"})
+        EXPECT_TRUE(texto.out.contains(QString::fromUtf8(t))) << t << "\n" << texto.out.toStdString();
+    EXPECT_TRUE(texto.out.contains(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(emAberto.toDouble(), 'f', 2)))
+        << emAberto.toStdString() << "\n" << texto.out.toStdString();
+
+    // nothing to print, a title nobody may see, no key: the window's messages and exit statuses
+    const QString semPagamentos = valor(conn(), QStringLiteral(
+        "SELECT MIN(T.SEQUENCIAL_TITULO_PAGAR) FROM KALVE_FIN.TITULO_PAGAR T WHERE T.CODIGO_EMPRESA = 1 "
+        "AND T.SEQUENCIAL_ESPECIE_TITULO <> 5 AND NOT EXISTS (SELECT 1 FROM KALVE_FIN.PAGAMENTO_TITULO P "
+        "WHERE P.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR) AND NOT EXISTS (SELECT 1 FROM "
+        "KALVE_FIN.ESTORNO_PAGAMENTO_TITULO P WHERE P.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)")).toString();
+    e = roda(QStringList(historico) << semPagamentos << QStringLiteral("--pdf") << m_dir.filePath(QStringLiteral("vazio.pdf")));
+    EXPECT_EQ(e.saida, 1);
+    EXPECT_EQ(e.err, QString::fromUtf8("Não há Dados para Imprimir! \n"));
+    EXPECT_FALSE(QFileInfo::exists(m_dir.filePath(QStringLiteral("vazio.pdf"))));
+    e = roda(QStringList(historico) << semPagamentos);
+    EXPECT_EQ(e.saida, 0) << e.err.toStdString();
+    EXPECT_TRUE(e.out.contains(QStringLiteral("Nenhum pagamento."))) << e.out.toStdString();
+    const struct {
+        QStringList args;
+        int saida;
+    } recusas[] = {
+        {{QStringLiteral("22")}, 1},
+        {{QStringLiteral("999999"), QStringLiteral("--pdf"), pdf}, 1},
+        {{QStringLiteral("abc")}, 2},
+        {{}, 2},
+        {{QStringLiteral("43"), QStringLiteral("--json"), QStringLiteral("--pdf"), pdf}, 2},
+    };
+    for (const auto &r : recusas) {
+        e = roda(QStringList(historico) << r.args);
+        EXPECT_EQ(e.saida, r.saida) << r.args.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(e.out.isEmpty()) << e.out.toStdString();
+        if (r.saida == 1)
+            EXPECT_EQ(e.err, QStringLiteral("Título não identificado! Por favor, verifique!\n")) << r.args.join(QLatin1Char(' ')).toStdString();
+        semTextoInterno(e);
+    }
+    EXPECT_EQ(fotografia(), antes);
+}
+
 TEST(CliAjuda, cadaComandoTemAjudaEIdioma)
 {
-    for (const char *c : {"init", "seed-demo", "resumo", "import", "list", "link", "confirm", "titulo", "config-boleto", "check"}) {
+    for (const char *c : {"init", "seed-demo", "resumo", "import", "list", "link", "confirm", "titulo", "historico", "config-boleto",
+                          "check"}) {
         const Execucao e = roda({QString::fromLatin1(c), QStringLiteral("--help")});
         EXPECT_EQ(e.saida, 0) << c;
         EXPECT_TRUE(e.out.contains(QStringLiteral("kalve-dda ") + QString::fromLatin1(c))) << c;

@@ -1,6 +1,6 @@
 #include "framework/Guarda.h"
 #include "framework/NumEdit.h"
-#include "framework/relatorio/Relatorio.h"
+#include "shared/relatorio/Relatorio.h"
 #include "framework/relatorio/U_Preview.h"
 
 #include <QAction>

@@ -1,6 +1,7 @@
 // The title detail window opened for consultation, as the DDA window opens it: which controls the
 // title's state leaves usable, the closing question and its three answers, a save the server
 // refuses, and a title the session may not see.
+#include "payables/PaginaHistoricoPagamento.h"
 #include "payables/U_Titulo_Pagar_Detalhe.h"
 #include "payables/PaginaModalidadePagamento.h"
 #include "framework/grade/Grade.h"
@@ -10,13 +11,22 @@
 #include "db/Query.h"
 #include "framework/EditData.h"
 #include "framework/Guarda.h"
+#include "framework/grade/Grade.h"
+#include "framework/grade/ModeloGrade.h"
+#include "framework/relatorio/U_Preview.h"
 #include "shared/Mensagens.h"
+#include "shared/RegistroAlterado.h"
+#include "shared/RotinasServidor.h"
 #include "shared/Sessao.h"
 #include "support/BancoTeste.h"
 #include "support/DigitacaoData.h"
 
 #include <QApplication>
+#include <QAction>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -26,6 +36,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QLabel>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 #include <functional>
@@ -401,6 +412,171 @@ TEST_P(TituloDetalhe, modalidadesMostramValorCarteiraSemGravarOQueNaoMudou)
                   (mostrado - Decimal::deCentavos(1000)));
         EXPECT_FALSE(j.edtFavorecido->isEnabled()) << "the modality names who is paid";
     });
+}
+
+// ---------------------------------------------------------------- "Histórico Pagamento"
+
+namespace {
+
+// The history page selected as the clerk selects it.
+PaginaHistoricoPagamento &mostraHistorico(TF_Titulo_Pagar_Detalhe &j)
+{
+    j.PageControl1->setCurrentWidget(j.TabSheet3);
+    return j.historico();
+}
+
+QColor corDaLinha(Grade &g, int linha)
+{
+    return g.modelo()->data(g.modelo()->index(linha, 1), Qt::ForegroundRole).value<QBrush>().color();
+}
+
+} // namespace
+
+// Title 43: the reversed payment twice, the reversing row in red and the others in black;
+// "Im&prime" and Ctrl+P open the listing in the preview; closing asks nothing and gives the
+// captions back.
+TEST_P(TituloDetalhe, historicoMostraOEstornoEmVermelhoEImprime)
+{
+    chave = 43;
+    int previews = 0;
+    const bool abriu = consulta([&](TF_Titulo_Pagar_Detalhe &j) {
+        PaginaHistoricoPagamento &h = mostraHistorico(j);
+        ASSERT_TRUE(j.PageControl1->isTabVisible(j.PageControl1->indexOf(j.TabSheet3)));
+        Grade &g = *h.GridBaixa;
+        ASSERT_EQ(g.quantidadeLinhas(), 3);
+        EXPECT_EQ(g.textoCelula(2, g.indiceColuna(QStringLiteral("DOCUMENTO"))), QStringLiteral("(EST) 004302"));
+        EXPECT_EQ(g.textoCelula(1, g.indiceColuna(QStringLiteral("CONCILIADO"))), QStringLiteral("*"));
+        EXPECT_EQ(g.textoCelula(1, g.indiceColuna(QStringLiteral("VALOR_LIQUIDO"))), QStringLiteral("100,00"));
+        EXPECT_EQ(corDaLinha(g, 0), QColor(Qt::black));
+        EXPECT_EQ(corDaLinha(g, 1), QColor(Qt::black));
+        EXPECT_EQ(corDaLinha(g, 2), QColor(Qt::red));
+        EXPECT_EQ(g.legendaExibida(g.indiceColuna(QStringLiteral("CONCILIADO"))), QStringLiteral("Conc."));
+        EXPECT_TRUE(h.B_Imprime->isEnabled());
+        EXPECT_TRUE(h.Imprime1->isEnabled());
+        EXPECT_EQ(h.pnlMoedaNacional->title(), QStringLiteral("Moeda Nacional (R$) "));
+        EXPECT_FALSE(h.pnlCotacao->isVisible());
+        EXPECT_FALSE(h.pnlMoedaTitulo->isVisible());
+        EXPECT_EQ(h.pnlMoedaNacional->width(), 608);
+
+        instalaGanchoModal([&](QDialog *d) {
+            if (auto *preview = qobject_cast<TF_Preview *>(d)) {
+                ++previews;
+                EXPECT_EQ(preview->windowTitle(), U("Visualização"));
+            }
+            return int(QDialog::Rejected);
+        });
+        h.B_Imprime->click();
+        QTest::keyClick(&j, Qt::Key_P, Qt::ControlModifier);
+        EXPECT_EQ(previews, 2);
+        // on another page Ctrl+P prints nothing
+        j.PageControl1->setCurrentWidget(j.TabSheet1);
+        QTest::keyClick(&j, Qt::Key_P, Qt::ControlModifier);
+        EXPECT_EQ(previews, 2);
+        QTest::keyClick(&j, Qt::Key_Escape);
+        EXPECT_EQ(h.pnlMoedaNacional->title(), QStringLiteral("Moeda Nacional"));
+        EXPECT_EQ(h.lblLiquidado->text(), QStringLiteral("Liquidado"));
+        EXPECT_EQ(h.lblLiquidado1->text(), QStringLiteral("Liquidado"));
+    });
+    EXPECT_TRUE(abriu);
+    EXPECT_FALSE(msgs.textos().contains(kDadosAlterados)) << msgs.textos().join(QLatin1Char('|')).toStdString();
+}
+
+// A national title with no foreign currency configured hides both foreign lines and "Em Aberto"
+// takes the line under "Liquidado"; with the dollar configured the first one shows in dollars.
+TEST_P(TituloDetalhe, historicoDeTituloNacionalEscondeAsLinhasEstrangeiras)
+{
+    chave = 43;
+    for (const bool comDolar : {false, true}) {
+        SCOPED_TRACE(comDolar);
+        executa(QStringLiteral("UPDATE KALVE.CONFIG_KALVE SET MOEDA_ESTRANGEIRA1 = ?"), {comDolar ? QVariant(2) : QVariant()});
+        consulta([&](TF_Titulo_Pagar_Detalhe &j) {
+            PaginaHistoricoPagamento &h = mostraHistorico(j);
+            EXPECT_EQ(h.edtLiquidado1->isVisible(), comDolar);
+            EXPECT_EQ(h.lblLiquidado1->isVisible(), comDolar);
+            EXPECT_FALSE(h.edtLiquidado2->isVisible());
+            if (comDolar)
+                EXPECT_EQ(h.lblLiquidado1->text(), QStringLiteral("Liquidado (US$) "));
+            // one line lower for each foreign line shown
+            EXPECT_EQ(h.lblEmAberto->y(), h.lblLiquidado->y() + (comDolar ? 2 : 1) * (h.lblEmAberto->height() + 2));
+            QTest::keyClick(&j, Qt::Key_Escape);
+        });
+    }
+}
+
+// Title 16 in euros: the quotation and the title's own currency beside a narrower national panel,
+// the euro line with what was paid in euros.
+TEST_P(TituloDetalhe, historicoDeTituloEmEurosMostraCotacaoEMoedaDoTitulo)
+{
+    chave = 16;
+    consulta([&](TF_Titulo_Pagar_Detalhe &j) {
+        PaginaHistoricoPagamento &h = mostraHistorico(j);
+        EXPECT_TRUE(h.pnlCotacao->isVisible());
+        EXPECT_TRUE(h.pnlMoedaTitulo->isVisible());
+        EXPECT_EQ(h.pnlMoedaNacional->width(), 409);
+        EXPECT_EQ(h.pnlMoedaNacional->x(), 185);
+        EXPECT_EQ(h.pnlCotacao->x(), 602);
+        EXPECT_EQ(h.pnlMoedaTitulo->x(), 680);
+        EXPECT_EQ(h.pnlMoedaTitulo->title(), U("€ (€) "));
+        EXPECT_EQ(h.lblLiquidado1->text(), U("Liquidado (€) "));
+        EXPECT_EQ(h.edtValorTotal->text(), QStringLiteral("5.800,00"));
+        EXPECT_FALSE(h.edtCotacaoHoje->text().isEmpty());
+        EXPECT_NE(h.edtCotacaoHoje->text(), QStringLiteral("0,00"));
+        EXPECT_EQ(h.GridBaixa->quantidadeLinhas(), 2);
+        QTest::keyClick(&j, Qt::Key_Escape);
+    });
+}
+
+// A title without payments: its updated value is what is open, "Im&prime" and Ctrl+P do nothing.
+TEST_P(TituloDetalhe, historicoVazioNaoImprime)
+{
+    chave = valor(QStringLiteral(
+                      "SELECT MIN(T.SEQUENCIAL_TITULO_PAGAR) FROM KALVE_FIN.TITULO_PAGAR T\n"
+                      " WHERE T.CODIGO_EMPRESA = 1 AND T.DATA_BAIXA IS NULL AND T.ORIGEM = 'D' AND T.CODIGO_INDICE = 1\n"
+                      "   AND T.PEDIDO_CHEQUE = 0 AND T.SEQUENCIAL_TRIBUTACAO_ENTRADA IS NULL\n"
+                      "   AND T.SEQUENCIAL_ESPECIE_TITULO IN (SELECT SEQUENCIAL_ESPECIE_TITULO\n"
+                      "         FROM KALVE_FIN.ESPECIE_TITULO_USUARIO WHERE USUARIO = USUARIO())\n"
+                      "   AND NOT EXISTS (SELECT 1 FROM KALVE_FIN.PAGAMENTO_TITULO P WHERE P.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)\n"
+                      "   AND NOT EXISTS (SELECT 1 FROM KALVE_FIN.ESTORNO_PAGAMENTO_TITULO P WHERE P.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)"))
+                .toLongLong();
+    ASSERT_GT(chave, 0);
+    consulta([&](TF_Titulo_Pagar_Detalhe &j) {
+        PaginaHistoricoPagamento &h = mostraHistorico(j);
+        EXPECT_EQ(h.GridBaixa->quantidadeLinhas(), 0);
+        EXPECT_FALSE(h.B_Imprime->isEnabled());
+        EXPECT_FALSE(h.Imprime1->isEnabled());
+        EXPECT_EQ(h.edtEmAberto->text(), h.edtAtualizado->text());
+        EXPECT_FALSE(h.edtEmAberto->text().isEmpty());
+        QTest::keyClick(&j, Qt::Key_P, Qt::ControlModifier);
+        QTest::keyClick(&j, Qt::Key_Escape);
+    });
+    EXPECT_TRUE(msgs.textos().isEmpty()) << msgs.textos().join(QLatin1Char('|')).toStdString();
+}
+
+// Nothing open: the page shows the day's rate as 0, and that alone leaves the title as read, so
+// closing asks nothing; a national title (which the show step puts in edit) no more than one in
+// euros.
+TEST_P(TituloDetalhe, cotacaoDoDiaZeradaNaoFazPerguntarSeGrava)
+{
+    for (const qint64 titulo : {16, 1}) {
+        SCOPED_TRACE(titulo);
+        chave = titulo;
+        executa(QStringLiteral("UPDATE KALVE_FIN.TITULO_PAGAR SET DATA_BAIXA = ?, VALOR_PAGO = VALOR WHERE SEQUENCIAL_TITULO_PAGAR = ?"),
+                {DataServidor(conn()).date().addDays(-1), titulo});
+        msgs.mostradas.clear();
+        consulta([&](TF_Titulo_Pagar_Detalhe &j) {
+            const QString cotacaoLida = j.MainTable->FieldByName(QStringLiteral("COTACAO_HOJE")).AsString();
+            PaginaHistoricoPagamento &h = mostraHistorico(j);
+            EXPECT_EQ(h.edtCotacaoHoje->text(), QStringLiteral("0,00"));
+            // selected again: the same
+            j.PageControl1->setCurrentWidget(j.TabSheet1);
+            mostraHistorico(j);
+            EXPECT_EQ(h.edtCotacaoHoje->text(), QStringLiteral("0,00"));
+            EXPECT_EQ(j.MainTable->FieldByName(QStringLiteral("COTACAO_HOJE")).AsString(), cotacaoLida);
+            EXPECT_FALSE(RegistroAlterado(j.MainTable));
+            QTest::keyClick(&j, Qt::Key_Escape);
+        });
+        EXPECT_FALSE(msgs.textos().contains(kDadosAlterados)) << msgs.textos().join(QLatin1Char('|')).toStdString();
+    }
 }
 
 KALVE_NOS_DOIS_BANCOS(TituloDetalhe);

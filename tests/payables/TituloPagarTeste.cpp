@@ -223,7 +223,8 @@ TEST_P(TituloPagar, ColunasDerivadasDoTitulo)
         {1, "CODIGO_AGENCIA_PAGAMENTO", QStringLiteral("3390")},
         {1, "NUMERO_CONTA_PAGAMENTO", QStringLiteral("45871")},
         {1, "DOCUMENTO_PAGAMENTO", QStringLiteral("000001")},
-        {4, "CODIGO_BANCO_PAGAMENTO", QVariant()},
+        {10, "CODIGO_BANCO_PAGAMENTO", QVariant()},   // no payment
+        {4, "CODIGO_BANCO_PAGAMENTO", QStringLiteral("237")},   // its late charges, from the Bradesco account
         {31, "RAZAO_FAVORECIDO", QStringLiteral("DISTRIBUIDORA ALVORADA LTDA - FILIAL CAMPINAS")},
         {31, "BANCO_FAV", QStringLiteral("237-BANCO BRADESCO S.A.")},
         {31, "CODIGO_AGENCIA_FAV", QStringLiteral("3390-5")},

@@ -4,6 +4,7 @@
 #include "ColunaGrade.h"
 #include "db/Decimal.h"
 
+#include <QColor>
 #include <QFrame>
 #include <QList>
 #include <QVariant>
@@ -74,12 +75,18 @@ public:
     // Runs f; an EAbort is dropped, anything else goes to trataErro. False when f threw.
     bool protegido(const std::function<void()> &f);
 
+    // How a row's text is drawn, where a grid sets some rows apart (a reversal in red, the row of
+    // the title on screen in bold navy): an invalid colour leaves the row's text as it is. The
+    // selected cell keeps the selection's colours.
+    struct EstiloLinha {
+        QColor cor;
+        bool negrito = false;
+    };
+    // By 0-based dataset row (RecNo - 1); none: every row alike.
+    std::function<EstiloLinha(int linha)> estiloLinha;
+
     // Errors of handlers run by the grid; by default the application's exception handler.
     std::function<void(std::exception_ptr)> trataErro;
-    // The text colour (ForegroundRole) and font (FontRole) of a whole row, by 0-based row as
-    // the grid shows it; an invalid value leaves the grid's own. A selected cell keeps the
-    // selection's text colour.
-    std::function<QVariant(int linha, int papel)> estiloLinha;
     // Runs when the user leaves a button column's cell after typing (not on Enter), with the
     // dataset in edit; it may change the value, or throw EAbort to keep the row as it was.
     std::function<void(int coluna, QVariant &valor)> aoValidar;

@@ -4,6 +4,10 @@
 
 #include "db/Query.h"
 
+#include <QBrush>
+#include <QFont>
+#include <QTableView>
+
 namespace kalve {
 
 ModeloGrade::ModeloGrade(Grade *grade) : QAbstractTableModel(grade), m_grade(grade) {}
@@ -115,8 +119,17 @@ QVariant ModeloGrade::data(const QModelIndex &indice, int papel) const
     case PapelValor:
         return valor(linha, coluna);
     case Qt::ForegroundRole:
+        if (m_grade->estiloLinha)
+            if (const QColor cor = m_grade->estiloLinha(linha).cor; cor.isValid())
+                return QBrush(cor);
+        return {};
     case Qt::FontRole:
-        return m_grade->estiloLinha ? m_grade->estiloLinha(linha, papel) : QVariant();
+        if (m_grade->estiloLinha && m_grade->estiloLinha(linha).negrito) {
+            QFont f = m_grade->visao()->font();
+            f.setBold(true);
+            return f;
+        }
+        return {};
     default:
         return {};
     }

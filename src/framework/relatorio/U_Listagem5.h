@@ -1,7 +1,7 @@
 #pragma once
 // The printed list of a grid: one report column per visible grid column, with the grid's
 // caption and width, under the common page frame.
-#include "U_Relatorio_Default5.h"
+#include "shared/relatorio/U_Relatorio_Default5.h"
 
 #include <QPointer>
 #include <vector>

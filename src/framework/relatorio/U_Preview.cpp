@@ -1,5 +1,5 @@
 #include "U_Preview.h"
-#include "Relatorio.h"
+#include "shared/relatorio/Relatorio.h"
 
 #include "framework/Guarda.h"
 #include "framework/NumEdit.h"

@@ -8,6 +8,8 @@
 #include "Relatorio.h"
 
 #include <QByteArray>
+#include <QColor>
+#include <QStringList>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFont>
@@ -16,6 +18,7 @@
 #include <QRectF>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QPainter;
 
@@ -24,19 +27,21 @@ namespace kalve {
 // Draws in report units on a device of any resolution.
 class PincelRelatorio {
 public:
-    PincelRelatorio(QPainter &p, double pixelsPorUnidade) : m_p(p), m_escala(pixelsPorUnidade) {}
+    PincelRelatorio(QPainter &p, double pixelsPorUnidade, QStringList *textos = nullptr)
+        : m_p(p), m_escala(pixelsPorUnidade), m_textos(textos) {}
     QPainter &painter() { return m_p; }
     QRectF paraDispositivo(const QRectF &unidades) const;
     // Text clipped to its box, as the original labels that are not auto-sized; without recorta
     // it runs past the box, as an auto-sized label grows.
     void texto(const QRectF &caixa, const QString &t, Qt::Alignment alinhamento, const QFont &fonte,
-               bool recorta = true);
+               bool recorta = true, const QColor &cor = Qt::black);
     void linha(double x1, double y1, double x2, double y2, double espessura = 1);
     void imagem(const QRectF &caixa, const QImage &img);
 
 private:
     QPainter &m_p;
     double m_escala;
+    QStringList *m_textos;   // every text drawn, in order (what a reader of the page sees)
 };
 
 class TF_Relatorio_Default5 : public Relatorio {
@@ -58,6 +63,8 @@ public:
 
     // QRLabel4, the product line on the page footer.
     QString linhaProduto = QCoreApplication::translate("TF_Relatorio_Default5", "KALVE ERP - Integração DDA");
+    // QRLabel5, the caption before the issue date on the page footer.
+    QString rotuloEmissao = QCoreApplication::translate("TF_Relatorio_Default5", "Emissão:");
 
     // The company logo (QRImage1): read once per report, the first time a page is drawn. A
     // failure or no bytes leave the picture out.
@@ -80,6 +87,10 @@ public:
 
     void desenha(QPagedPaintDevice *dispositivo) override;
 
+    // The texts the last printing drew, page by page, in drawing order: what a reader of the pages
+    // finds on them, without reading the device back.
+    const std::vector<QStringList> &textosDesenhados() const { return m_textos; }
+
     // Positions of the footer elements (units from the left margin), for tests and derived frames.
     struct ElementosRodape {
         double emissao, dataEmissao, pagina, numeroPagina;
@@ -89,9 +100,11 @@ public:
 protected:
     QFont fontePadrao() const { return QFont(QStringLiteral("Arial"), 10); }
 
-    // Page header: its height and whether the line under it is drawn (QRShape2).
+    // Page header: its height and whether the line under it is drawn (QRShape2). A derived report
+    // may draw more on it after the frame's logo, title and line.
     virtual double alturaCabecalhoPagina() const { return 52; }
     virtual QRectF caixaTitulo() const;
+    virtual void desenhaCabecalhoPagina(PincelRelatorio &p);
     bool linhaSobCabecalho = true;
     static constexpr double AlturaRodape = 22;
 
@@ -101,11 +114,16 @@ protected:
     virtual int quantidadeDetalhes() const { return 0; }
     virtual void desenhaCabecalhoColunas(PincelRelatorio &, double /*y*/) {}
     virtual void desenhaDetalhe(PincelRelatorio &, int /*detalhe*/, double /*y*/) {}
+    // Summary band, once after the last detail (on a page of its own when the last page has no
+    // room left for it); none by default.
+    virtual double alturaSumario() const { return 0; }
+    virtual void desenhaSumario(PincelRelatorio &, double /*y*/) {}
 
 private:
     int detalhesPorPagina() const;
+    // Whether the summary goes on a page after the last one with details.
+    bool sumarioEmPaginaPropria() const;
     void carregaLogoUmaVez();
-    void desenhaCabecalhoPagina(PincelRelatorio &p);
     void desenhaRodapePagina(PincelRelatorio &p, int pagina, const QDateTime &emissao);
 
     QString m_titulo = QCoreApplication::translate("TF_Relatorio_Default5", "Título do Relatório");
@@ -113,6 +131,7 @@ private:
     std::optional<QDateTime> m_dataEmissao;
     QImage m_logo;
     bool m_logoCarregado = false;
+    std::vector<QStringList> m_textos;
 };
 
 } // namespace kalve

@@ -17,14 +17,16 @@ QRectF PincelRelatorio::paraDispositivo(const QRectF &u) const
 }
 
 void PincelRelatorio::texto(const QRectF &caixa, const QString &t, Qt::Alignment alinhamento, const QFont &fonte,
-                            bool recorta)
+                            bool recorta, const QColor &cor)
 {
     if (t.isEmpty())
         return;
+    if (m_textos)
+        m_textos->append(t);
     const QRectF r = paraDispositivo(caixa);
     m_p.save();
     m_p.setFont(fonte);
-    m_p.setPen(Qt::black);
+    m_p.setPen(cor);
     if (recorta)
         m_p.setClipRect(r);
     m_p.drawText(r, int(alinhamento | Qt::AlignVCenter) | Qt::TextSingleLine | (recorta ? 0 : Qt::TextDontClip), t);
@@ -70,10 +72,21 @@ int TF_Relatorio_Default5::detalhesPorPagina() const
 int TF_Relatorio_Default5::quantidadePaginas() const
 {
     const int n = quantidadeDetalhes();
-    if (n <= 0)
-        return 1;
     const int porPagina = detalhesPorPagina();
-    return (n + porPagina - 1) / porPagina;
+    const int paginas = n <= 0 ? 1 : (n + porPagina - 1) / porPagina;
+    return paginas + (sumarioEmPaginaPropria() ? 1 : 0);
+}
+
+bool TF_Relatorio_Default5::sumarioEmPaginaPropria() const
+{
+    if (alturaSumario() <= 0)
+        return false;
+    const int n = quantidadeDetalhes();
+    const int porPagina = detalhesPorPagina();
+    const int naUltima = n <= 0 ? 0 : n - (n - 1) / porPagina * porPagina;
+    const double livre = alturaUtil() - alturaCabecalhoPagina() - alturaCabecalhoColunas() - AlturaRodape
+                         - naUltima * alturaDetalhe();
+    return livre < alturaSumario();
 }
 
 TF_Relatorio_Default5::ElementosRodape TF_Relatorio_Default5::elementosRodape() const
@@ -113,8 +126,7 @@ void TF_Relatorio_Default5::desenhaRodapePagina(PincelRelatorio &p, int pagina, 
     const QFont f = fontePadrao();
     const ElementosRodape e = elementosRodape();
     p.texto(QRectF(0, y, e.emissao - 10, AlturaRodape), linhaProduto, Qt::AlignLeft, f, false);
-    p.texto(QRectF(e.emissao, y, e.dataEmissao - e.emissao, AlturaRodape),
-            QCoreApplication::translate("TF_Relatorio_Default5", "Emissão:"), Qt::AlignLeft, f, false);
+    p.texto(QRectF(e.emissao, y, e.dataEmissao - e.emissao, AlturaRodape), rotuloEmissao, Qt::AlignLeft, f, false);
     p.texto(QRectF(e.dataEmissao, y, e.pagina - e.dataEmissao, AlturaRodape),
             emissao.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")), Qt::AlignLeft, f, false);
     p.texto(QRectF(e.pagina, y, e.numeroPagina - e.pagina, AlturaRodape),
@@ -132,13 +144,14 @@ void TF_Relatorio_Default5::desenha(QPagedPaintDevice *dispositivo)
         throw Exception(QCoreApplication::translate("TF_Relatorio_Default5", "Não foi possível iniciar a impressão do relatório."));
     carregaLogoUmaVez();
     const QDateTime emissao = m_dataEmissao.value_or(QDateTime::currentDateTime());
-    PincelRelatorio p(painter, dispositivo->logicalDpiX() / UnidadesPorPolegada);
     const int paginas = quantidadePaginas();
     const int porPagina = detalhesPorPagina();
     const int total = quantidadeDetalhes();
+    m_textos.assign(size_t(paginas), QStringList());
     for (int pagina = 1; pagina <= paginas; ++pagina) {
         if (pagina > 1)
             dispositivo->newPage();
+        PincelRelatorio p(painter, dispositivo->logicalDpiX() / UnidadesPorPolegada, &m_textos[size_t(pagina - 1)]);
         desenhaCabecalhoPagina(p);
         double y = alturaCabecalhoPagina();
         if (alturaCabecalhoColunas() > 0) {
@@ -150,6 +163,8 @@ void TF_Relatorio_Default5::desenha(QPagedPaintDevice *dispositivo)
             desenhaDetalhe(p, d, y);
             y += alturaDetalhe();
         }
+        if (pagina == paginas && alturaSumario() > 0)
+            desenhaSumario(p, y);
         desenhaRodapePagina(p, pagina, emissao);
     }
     painter.end();
