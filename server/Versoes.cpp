@@ -145,6 +145,11 @@ constexpr Passo kPassos[] = {
     {7, {{Alvo::PostgreSQL, "07-titulo-pagar-aberto.postgres.sql"}, {Alvo::SQLite, "07-titulo-pagar-aberto.sqlite.sql"}}},
     // SQLite: a BIGINT key becomes the row's own key; PostgreSQL has nothing to change.
     {8, {}, nullptr, refazTabelasSQLite},
+    // 9 and 10 are taken by work that is merged apart from this step.
+    {9, {}},
+    {10, {}},
+    // SQLite: the routines live in the program.
+    {11, {{Alvo::Ambos, "11-custo-titulo-pagar.sql"}, {Alvo::PostgreSQL, "11-custo-titulo-pagar.postgres.sql"}}},
 };
 
 constexpr bool versoesEmSequencia()
