@@ -1,5 +1,6 @@
 #include "U_Titulo_Pagar_Detalhe.h"
 
+#include "PaginaCusto.h"
 #include "PaginaTitulo.h"
 
 #include "db/Erros.h"
@@ -69,6 +70,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar &lista, QWidget
     montaPaginaDocumento();
     montaPaginaFavorecido();
     montaPaginasInformativas();
+    registraPagina(TabSheet2, std::make_unique<PaginaCusto>(*this));
     conecta(PageControl1, &QTabWidget::currentChanged, this, [this](int) { aoMudarPagina(); });
 
     nao_gravou = false;
