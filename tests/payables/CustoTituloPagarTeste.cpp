@@ -298,6 +298,27 @@ TEST_P(CustoTitulo, paginaDoTituloDeNotaGeraSuasLinhasDesdeAData)
     }
 }
 
+// The demo's titles as the DDA window opens them: 4 with part of its value to distribute, 31 with
+// all of it distributed, 7 taking its invoice's lines when the page is selected.
+TEST_P(CustoTitulo, titulosDaDemonstracao)
+{
+    const struct Caso {
+        qint64 chave;
+        int linhas;
+        bool faltaAlgo;
+    } casos[] = {{4, 2, true}, {31, 2, false}, {7, 2, false}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.chave);
+        chave = c.chave;
+        consulta([&](TF_Titulo_Pagar_Detalhe &j, PaginaCusto &p) {
+            selecionaCusto(j);
+            EXPECT_EQ(p.grdCusto->quantidadeLinhas(), c.linhas);
+            EXPECT_EQ(p.edtADistribuir->text() != QStringLiteral("0,00"), c.faltaAlgo) << p.edtADistribuir->text().toStdString();
+        });
+    }
+    EXPECT_TRUE(msgs.mostradas.empty()) << msgs.textos().join(QLatin1Char('|')).toStdString();
+}
+
 // Saving an invoice title that has no lines yet generates them after the save's commit, from the
 // value stored; the save's transaction never holds the generation's.
 TEST_P(CustoTitulo, gravarTituloDeNotaGeraAsLinhasDepoisDoCommit)

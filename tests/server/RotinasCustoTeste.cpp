@@ -159,7 +159,44 @@ TEST_P(RotinasCusto, TituloInexistenteOuDeOutraNotaRecusado)
     EXPECT_EQ(valor(conn(), QStringLiteral("SELECT COUNT(*) FROM KALVE_FIN.CUSTO_TITULO_PAGAR")).toInt(), 0);
 }
 
+class DemoCusto : public BancoDemoTeste {};
+
+// The demo's titles that show the cost page: 4 with part of its value left to distribute, 31 fully
+// distributed, and 7, of an invoice that carries its allocation, whose lines the server makes.
+TEST_P(DemoCusto, TitulosComDistribuicaoFinanceira)
+{
+    const QString falta = QStringLiteral(
+        "SELECT ROUND(T.VALOR - (SELECT SUM(C.VALOR) FROM KALVE_FIN.CUSTO_TITULO_PAGAR C "
+        "WHERE C.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR), 2) FROM KALVE_FIN.TITULO_PAGAR T "
+        "WHERE T.SEQUENCIAL_TITULO_PAGAR = ?");
+    EXPECT_GT(centavos(valor(conn(), falta, {4})), 0);
+    EXPECT_EQ(centavos(valor(conn(), falta, {31})), 0);
+    EXPECT_EQ(valor(conn(), QStringLiteral("SELECT COUNT(*) FROM KALVE_FIN.CUSTO_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 7")).toInt(), 0);
+    // the invoice is recent enough for its own allocation, and the title takes all of it
+    EXPECT_EQ(valor(conn(), QStringLiteral("SELECT COUNT(*) FROM KALVE_FIN.TITULO_PAGAR T JOIN KALVE_MAT.NOTA_ENTRADA N "
+                                           "ON N.SEQUENCIAL_NOTA_ENTRADA = T.SEQUENCIAL_NOTA_ENTRADA, KALVE.CONFIG_KALVE C "
+                                           "WHERE T.SEQUENCIAL_TITULO_PAGAR = 7 AND T.ORIGEM = 'M' AND N.ORIGEM = 'M' "
+                                           "AND C.DATA_SISTEMA_CUSTO_NE <= T.DATA_EMISSAO AND C.DATA_SISTEMA_CUSTO_NE <= N.DATA_ENTRADA"))
+                  .toInt(),
+              1);
+    EXPECT_EQ(valor(conn(), QStringLiteral("SELECT GERA_CUSTO_TITULO_PAGAR(T.SEQUENCIAL_NOTA_ENTRADA, 7, T.DATA_VENCIMENTO) "
+                                           "FROM KALVE_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_TITULO_PAGAR = 7")).toInt(),
+              2);
+    EXPECT_EQ(centavos(valor(conn(), falta, {7})), 0);
+    // the keys drawn from now on come after the demo's
+    EXPECT_GT(valor(conn(), QStringLiteral("SELECT MIN(ID_CUSTO_TITULO_PAGAR) FROM KALVE_FIN.CUSTO_TITULO_PAGAR "
+                                           "WHERE SEQUENCIAL_TITULO_PAGAR = 7")).toLongLong(), 403);
+    // every line's account and object belong together for the title's company
+    EXPECT_EQ(valor(conn(), QStringLiteral("SELECT COUNT(*) FROM KALVE_FIN.CUSTO_TITULO_PAGAR C JOIN KALVE_FIN.TITULO_PAGAR T "
+                                           "ON T.SEQUENCIAL_TITULO_PAGAR = C.SEQUENCIAL_TITULO_PAGAR WHERE NOT EXISTS "
+                                           "(SELECT 1 FROM KALVE_GER.EMPENHO_CONTA E WHERE E.CODIGO_EMPENHO = C.CODIGO_EMPENHO "
+                                           "AND E.CODIGO_EMPRESA = T.CODIGO_EMPRESA AND E.CODIGO_OBJETO_CUSTO = C.CODIGO_OBJETO_CUSTO)"))
+                  .toInt(),
+              0);
+}
+
 KALVE_NOS_DOIS_BANCOS(RotinasCusto);
+KALVE_NOS_DOIS_BANCOS(DemoCusto);
 
 } // namespace
 } // namespace kalve::test
