@@ -72,6 +72,16 @@ PaginaCusto::PaginaCusto(TF_Titulo_Pagar_Detalhe &janela)
 PaginaCusto::~PaginaCusto()
 {
     janela().regras().aoGerarCusto = {};
+    // the dialog works on this page's lines, which go with it
+    delete F_Titulo_Pagar_Detalhe_Custo;
+}
+
+// Runs f for a signal of the page's widgets while this page lives (the widgets outlive it, since
+// the window deletes them after its pages); errors go to the application's handler.
+template <typename Emissor, typename Sinal, typename Funcao>
+void PaginaCusto::liga(Emissor *emissor, Sinal sinal, Funcao f)
+{
+    QObject::connect(emissor, sinal, m_ligacoes.get(), [this, f](auto &&...) { guarda(m_pagina, f); });
 }
 
 void PaginaCusto::monta(QWidget *pagina)
@@ -137,26 +147,25 @@ void PaginaCusto::monta(QWidget *pagina)
     meio->addLayout(botoes);
     v->addLayout(meio, 1);
 
-    conecta(B_AdicionaCusto, &QToolButton::clicked, pagina, [this](bool) { B_AdicionaCustoClick(); });
-    conecta(B_ModificaCusto, &QToolButton::clicked, pagina, [this](bool) { B_ModificaCustoClick(); });
-    conecta(B_ExcluiCusto, &QToolButton::clicked, pagina, [this](bool) { B_ExcluiCustoClick(); });
+    liga(B_AdicionaCusto, &QToolButton::clicked, [this] { B_AdicionaCustoClick(); });
+    liga(B_ModificaCusto, &QToolButton::clicked, [this] { B_ModificaCustoClick(); });
+    liga(B_ExcluiCusto, &QToolButton::clicked, [this] { B_ExcluiCustoClick(); });
     // the permission first, then whatever the button allows
-    conecta(grdCusto->visao(), &QAbstractItemView::doubleClicked, pagina, [this](const QModelIndex &) { B_ModificaCustoClick(); });
-    conecta(edtTabela, &QLineEdit::editingFinished, pagina, [this] { saiTabela(); });
+    liga(grdCusto->visao(), &QAbstractItemView::doubleClicked, [this] { B_ModificaCustoClick(); });
+    liga(edtTabela, &QLineEdit::editingFinished, [this] { saiTabela(); });
     auto *f3 = new QShortcut(QKeySequence(Qt::Key_F3), edtTabela, nullptr, nullptr, Qt::WidgetShortcut);
-    QObject::connect(f3, &QShortcut::activated, pagina, [this] {
+    liga(f3, &QShortcut::activated, [this] {
         if (!edtTabela->isReadOnly() && edtTabela->isEnabled())
-            guarda(m_pagina, [this] { pesquisaTabela(); });
+            pesquisaTabela();
     });
 
     // the totals follow the line on screen
-    db::Query &linhas = m_custo->Q_Custo_Titulo_Pagar;
-    QObject::connect(&linhas, &db::Query::registroMudou, pagina, [this] {
+    liga(&m_custo->Q_Custo_Titulo_Pagar, &db::Query::registroMudou, [this] {
         if (m_custo->Q_Custo_Titulo_Pagar.Active())
-            guarda(m_pagina, [this] { m_custo->abreTotais(); });
+            m_custo->abreTotais();
     });
-    QObject::connect(&m_custo->Q_Total_Custo, &db::Query::aberto, pagina, [this] { mostraTotais(); });
-    QObject::connect(&m_custo->Q_Total_Custo, &db::Query::fechado, pagina, [this] { mostraTotais(); });
+    liga(&m_custo->Q_Total_Custo, &db::Query::aberto, [this] { mostraTotais(); });
+    liga(&m_custo->Q_Total_Custo, &db::Query::fechado, [this] { mostraTotais(); });
     janela().DS_TituloPagar().liga(edtValorTitulo, QStringLiteral("VALOR"));
     m_custo->trataErro = [this](const std::exception &e) { trataExcecao(m_pagina, e); };
     janela().regras().aoGerarCusto = [this] { m_custo->GeraCustoTituloPagar(); };

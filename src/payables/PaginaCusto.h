@@ -8,6 +8,7 @@
 
 #include "payables/nucleo/CustoTituloPagar.h"
 
+#include <QObject>
 #include <QVariant>
 #include <memory>
 
@@ -67,9 +68,13 @@ public:
 private:
     void saiTabela();
     void pesquisaTabela();
+    template <typename Emissor, typename Sinal, typename Funcao>
+    void liga(Emissor *emissor, Sinal sinal, Funcao f);
 
     std::unique_ptr<CustoTituloPagar> m_custo;
     QWidget *m_pagina = nullptr;
+    // what the page's connections live by: gone with the page, before its lines
+    std::unique_ptr<QObject> m_ligacoes = std::make_unique<QObject>();
 };
 
 } // namespace kalve
