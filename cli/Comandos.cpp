@@ -592,11 +592,11 @@ void escreveCusto(QTextStream &out, db::Connection &conn, db::Query &titulo)
     VisaoCusto semJanela;
     CustoTituloPagar custo(titulo, conn, Mensagens::atual(), semJanela);
     custo.abreLinhas();
-    const auto tr = [](const char *s) { return QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", s); };
-    out << "\n" << tr("Distribuição Financeira") << "\n";
-    const QList<QPair<QString, Decimal>> totais{{tr("Valor Título"), custo.valorTitulo()},
-                                                {tr("Distribuído"), custo.distribuido()},
-                                                {tr("A Distribuir"), custo.aDistribuir()}};
+    out << "\n" << QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Distribuição Financeira") << "\n";
+    const QList<QPair<QString, Decimal>> totais{
+        {QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Valor Título"), custo.valorTitulo()},
+        {QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Distribuído"), custo.distribuido()},
+        {QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "A Distribuir"), custo.aDistribuir()}};
     for (const auto &[rotulo, valor] : totais)
         out << "  " << (rotulo + QLatin1Char(':')).leftJustified(15) << custo.formata(valor).rightJustified(15) << "\n";
     db::Query &q = custo.Q_Custo_Titulo_Pagar;

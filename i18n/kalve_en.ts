@@ -82,7 +82,7 @@
     </message>
     <message>
         <location filename="../src/db/InsercaoEmLote.cpp" line="101"/>
-        <location filename="../src/db/Query.cpp" line="238"/>
+        <location filename="../src/db/Query.cpp" line="240"/>
         <source>O valor do parâmetro &apos;%1&apos; contém um caractere nulo (código 0), que o banco de dados não aceita.</source>
         <translation>The value of parameter &apos;%1&apos; contains a null character (code 0), which the database does not accept.</translation>
     </message>
@@ -454,31 +454,31 @@
     </message>
     <message>
         <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="151"/>
-        <location filename="../cli/Comandos.cpp" line="727"/>
+        <location filename="../cli/Comandos.cpp" line="774"/>
         <source>Ordem</source>
         <translation>Order</translation>
     </message>
     <message>
         <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="152"/>
-        <location filename="../cli/Comandos.cpp" line="729"/>
+        <location filename="../cli/Comandos.cpp" line="776"/>
         <source>Campo</source>
         <translation>Field</translation>
     </message>
     <message>
         <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="153"/>
-        <location filename="../cli/Comandos.cpp" line="732"/>
+        <location filename="../cli/Comandos.cpp" line="779"/>
         <source>Descrição</source>
         <translation>Description</translation>
     </message>
     <message>
         <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="154"/>
-        <location filename="../cli/Comandos.cpp" line="730"/>
+        <location filename="../cli/Comandos.cpp" line="777"/>
         <source>Posição</source>
         <translation>Position</translation>
     </message>
     <message>
         <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="155"/>
-        <location filename="../cli/Comandos.cpp" line="731"/>
+        <location filename="../cli/Comandos.cpp" line="778"/>
         <source>Tamanho</source>
         <translation>Length</translation>
     </message>
@@ -1180,22 +1180,22 @@
 <context>
     <name>TF_IntegracaoDDA</name>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="408"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="406"/>
         <source>Integração DDA - </source>
         <translation>DDA Integration - </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="177"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="175"/>
         <source>Falha ao processar a Ocorrência para o Título (Chave: </source>
         <translation>Failed to process the Occurrence for the Title (Key: </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="178"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="176"/>
         <source>). Todo o processo será abortado!</source>
         <translation>). The whole process will be aborted!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="181"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="179"/>
         <source>Erro: </source>
         <translation>Error: </translation>
     </message>
@@ -1205,27 +1205,27 @@
         <translation>The title cannot be changed because it has already been updated! Please uncheck the Update option and repeat the operation!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="877"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="881"/>
         <source>Não existe título referente ao DDA selecionado para ser gerado o PAGFOR! Por favor, verifique!</source>
         <translation>There is no title for the selected DDA to generate the PAGFOR! Please check!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="892"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="896"/>
         <source>Usuário não possui permissão para vincular títulos similares ao Documento DDA. Por favor, verifique  a parametrização nos Parametros Pagamento Eletrônico!</source>
         <translation>The user is not allowed to link similar titles to the DDA Document. Please check the settings in the Electronic Payment Parameters!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="912"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="916"/>
         <source>Só é permitido Marcar Todos se tiver listado até 1000 registros. Por favor, verifique os filtros! </source>
         <translation>Check All is only allowed when up to 1000 records are listed. Please check the filters! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="921"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="925"/>
         <source>Só é permitido Desmarcar Todos se tiver listado até 1000 registros. Por favor, verifique os filtros! </source>
         <translation>Uncheck All is only allowed when up to 1000 records are listed. Please check the filters! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="930"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="934"/>
         <source>Só é permitido Inverter Seleção se tiver listado até 1000 registros. Por favor, verifique os filtros! </source>
         <translation>Invert Selection is only allowed when up to 1000 records are listed. Please check the filters! </translation>
     </message>
@@ -1300,69 +1300,69 @@
         <translation> not found!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="166"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="164"/>
         <source>Este boleto foi alterado em outra estação. A lista será atualizada.</source>
         <translation>This boleto was changed at another workstation. The list will be refreshed.</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="410"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="408"/>
         <source>A sessão não tem empresa atual. Selecione uma empresa.</source>
         <translation>The session has no current company. Select a company.</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="414"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="412"/>
         <source>A empresa atual da sessão (%1) não está entre as empresas permitidas. Selecione uma empresa.</source>
         <translation>The session&apos;s current company (%1) is not among the permitted companies. Select a company.</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="545"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="546"/>
         <source>Selecione uma empresa! Por favor, verifique!</source>
         <translation>Select a company! Please check!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1259"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1266"/>
         <source>Deseja vincular os registros pendentes? </source>
         <translation>Do you want to link the pending records? </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1306"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1313"/>
         <source>Títulos Vinculados com Sucesso!</source>
         <translation>Titles Linked Successfully!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1308"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1315"/>
         <source>Para os registros pendentes de vínculo não foram encontrado títulos para a Empresa Local, Fornecedor, Data Vencimento e Valor Documento!</source>
         <translation>No titles were found for the records pending a link with the same Local Company, Supplier, Due Date and Document Amount!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1322"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="1261"/>
-        <location filename="../cli/Comandos.cpp" line="570"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1329"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="1293"/>
+        <location filename="../cli/Comandos.cpp" line="615"/>
         <source>Título não identificado! Por favor, verifique!</source>
         <translation>Title not identified! Please check!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1346"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1353"/>
         <source>Layout Não Disponivel para o Bradesco! Por favor, verifique!</source>
         <translation>Layout Not Available for Bradesco! Please check!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1351"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1358"/>
         <source>Layout Não Disponivel para o Banco Santander! Por favor, verifique!</source>
         <translation>Layout Not Available for Banco Santander! Please check!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1354"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1361"/>
         <source>Layout Não Disponivel para este Banco Financeiro! Por favor, verifique!</source>
         <translation>Layout Not Available for this Financial Bank! Please check!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1363"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1370"/>
         <source>É necessário informar um arquivo para ser importado !</source>
         <translation>A file to import must be given!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1367"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1374"/>
         <source>Arquivo Inexistente !</source>
         <translation>File Not Found!</translation>
     </message>
@@ -2215,95 +2215,95 @@
         <translation>Company not permitted!</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="477"/>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="1011"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="481"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="1015"/>
         <source>Espécie de título não permitida para o usuário! Por favor, verifique!</source>
         <translation>Title species not permitted for the user! Please check!</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="506"/>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="931"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="510"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="935"/>
         <source>Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
         <translation>Attention! This Supplier is inactivated in the System. Check the Entity Register! </translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="514"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="518"/>
         <source>Não é possível realizar esta operação com um fornecedor bloqueado</source>
         <translation>This operation cannot be performed with a blocked supplier</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="541"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="545"/>
         <source>ATENÇÃO: A Data Limite para o Desconto não pode ser maior que a Data de Vencimento do Título!</source>
         <translation>ATTENTION: The Discount Deadline cannot be later than the Title&apos;s Due Date!</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="553"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="557"/>
         <source>Atenção! Informe a data de vencimento! </source>
         <translation>Attention! Enter the due date! </translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="630"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="634"/>
         <source>Moeda Inválida</source>
         <translation>Invalid Currency</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="666"/>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="947"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="670"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="951"/>
         <source>Este contrato não pertence a este fornecedor !</source>
         <translation>This contract does not belong to this supplier!</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="692"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="696"/>
         <source>Favorecido inválido, ou não ativo no Sistema!</source>
         <translation>Invalid payee, or not active in the System!</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="857"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="861"/>
         <source>A matrícula informada não pertence a mesma empresa do título!</source>
         <translation>The registration number given does not belong to the same company as the title!</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="875"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="879"/>
         <source>Fornecedor inexistente ou inativo!</source>
         <translation>Supplier not found or inactive!</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="912"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="916"/>
         <source>Data vencimento maior que %1 dias!</source>
         <translation>Due date more than %1 days after the issue date!</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="927"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="931"/>
         <source>ATENÇÃO: Este fornecedor está inativo !</source>
         <translation>ATTENTION: This supplier is inactive!</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="943"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="947"/>
         <source>É necessário informar o contrato !</source>
         <translation>The contract must be given!</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="975"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="979"/>
         <source>A ocorrência &quot;%1&quot; de %2 tem o complemento &quot;%3&quot;, que não é um valor: ela não entra no abatimento do título.</source>
         <translation>The occurrence &quot;%1&quot; of %2 has the complement &quot;%3&quot;, which is not an amount: it does not count toward the title&apos;s abatement.</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="987"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="991"/>
         <source>Empresa não permitida para este usuário! </source>
         <translation>Company not permitted for this user! </translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="992"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="996"/>
         <source>Local de Cobrança não permitido para este usuário! </source>
         <translation>Billing Location not permitted for this user! </translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="998"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="1002"/>
         <source>Foi informado Desconto para este Título mas não foi informado a Data Limite do Desconto. Por favor, verifique!</source>
         <translation>A Discount was given for this Title but the Discount Deadline was not. Please check!</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="1049"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="1053"/>
         <source>Atenção! O Favorecido não pode ser alterado com o Título Aprovado, caso necessário desfaça o processo de aprovação!</source>
         <translation>Attention! The Payee cannot be changed while the Title is Approved; if needed, undo the approval process!</translation>
     </message>
@@ -2339,7 +2339,7 @@
     </message>
     <message>
         <location filename="../src/payables/nucleo/U_Titulo_Pagar.cpp" line="538"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="610"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="634"/>
         <source>Conversão</source>
         <translation>Conversion</translation>
     </message>
@@ -2349,330 +2349,556 @@
         <translation>Payroll</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="538"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="562"/>
         <source>Título Pagar Detalhe</source>
         <translation>Payable Title Detail</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="539"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="563"/>
         <source>G&amp;erar Parcelas</source>
         <translation>G&amp;enerate Installments</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="540"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="564"/>
         <source>Gera as parcelas do Título</source>
         <translation>Generates the title&apos;s installments</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="543"/>
-        <location filename="../cli/Comandos.cpp" line="633"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="567"/>
+        <location filename="../cli/Comandos.cpp" line="679"/>
         <source>Chave</source>
         <translation>Key</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="544"/>
-        <location filename="../cli/Comandos.cpp" line="634"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="568"/>
+        <location filename="../cli/Comandos.cpp" line="680"/>
         <source>Empresa</source>
         <translation>Company</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="545"/>
-        <location filename="../cli/Comandos.cpp" line="636"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="569"/>
+        <location filename="../cli/Comandos.cpp" line="682"/>
         <source>Espécie</source>
         <translation>Species</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="546"/>
-        <location filename="../cli/Comandos.cpp" line="637"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="570"/>
+        <location filename="../cli/Comandos.cpp" line="683"/>
         <source>Fornecedor</source>
         <translation>Supplier</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="547"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="591"/>
-        <location filename="../cli/Comandos.cpp" line="638"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="571"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="615"/>
+        <location filename="../cli/Comandos.cpp" line="684"/>
         <source>CNPJ</source>
         <translation>CNPJ</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="548"/>
-        <location filename="../cli/Comandos.cpp" line="639"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="572"/>
+        <location filename="../cli/Comandos.cpp" line="685"/>
         <source>Número</source>
         <translation>Number</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="549"/>
-        <location filename="../cli/Comandos.cpp" line="635"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="573"/>
+        <location filename="../cli/Comandos.cpp" line="681"/>
         <source>Local</source>
         <translation>Location</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="550"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="574"/>
         <source>Contrato</source>
         <translation>Contract</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="551"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="602"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="575"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="626"/>
         <source>Documento</source>
         <translation>Document</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="552"/>
-        <location filename="../cli/Comandos.cpp" line="651"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="576"/>
+        <location filename="../cli/Comandos.cpp" line="697"/>
         <source>Cotação Dia</source>
         <translation>Rate of the Day</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="553"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="589"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="926"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="1239"/>
-        <location filename="../cli/Comandos.cpp" line="642"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="577"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="613"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="956"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="1271"/>
+        <location filename="../cli/Comandos.cpp" line="688"/>
         <source>Emissão</source>
         <translation>Issue Date</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="554"/>
-        <location filename="../cli/Comandos.cpp" line="643"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="578"/>
+        <location filename="../cli/Comandos.cpp" line="689"/>
         <source>Vencimento Original</source>
         <translation>Original Due Date</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="555"/>
-        <location filename="../cli/Comandos.cpp" line="644"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="579"/>
+        <location filename="../cli/Comandos.cpp" line="690"/>
         <source>Vencimento</source>
         <translation>Due Date</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="556"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="579"/>
-        <location filename="../cli/Comandos.cpp" line="645"/>
+        <location filename="../src/payables/PaginaCusto.cpp" line="180"/>
+        <location filename="../cli/Comandos.cpp" line="597"/>
+        <source>Valor Título</source>
+        <translation>Bill Amount</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/PaginaCusto.cpp" line="181"/>
+        <location filename="../cli/Comandos.cpp" line="598"/>
+        <source>Distribuído</source>
+        <translation>Allocated</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/PaginaCusto.cpp" line="182"/>
+        <location filename="../cli/Comandos.cpp" line="599"/>
+        <source>A Distribuir</source>
+        <translation>To Allocate</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/PaginaCusto.cpp" line="187"/>
+        <source>Tabela</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/PaginaCusto.cpp" line="188"/>
+        <source>A&amp;diciona</source>
+        <translation>A&amp;dds</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/PaginaCusto.cpp" line="189"/>
+        <source>M&amp;odifica</source>
+        <translation>M&amp;odify</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/PaginaCusto.cpp" line="190"/>
+        <source>E&amp;xclui</source>
+        <translation>Dele&amp;te</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/PaginaCusto.cpp" line="192"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="580"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="603"/>
+        <location filename="../cli/Comandos.cpp" line="691"/>
         <source>Valor</source>
         <translation>Amount</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="557"/>
-        <location filename="../cli/Comandos.cpp" line="648"/>
+        <location filename="../src/payables/PaginaCusto.cpp" line="193"/>
+        <source>Objeto Custo</source>
+        <translation>Cost Object</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/PaginaCusto.cpp" line="194"/>
+        <source>Conta Contábil</source>
+        <translation>Ledger Account</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/PaginaCusto.cpp" line="194"/>
+        <source>Empenho</source>
+        <translation>Budget Account</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="581"/>
+        <location filename="../cli/Comandos.cpp" line="694"/>
         <source>Moeda</source>
         <translation>Currency</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="558"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="582"/>
         <source>Multa</source>
         <translation>Penalty</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="559"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="561"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="583"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="585"/>
         <source>%</source>
         <translation>%</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="560"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="584"/>
         <source>Mora Diária</source>
         <translation>Daily Late Interest</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="562"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="586"/>
         <source>Valor Juros</source>
         <translation>Interest Amount</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="563"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="587"/>
         <source>Desconto</source>
         <translation>Discount</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="564"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="588"/>
         <source>Até</source>
         <translation>Until</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="565"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="589"/>
         <source>Desconto Diário</source>
         <translation>Daily Discount</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="566"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="590"/>
         <source>Abatimento</source>
         <translation>Abatement</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="567"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="591"/>
         <source>Despesas</source>
         <translation>Expenses</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="568"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="592"/>
         <source>Banco Portador</source>
         <translation>Collecting Bank</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="569"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="593"/>
         <source>Nº Título Banco</source>
         <translation>Bank Title No.</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="570"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="594"/>
         <source>Taxa de Boleto</source>
         <translation>Boleto Fee</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="571"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="595"/>
         <source>Situação</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="572"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="596"/>
         <source>Atualizado</source>
         <translation>Updated</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="573"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="597"/>
         <source>Valor Líquido</source>
         <translation>Net Amount</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="574"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="598"/>
         <source>Criação</source>
         <translation>Creation</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="575"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="599"/>
         <source>Visto</source>
         <translation>Sign-off</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="576"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="600"/>
         <source>Aprovação</source>
         <translation>Approval</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="577"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="601"/>
         <source>Redirecionamento</source>
         <translation>Redirection</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="578"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="602"/>
         <source>Data</source>
         <translation>Date</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="580"/>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="604"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="628"/>
         <source>Favorecido</source>
         <translation>Payee</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="581"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="605"/>
         <source>Banco</source>
         <translation>Bank</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="582"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="606"/>
         <source>Agência</source>
         <translation>Branch</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="583"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="607"/>
         <source>Conta</source>
         <translation>Account</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="588"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="926"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="612"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="956"/>
         <source>Movimento</source>
         <translation>Movement</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="595"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="619"/>
         <source>Usuários</source>
         <translation>Users</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="596"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="620"/>
         <source>Fechamento Câmbio</source>
         <translation>Exchange Closing</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="597"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="617"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="921"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="621"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="641"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="951"/>
         <source>Nota Entrada</source>
         <translation>Entry Invoice</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="598"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="622"/>
         <source>Tipo Baixa</source>
         <translation>Settlement Type</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="599"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="623"/>
         <source>Observação</source>
         <translation>Remark</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="600"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="624"/>
         <source>Observação Pagamento Eletrônico</source>
         <translation>Electronic Payment Remark</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="603"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="627"/>
+        <location filename="../cli/Comandos.cpp" line="595"/>
         <source>Distribuição Financeira</source>
         <translation>Financial Distribution</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="605"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="629"/>
         <source>Modalidade Pagamento</source>
         <translation>Payment Method</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="606"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="630"/>
         <source>Histórico Pagamento</source>
         <translation>Payment History</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="607"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="631"/>
         <source>Ocorrências</source>
         <translation>Occurrences</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="608"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="632"/>
         <source>Anexos</source>
         <translation>Attachments</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="609"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="633"/>
         <source>Histórico Cancelamento PagFor</source>
         <translation>PagFor Cancellation History</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="611"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="635"/>
         <source>Títulos de Adiantamento</source>
         <translation>Advance Titles</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="612"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="636"/>
         <source>Hist. Cancelamento Baixa</source>
         <translation>Settlement Cancellation Hist.</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="617"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="921"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="641"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="951"/>
         <source>Compensação</source>
         <translation>Compensation</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="964"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="994"/>
         <source>ATENÇÃO: Já foi efetuado um pedido de cheque para este título !</source>
         <translation>ATTENTION: A cheque has already been requested for this title!</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="592"/>
-        <location filename="../cli/Comandos.cpp" line="640"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="616"/>
+        <location filename="../cli/Comandos.cpp" line="686"/>
         <source>Origem</source>
         <translation>Origin</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="252"/>
+        <source>adicionar</source>
+        <translation>add</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="253"/>
+        <source>alterar</source>
+        <translation>change</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="254"/>
+        <source>excluir</source>
+        <translation>delete</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="259"/>
+        <source>Usuário não possui permissão para %1 a Distribuição Financeira !</source>
+        <translation>User is not allowed to %1 the Financial Distribution !</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="273"/>
+        <source>Usuário não possui permissão para %1 a Distribuição Financeira de Títulos Aprovados ou Vistados !</source>
+        <translation>User is not allowed to %1 the Financial Distribution of Approved or Checked Bills !</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="289"/>
+        <source>Atenção! Faltam %1 a serem distribuídos na apuração dos custos!!!</source>
+        <translation>Attention! %1 is still to be allocated in the cost calculation!!!</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="600"/>
+        <source>Conta Contábil Inexistente ou não permitida para o usuário!</source>
+        <translation>Ledger Account does not exist or is not allowed for the user!</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="606"/>
+        <source>Empenho Inexistente ou não permitido para o usuário!</source>
+        <translation>Budget Account does not exist or is not allowed for the user!</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="609"/>
+        <source>Objeto Custo não permitido para o usuário ou Objeto de Custo não configurado para a conta, verifique no Plano de Contas Unificado, aba Objeto Custo!</source>
+        <translation>Cost Object not allowed for the user or Cost Object not set up for the account, check the Unified Chart of Accounts, Cost Object tab!</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="613"/>
+        <source>Objeto Custo Inexistente ou não permitido para o usuário!</source>
+        <translation>Cost Object does not exist or is not allowed for the user!</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="624"/>
+        <source>Conta Contábil não cadastrada ou não permitida para o objeto de custo!</source>
+        <translation>Ledger Account not registered or not allowed for the cost object!</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="632"/>
+        <source>Empenho não cadastrado ou não permitido para o objeto de custo!</source>
+        <translation>Budget Account not registered or not allowed for the cost object!</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="637"/>
+        <source>Objeto Custo não cadastrado ou não permitido para o usuário!</source>
+        <translation>Cost Object not registered or not allowed for the user!</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="652"/>
+        <source>O empenho deve pertencer a um grupo de empenho do tipo &apos;Despesas&apos; ou &apos;Não Operacionais&apos; !</source>
+        <translation>The budget account must belong to a budget group of type &apos;Expenses&apos; or &apos;Non-Operating&apos; !</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="674"/>
+        <source>O prazo de vencimento deve ser maior que %1 dias!</source>
+        <translation>The time to the due date must be more than %1 days!</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="688"/>
+        <source>Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! </source>
+        <translation>Cost Object not allowed for this Ledger Account! Check the Allocation Table! </translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="699"/>
+        <source>Conta Contábil inválida ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! </source>
+        <translation>Ledger Account invalid or not visible in the Financial Module! It must be set up in the Chart of Accounts! </translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="710"/>
+        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="728"/>
+        <source>Operação não permitida ! Para ajustar a Distribuição Financeira de Títulos originados de Notas de Entrada, é necessário ajustar a Distribuição Financeira da Nota!</source>
+        <translation>Operation not allowed ! To adjust the Financial Distribution of Bills from Entry Invoices, adjust the Financial Distribution of the Invoice!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Titulo_Pagar_Detalhe_Custo</name>
+    <message>
+        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="396"/>
+        <source>Esta conta contábil pode não estar cadastrada, pode não estar ativa ou não estar marcada como visível para o módulo financeiro! Verifique o cadastro de Conta Contábil!</source>
+        <translation>This ledger account may not be registered, may not be active or may not be marked as visible to the financial module! Check the Ledger Account register!</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="400"/>
+        <source>Este empenho pode não estar cadastrado ou então não permitido para o usuário, pode não estar ativo ou não ser um empenho financeiro! Verifique no cadastro de empenho!</source>
+        <translation>This budget account may not be registered or may not be allowed for the user, may not be active or may not be a financial budget account! Check the budget account register!</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="423"/>
+        <source>Este objeto de custo pode não estar cadastrado ou então não permitido para o usuário, pode não estar ativo ou não pertencer a esta conta contábil! Verifique no cadastro de Conta Contábil!</source>
+        <translation>This cost object may not be registered or may not be allowed for the user, may not be active or may not belong to this ledger account! Check the Ledger Account register!</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="427"/>
+        <source>Este objeto de custo pode não estar cadastrado ou então não permitido para o usuário, pode não estar ativo ou não pertencer a este empenho! Verifique no cadastro de empenho!</source>
+        <translation>This cost object may not be registered or may not be allowed for the user, may not be active or may not belong to this budget account! Check the budget account register!</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="457"/>
+        <source>Cadastre um empenho válido!</source>
+        <translation>Enter a valid budget account!</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe_Custo.cpp" line="199"/>
+        <source>Distribuição Financeira</source>
+        <translation>Financial Distribution</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe_Custo.cpp" line="201"/>
+        <source>Valor</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe_Custo.cpp" line="202"/>
+        <source>Objeto Custo</source>
+        <translation>Cost Object</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe_Custo.cpp" line="203"/>
+        <source>Observaçâo</source>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe_Custo.cpp" line="204"/>
+        <source>Distribuído</source>
+        <translation>Allocated</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe_Custo.cpp" line="205"/>
+        <source>A Distribuir</source>
+        <translation>To Allocate</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe_Custo.cpp" line="210"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe_Custo.cpp" line="264"/>
+        <source>Conta Contábil</source>
+        <translation>Ledger Account</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe_Custo.cpp" line="210"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe_Custo.cpp" line="264"/>
+        <source>Empenho</source>
+        <translation>Budget Account</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe_Custo.cpp" line="211"/>
+        <source>Destino</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe_Custo.cpp" line="212"/>
+        <source>Histórico Contábil</source>
+        <translation>Accounting History</translation>
     </message>
 </context>
 <context>
@@ -2692,47 +2918,47 @@ Delete the repeated imports, with their boletos, keeping one of each file, and o
         <translation>import %1 of company %2, made on %3: bank %4, agreement %5, communication code %6, return %7, file of %8</translation>
     </message>
     <message>
-        <location filename="../server/Versoes.cpp" line="184"/>
+        <location filename="../server/Versoes.cpp" line="189"/>
         <source>(vazio)</source>
         <translation>(empty)</translation>
     </message>
     <message>
-        <location filename="../server/Versoes.cpp" line="215"/>
+        <location filename="../server/Versoes.cpp" line="220"/>
         <source>Não foi possível atualizar o banco de dados da versão %1 para a versão %2 do esquema; nada foi alterado. %3</source>
         <translation>The database could not be upgraded from schema version %1 to version %2; nothing was changed. %3</translation>
     </message>
     <message>
-        <location filename="../server/Versoes.cpp" line="244"/>
+        <location filename="../server/Versoes.cpp" line="249"/>
         <source>O banco de dados está na versão %1 do esquema, mais nova que a versão %2 deste programa, que por isso não o abre. Use um programa atualizado.</source>
         <translation>The database is at schema version %1, newer than this program&apos;s version %2, which therefore does not open it. Use an updated program.</translation>
     </message>
     <message>
-        <location filename="../server/Versoes.cpp" line="295"/>
+        <location filename="../server/Versoes.cpp" line="300"/>
         <source>Não foi possível criar a pasta %1 para a cópia do banco de dados.</source>
         <translation>The folder %1 for the copy of the database could not be created.</translation>
     </message>
     <message>
-        <location filename="../server/Versoes.cpp" line="322"/>
+        <location filename="../server/Versoes.cpp" line="327"/>
         <source>Não foi possível copiar o arquivo %1 para %2: %3</source>
         <translation>The file %1 could not be copied to %2: %3</translation>
     </message>
     <message>
-        <location filename="../server/Versoes.cpp" line="336"/>
+        <location filename="../server/Versoes.cpp" line="341"/>
         <source>O usuário %1 não tem permissão para alterar o esquema do banco de dados %2. Abra-o uma vez com o dono dos esquemas do sistema (quem o criou, com o privilégio CREATE nesse banco) ou com um superusuário.</source>
         <translation>User %1 may not change the schema of database %2. Open it once as the owner of the system&apos;s schemas (whoever created it, with the CREATE privilege on that database) or as a superuser.</translation>
     </message>
     <message>
-        <location filename="../server/Versoes.cpp" line="405"/>
+        <location filename="../server/Versoes.cpp" line="410"/>
         <source>O banco de dados precisa ser atualizado da versão %1 para a versão %2 do esquema, mas outra sessão o mantém ocupado (outra estação o está atualizando ou usando). Nada foi alterado; tente novamente em instantes.</source>
         <translation>The database needs upgrading from schema version %1 to version %2, but another session keeps it busy (another workstation is upgrading or using it). Nothing was changed; try again in a moment.</translation>
     </message>
     <message>
-        <location filename="../server/Versoes.cpp" line="429"/>
+        <location filename="../server/Versoes.cpp" line="434"/>
         <source>Banco de dados atualizado da versão %1 para a versão %2 do esquema.</source>
         <translation>Database upgraded from schema version %1 to version %2.</translation>
     </message>
     <message>
-        <location filename="../server/Versoes.cpp" line="432"/>
+        <location filename="../server/Versoes.cpp" line="437"/>
         <source>Banco de dados atualizado da versão %1 para a versão %2 do esquema; os arquivos anteriores estão copiados em %3.</source>
         <translation>Database upgraded from schema version %1 to version %2; the previous files are copied in %3.</translation>
     </message>
@@ -2740,202 +2966,202 @@ Delete the repeated imports, with their boletos, keeping one of each file, and o
 <context>
     <name>kalve-dda</name>
     <message>
-        <location filename="../cli/Comandos.cpp" line="113"/>
+        <location filename="../cli/Comandos.cpp" line="114"/>
         <source>Sim</source>
         <translation>Yes</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="113"/>
+        <location filename="../cli/Comandos.cpp" line="114"/>
         <source>Não</source>
         <translation>No</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="144"/>
+        <location filename="../cli/Comandos.cpp" line="145"/>
         <source>O banco não está criado (use init ou seed-demo).</source>
         <translation>The database is not created (use init or seed-demo).</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="190"/>
+        <location filename="../cli/Comandos.cpp" line="191"/>
         <source>Banco de dados: %1</source>
         <translation>Database: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="191"/>
+        <location filename="../cli/Comandos.cpp" line="192"/>
         <source>Versão do esquema: %1</source>
         <translation>Schema version: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="192"/>
+        <location filename="../cli/Comandos.cpp" line="193"/>
         <source>Empresas (%1):</source>
         <translation>Companies (%1):</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="198"/>
+        <location filename="../cli/Comandos.cpp" line="199"/>
         <source>Fornecedores: %1</source>
         <translation>Suppliers: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="199"/>
+        <location filename="../cli/Comandos.cpp" line="200"/>
         <source>Títulos a pagar em aberto: %1 (R$ %2 em aberto hoje)</source>
         <translation>Open payable titles: %1 (R$ %2 open today)</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="202"/>
+        <location filename="../cli/Comandos.cpp" line="203"/>
         <source>Títulos a pagar liquidados: %1</source>
         <translation>Settled payable titles: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="204"/>
+        <location filename="../cli/Comandos.cpp" line="205"/>
         <source>Parâmetros DDA:</source>
         <translation>DDA parameters:</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="206"/>
+        <location filename="../cli/Comandos.cpp" line="207"/>
         <source>nenhum</source>
         <translation>none</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="209"/>
+        <location filename="../cli/Comandos.cpp" line="210"/>
         <source>Banco: %1</source>
         <translation>Bank: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="211"/>
+        <location filename="../cli/Comandos.cpp" line="212"/>
         <source>Layout: %1</source>
         <translation>Layout: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="212"/>
+        <location filename="../cli/Comandos.cpp" line="213"/>
         <source>Similaridade: %1, margem %2 %</source>
         <translation>Similarity: %1, margin %2 %</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="213"/>
+        <location filename="../cli/Comandos.cpp" line="214"/>
         <source>sim</source>
         <translation>yes</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="213"/>
+        <location filename="../cli/Comandos.cpp" line="214"/>
         <source>não</source>
         <translation>no</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="216"/>
+        <location filename="../cli/Comandos.cpp" line="217"/>
         <source>Ocorrências: desconto %1, acréscimo %2</source>
         <translation>Occurrences: discount %1, surcharge %2</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="222"/>
+        <location filename="../cli/Comandos.cpp" line="223"/>
         <source>Importações DDA: %1 arquivo(s), %2 boleto(s)</source>
         <translation>DDA imports: %1 file(s), %2 boleto(s)</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="253"/>
+        <location filename="../cli/Comandos.cpp" line="254"/>
         <source>Importação %1: %2 boleto(s) gravado(s), %3 vinculado(s) a títulos.</source>
         <translation>Import %1: %2 boleto(s) stored, %3 linked to titles.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="334"/>
+        <location filename="../cli/Comandos.cpp" line="335"/>
         <source>Total (%1)</source>
         <translation>Total (%1)</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="497"/>
+        <location filename="../cli/Comandos.cpp" line="498"/>
         <source>Não vinculado: </source>
         <translation>Not linked: </translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="506"/>
+        <location filename="../cli/Comandos.cpp" line="507"/>
         <source>%1 boleto(s) vinculado(s); %2 continuam pendentes.</source>
         <translation>%1 boleto(s) linked; %2 still pending.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="539"/>
+        <location filename="../cli/Comandos.cpp" line="540"/>
         <source>Não confirmado: </source>
         <translation>Not confirmed: </translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="551"/>
+        <location filename="../cli/Comandos.cpp" line="552"/>
         <source>%1 confirmação(ões) desfeita(s)</source>
         <translation>%1 confirmation(s) undone</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="552"/>
+        <location filename="../cli/Comandos.cpp" line="553"/>
         <source>%1 boleto(s) confirmado(s)</source>
         <translation>%1 boleto(s) confirmed</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="553"/>
+        <location filename="../cli/Comandos.cpp" line="554"/>
         <source>%1; dos %2 vinculado(s), %3 confirmado(s) e %4 sem confirmação.</source>
         <translation>%1; of the %2 linked, %3 confirmed and %4 unconfirmed.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="630"/>
+        <location filename="../cli/Comandos.cpp" line="676"/>
         <source>aguardando o retorno do pagamento eletrônico</source>
         <translation>awaiting the electronic payment return</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="646"/>
+        <location filename="../cli/Comandos.cpp" line="692"/>
         <source>Valor Aberto</source>
         <translation>Open Amount</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="647"/>
+        <location filename="../cli/Comandos.cpp" line="693"/>
         <source>Valor Atualizado</source>
         <translation>Updated Amount</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="652"/>
+        <location filename="../cli/Comandos.cpp" line="698"/>
         <source>Aprovação</source>
         <translation>Approval</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="653"/>
+        <location filename="../cli/Comandos.cpp" line="699"/>
         <source>Situação</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="673"/>
+        <location filename="../cli/Comandos.cpp" line="720"/>
         <source>Banco não cadastrado: %1</source>
         <translation>Bank not registered: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="692"/>
+        <location filename="../cli/Comandos.cpp" line="739"/>
         <source>%1 linha(s) copiada(s) do banco %2 para o banco %3.</source>
         <translation>%1 line(s) copied from bank %2 to bank %3.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="721"/>
+        <location filename="../cli/Comandos.cpp" line="768"/>
         <source>Banco %1 - %2</source>
         <translation>Bank %1 - %2</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="723"/>
+        <location filename="../cli/Comandos.cpp" line="770"/>
         <source>Nenhuma linha de configuração do boleto.</source>
         <translation>No boleto configuration lines.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="728"/>
+        <location filename="../cli/Comandos.cpp" line="775"/>
         <source>Tipo</source>
         <translation>Type</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="770"/>
+        <location filename="../cli/Comandos.cpp" line="817"/>
         <source>O banco já tem dados; a demonstração só é carregada num banco vazio.</source>
         <translation>The database already has data; the demo is only loaded into an empty database.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="775"/>
+        <location filename="../cli/Comandos.cpp" line="822"/>
         <source>ERP de demonstração carregado.</source>
         <translation>Demo ERP loaded.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="780"/>
+        <location filename="../cli/Comandos.cpp" line="827"/>
         <source>Arquivo de retorno de exemplo (empresa 1): %1</source>
         <translation>Sample return file (company 1): %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="805"/>
+        <location filename="../cli/Comandos.cpp" line="852"/>
         <source>O banco já está criado, na versão %1 do esquema.</source>
         <translation>The database is already created, at schema version %1.</translation>
     </message>
@@ -2944,7 +3170,7 @@ Delete the repeated imports, with their boletos, keeping one of each file, and o
         <translation type="vanished">The database is already created.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="811"/>
+        <location filename="../cli/Comandos.cpp" line="858"/>
         <source>Banco criado.</source>
         <translation>Database created.</translation>
     </message>

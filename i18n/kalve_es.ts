@@ -82,7 +82,7 @@
     </message>
     <message>
         <location filename="../src/db/InsercaoEmLote.cpp" line="101"/>
-        <location filename="../src/db/Query.cpp" line="238"/>
+        <location filename="../src/db/Query.cpp" line="240"/>
         <source>O valor do parâmetro &apos;%1&apos; contém um caractere nulo (código 0), que o banco de dados não aceita.</source>
         <translation>El valor del parámetro &apos;%1&apos; contiene un carácter nulo (código 0), que la base de datos no acepta.</translation>
     </message>
@@ -454,31 +454,31 @@
     </message>
     <message>
         <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="151"/>
-        <location filename="../cli/Comandos.cpp" line="727"/>
+        <location filename="../cli/Comandos.cpp" line="774"/>
         <source>Ordem</source>
         <translation>Orden</translation>
     </message>
     <message>
         <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="152"/>
-        <location filename="../cli/Comandos.cpp" line="729"/>
+        <location filename="../cli/Comandos.cpp" line="776"/>
         <source>Campo</source>
         <translation>Campo</translation>
     </message>
     <message>
         <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="153"/>
-        <location filename="../cli/Comandos.cpp" line="732"/>
+        <location filename="../cli/Comandos.cpp" line="779"/>
         <source>Descrição</source>
         <translation>Descripción</translation>
     </message>
     <message>
         <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="154"/>
-        <location filename="../cli/Comandos.cpp" line="730"/>
+        <location filename="../cli/Comandos.cpp" line="777"/>
         <source>Posição</source>
         <translation>Posición</translation>
     </message>
     <message>
         <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="155"/>
-        <location filename="../cli/Comandos.cpp" line="731"/>
+        <location filename="../cli/Comandos.cpp" line="778"/>
         <source>Tamanho</source>
         <translation>Tamaño</translation>
     </message>
@@ -1180,22 +1180,22 @@
 <context>
     <name>TF_IntegracaoDDA</name>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="408"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="406"/>
         <source>Integração DDA - </source>
         <translation>Integración DDA - </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="177"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="175"/>
         <source>Falha ao processar a Ocorrência para o Título (Chave: </source>
         <translation>Falla al procesar la Ocurrencia para el Título (Clave: </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="178"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="176"/>
         <source>). Todo o processo será abortado!</source>
         <translation>). ¡Todo el proceso será abortado!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="181"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="179"/>
         <source>Erro: </source>
         <translation>Error: </translation>
     </message>
@@ -1205,27 +1205,27 @@
         <translation>¡No es posible editar el título porque ya fue actualizado! ¡Por favor, desmarque la opción Actualizar y repita la operación!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="877"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="881"/>
         <source>Não existe título referente ao DDA selecionado para ser gerado o PAGFOR! Por favor, verifique!</source>
         <translation>¡No existe título referente al DDA seleccionado para generar el PAGFOR! ¡Por favor, verifique!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="892"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="896"/>
         <source>Usuário não possui permissão para vincular títulos similares ao Documento DDA. Por favor, verifique  a parametrização nos Parametros Pagamento Eletrônico!</source>
         <translation>El usuario no tiene permiso para vincular títulos similares al Documento DDA. ¡Por favor, verifique la parametrización en los Parámetros Pago Electrónico!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="912"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="916"/>
         <source>Só é permitido Marcar Todos se tiver listado até 1000 registros. Por favor, verifique os filtros! </source>
         <translation>Solo se permite Marcar Todos si se listaron hasta 1000 registros. ¡Por favor, verifique los filtros! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="921"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="925"/>
         <source>Só é permitido Desmarcar Todos se tiver listado até 1000 registros. Por favor, verifique os filtros! </source>
         <translation>Solo se permite Desmarcar Todos si se listaron hasta 1000 registros. ¡Por favor, verifique los filtros! </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="930"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="934"/>
         <source>Só é permitido Inverter Seleção se tiver listado até 1000 registros. Por favor, verifique os filtros! </source>
         <translation>Solo se permite Invertir Selección si se listaron hasta 1000 registros. ¡Por favor, verifique los filtros! </translation>
     </message>
@@ -1300,69 +1300,69 @@
         <translation> no encontrado!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="166"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="164"/>
         <source>Este boleto foi alterado em outra estação. A lista será atualizada.</source>
         <translation>Este boleto fue modificado en otra estación. La lista se actualizará.</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="410"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="408"/>
         <source>A sessão não tem empresa atual. Selecione uma empresa.</source>
         <translation>La sesión no tiene empresa actual. Seleccione una empresa.</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="414"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="412"/>
         <source>A empresa atual da sessão (%1) não está entre as empresas permitidas. Selecione uma empresa.</source>
         <translation>La empresa actual de la sesión (%1) no está entre las empresas permitidas. Seleccione una empresa.</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="545"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="546"/>
         <source>Selecione uma empresa! Por favor, verifique!</source>
         <translation>¡Seleccione una empresa! ¡Por favor, verifique!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1259"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1266"/>
         <source>Deseja vincular os registros pendentes? </source>
         <translation>¿Desea vincular los registros pendientes? </translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1306"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1313"/>
         <source>Títulos Vinculados com Sucesso!</source>
         <translation>¡Títulos Vinculados con Éxito!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1308"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1315"/>
         <source>Para os registros pendentes de vínculo não foram encontrado títulos para a Empresa Local, Fornecedor, Data Vencimento e Valor Documento!</source>
         <translation>¡Para los registros pendientes de vínculo no se encontraron títulos para la Empresa Local, Proveedor, Fecha Vencimiento y Valor Documento!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1322"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="1261"/>
-        <location filename="../cli/Comandos.cpp" line="570"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1329"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="1293"/>
+        <location filename="../cli/Comandos.cpp" line="615"/>
         <source>Título não identificado! Por favor, verifique!</source>
         <translation>¡Título no identificado! ¡Por favor, verifique!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1346"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1353"/>
         <source>Layout Não Disponivel para o Bradesco! Por favor, verifique!</source>
         <translation>¡Layout No Disponible para Bradesco! ¡Por favor, verifique!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1351"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1358"/>
         <source>Layout Não Disponivel para o Banco Santander! Por favor, verifique!</source>
         <translation>¡Layout No Disponible para el Banco Santander! ¡Por favor, verifique!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1354"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1361"/>
         <source>Layout Não Disponivel para este Banco Financeiro! Por favor, verifique!</source>
         <translation>¡Layout No Disponible para este Banco Financiero! ¡Por favor, verifique!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1363"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1370"/>
         <source>É necessário informar um arquivo para ser importado !</source>
         <translation>¡Es necesario informar un archivo para importar!</translation>
     </message>
     <message>
-        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1367"/>
+        <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1374"/>
         <source>Arquivo Inexistente !</source>
         <translation>¡Archivo Inexistente!</translation>
     </message>
@@ -2215,95 +2215,95 @@
         <translation>¡Empresa no permitida!</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="477"/>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="1011"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="481"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="1015"/>
         <source>Espécie de título não permitida para o usuário! Por favor, verifique!</source>
         <translation>¡Especie de título no permitida para el usuario! ¡Por favor, verifique!</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="506"/>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="931"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="510"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="935"/>
         <source>Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
         <translation>¡Atención! Este Proveedor se encuentra inactivado en el Sistema. ¡Verificar el Registro de Entidades! </translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="514"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="518"/>
         <source>Não é possível realizar esta operação com um fornecedor bloqueado</source>
         <translation>No es posible realizar esta operación con un proveedor bloqueado</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="541"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="545"/>
         <source>ATENÇÃO: A Data Limite para o Desconto não pode ser maior que a Data de Vencimento do Título!</source>
         <translation>ATENCIÓN: ¡La Fecha Límite para el Descuento no puede ser mayor que la Fecha de Vencimiento del Título!</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="553"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="557"/>
         <source>Atenção! Informe a data de vencimento! </source>
         <translation>¡Atención! ¡Informe la fecha de vencimiento! </translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="630"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="634"/>
         <source>Moeda Inválida</source>
         <translation>Moneda Inválida</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="666"/>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="947"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="670"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="951"/>
         <source>Este contrato não pertence a este fornecedor !</source>
         <translation>¡Este contrato no pertenece a este proveedor!</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="692"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="696"/>
         <source>Favorecido inválido, ou não ativo no Sistema!</source>
         <translation>¡Beneficiario inválido, o no activo en el Sistema!</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="857"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="861"/>
         <source>A matrícula informada não pertence a mesma empresa do título!</source>
         <translation>¡La matrícula informada no pertenece a la misma empresa del título!</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="875"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="879"/>
         <source>Fornecedor inexistente ou inativo!</source>
         <translation>¡Proveedor inexistente o inactivo!</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="912"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="916"/>
         <source>Data vencimento maior que %1 dias!</source>
         <translation>¡Fecha de vencimiento mayor que %1 días!</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="927"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="931"/>
         <source>ATENÇÃO: Este fornecedor está inativo !</source>
         <translation>ATENCIÓN: ¡Este proveedor está inactivo!</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="943"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="947"/>
         <source>É necessário informar o contrato !</source>
         <translation>¡Es necesario informar el contrato!</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="975"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="979"/>
         <source>A ocorrência &quot;%1&quot; de %2 tem o complemento &quot;%3&quot;, que não é um valor: ela não entra no abatimento do título.</source>
         <translation>La ocurrencia &quot;%1&quot; del %2 tiene el complemento &quot;%3&quot;, que no es un valor: no entra en la rebaja del título.</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="987"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="991"/>
         <source>Empresa não permitida para este usuário! </source>
         <translation>¡Empresa no permitida para este usuario! </translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="992"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="996"/>
         <source>Local de Cobrança não permitido para este usuário! </source>
         <translation>¡Local de Cobro no permitido para este usuario! </translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="998"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="1002"/>
         <source>Foi informado Desconto para este Título mas não foi informado a Data Limite do Desconto. Por favor, verifique!</source>
         <translation>Se informó un Descuento para este Título pero no se informó la Fecha Límite del Descuento. ¡Por favor, verifique!</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="1049"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="1053"/>
         <source>Atenção! O Favorecido não pode ser alterado com o Título Aprovado, caso necessário desfaça o processo de aprovação!</source>
         <translation>¡Atención! ¡El Beneficiario no puede ser modificado con el Título Aprobado; si es necesario, deshaga el proceso de aprobación!</translation>
     </message>
@@ -2339,7 +2339,7 @@
     </message>
     <message>
         <location filename="../src/payables/nucleo/U_Titulo_Pagar.cpp" line="538"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="610"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="634"/>
         <source>Conversão</source>
         <translation>Conversión</translation>
     </message>
@@ -2349,330 +2349,556 @@
         <translation>Nómina</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="538"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="562"/>
         <source>Título Pagar Detalhe</source>
         <translation>Detalle del Título a Pagar</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="539"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="563"/>
         <source>G&amp;erar Parcelas</source>
         <translation>G&amp;enerar Cuotas</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="540"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="564"/>
         <source>Gera as parcelas do Título</source>
         <translation>Genera las cuotas del título</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="543"/>
-        <location filename="../cli/Comandos.cpp" line="633"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="567"/>
+        <location filename="../cli/Comandos.cpp" line="679"/>
         <source>Chave</source>
         <translation>Clave</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="544"/>
-        <location filename="../cli/Comandos.cpp" line="634"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="568"/>
+        <location filename="../cli/Comandos.cpp" line="680"/>
         <source>Empresa</source>
         <translation>Empresa</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="545"/>
-        <location filename="../cli/Comandos.cpp" line="636"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="569"/>
+        <location filename="../cli/Comandos.cpp" line="682"/>
         <source>Espécie</source>
         <translation>Especie</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="546"/>
-        <location filename="../cli/Comandos.cpp" line="637"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="570"/>
+        <location filename="../cli/Comandos.cpp" line="683"/>
         <source>Fornecedor</source>
         <translation>Proveedor</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="547"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="591"/>
-        <location filename="../cli/Comandos.cpp" line="638"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="571"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="615"/>
+        <location filename="../cli/Comandos.cpp" line="684"/>
         <source>CNPJ</source>
         <translation>CNPJ</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="548"/>
-        <location filename="../cli/Comandos.cpp" line="639"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="572"/>
+        <location filename="../cli/Comandos.cpp" line="685"/>
         <source>Número</source>
         <translation>Número</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="549"/>
-        <location filename="../cli/Comandos.cpp" line="635"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="573"/>
+        <location filename="../cli/Comandos.cpp" line="681"/>
         <source>Local</source>
         <translation>Local</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="550"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="574"/>
         <source>Contrato</source>
         <translation>Contrato</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="551"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="602"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="575"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="626"/>
         <source>Documento</source>
         <translation>Documento</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="552"/>
-        <location filename="../cli/Comandos.cpp" line="651"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="576"/>
+        <location filename="../cli/Comandos.cpp" line="697"/>
         <source>Cotação Dia</source>
         <translation>Cotización del día</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="553"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="589"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="926"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="1239"/>
-        <location filename="../cli/Comandos.cpp" line="642"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="577"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="613"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="956"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="1271"/>
+        <location filename="../cli/Comandos.cpp" line="688"/>
         <source>Emissão</source>
         <translation>Emisión</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="554"/>
-        <location filename="../cli/Comandos.cpp" line="643"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="578"/>
+        <location filename="../cli/Comandos.cpp" line="689"/>
         <source>Vencimento Original</source>
         <translation>Vencimiento Original</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="555"/>
-        <location filename="../cli/Comandos.cpp" line="644"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="579"/>
+        <location filename="../cli/Comandos.cpp" line="690"/>
         <source>Vencimento</source>
         <translation>Vencimiento</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="556"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="579"/>
-        <location filename="../cli/Comandos.cpp" line="645"/>
+        <location filename="../src/payables/PaginaCusto.cpp" line="180"/>
+        <location filename="../cli/Comandos.cpp" line="597"/>
+        <source>Valor Título</source>
+        <translation>Valor Título</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/PaginaCusto.cpp" line="181"/>
+        <location filename="../cli/Comandos.cpp" line="598"/>
+        <source>Distribuído</source>
+        <translation>Distribuido</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/PaginaCusto.cpp" line="182"/>
+        <location filename="../cli/Comandos.cpp" line="599"/>
+        <source>A Distribuir</source>
+        <translation>A Distribuir</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/PaginaCusto.cpp" line="187"/>
+        <source>Tabela</source>
+        <translation>Tabla</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/PaginaCusto.cpp" line="188"/>
+        <source>A&amp;diciona</source>
+        <translation>A&amp;grega</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/PaginaCusto.cpp" line="189"/>
+        <source>M&amp;odifica</source>
+        <translation>M&amp;odifica</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/PaginaCusto.cpp" line="190"/>
+        <source>E&amp;xclui</source>
+        <translation>E&amp;xcluye</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/PaginaCusto.cpp" line="192"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="580"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="603"/>
+        <location filename="../cli/Comandos.cpp" line="691"/>
         <source>Valor</source>
         <translation>Valor</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="557"/>
-        <location filename="../cli/Comandos.cpp" line="648"/>
+        <location filename="../src/payables/PaginaCusto.cpp" line="193"/>
+        <source>Objeto Custo</source>
+        <translation>Objeto Costo</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/PaginaCusto.cpp" line="194"/>
+        <source>Conta Contábil</source>
+        <translation>Cuenta Contable</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/PaginaCusto.cpp" line="194"/>
+        <source>Empenho</source>
+        <translation>Compromiso</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="581"/>
+        <location filename="../cli/Comandos.cpp" line="694"/>
         <source>Moeda</source>
         <translation>Moneda</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="558"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="582"/>
         <source>Multa</source>
         <translation>Multa</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="559"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="561"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="583"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="585"/>
         <source>%</source>
         <translation>%</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="560"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="584"/>
         <source>Mora Diária</source>
         <translation>Mora diaria</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="562"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="586"/>
         <source>Valor Juros</source>
         <translation>Valor Intereses</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="563"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="587"/>
         <source>Desconto</source>
         <translation>Descuento</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="564"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="588"/>
         <source>Até</source>
         <translation>Hasta</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="565"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="589"/>
         <source>Desconto Diário</source>
         <translation>Descuento Diario</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="566"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="590"/>
         <source>Abatimento</source>
         <translation>Rebaja</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="567"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="591"/>
         <source>Despesas</source>
         <translation>Gastos</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="568"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="592"/>
         <source>Banco Portador</source>
         <translation>Banco Cobrador</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="569"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="593"/>
         <source>Nº Título Banco</source>
         <translation>Nº Título Banco</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="570"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="594"/>
         <source>Taxa de Boleto</source>
         <translation>Tasa de Boleto</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="571"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="595"/>
         <source>Situação</source>
         <translation>Estado</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="572"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="596"/>
         <source>Atualizado</source>
         <translation>Actualizado</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="573"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="597"/>
         <source>Valor Líquido</source>
         <translation>Valor Neto</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="574"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="598"/>
         <source>Criação</source>
         <translation>Creación</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="575"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="599"/>
         <source>Visto</source>
         <translation>Visto</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="576"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="600"/>
         <source>Aprovação</source>
         <translation>Aprobación</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="577"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="601"/>
         <source>Redirecionamento</source>
         <translation>Redireccionamiento</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="578"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="602"/>
         <source>Data</source>
         <translation>Fecha</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="580"/>
         <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="604"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="628"/>
         <source>Favorecido</source>
         <translation>Beneficiario</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="581"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="605"/>
         <source>Banco</source>
         <translation>Banco</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="582"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="606"/>
         <source>Agência</source>
         <translation>Agencia</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="583"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="607"/>
         <source>Conta</source>
         <translation>Cuenta</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="588"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="926"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="612"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="956"/>
         <source>Movimento</source>
         <translation>Movimiento</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="595"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="619"/>
         <source>Usuários</source>
         <translation>Usuarios</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="596"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="620"/>
         <source>Fechamento Câmbio</source>
         <translation>Cierre de Cambio</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="597"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="617"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="921"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="621"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="641"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="951"/>
         <source>Nota Entrada</source>
         <translation>Nota de Entrada</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="598"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="622"/>
         <source>Tipo Baixa</source>
         <translation>Tipo de Baja</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="599"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="623"/>
         <source>Observação</source>
         <translation>Observación</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="600"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="624"/>
         <source>Observação Pagamento Eletrônico</source>
         <translation>Observación Pago Electrónico</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="603"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="627"/>
+        <location filename="../cli/Comandos.cpp" line="595"/>
         <source>Distribuição Financeira</source>
         <translation>Distribución Financiera</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="605"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="629"/>
         <source>Modalidade Pagamento</source>
         <translation>Modalidad Pago</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="606"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="630"/>
         <source>Histórico Pagamento</source>
         <translation>Historial Pago</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="607"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="631"/>
         <source>Ocorrências</source>
         <translation>Ocurrencias</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="608"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="632"/>
         <source>Anexos</source>
         <translation>Anexos</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="609"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="633"/>
         <source>Histórico Cancelamento PagFor</source>
         <translation>Historial Cancelación PagFor</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="611"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="635"/>
         <source>Títulos de Adiantamento</source>
         <translation>Títulos de Anticipo</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="612"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="636"/>
         <source>Hist. Cancelamento Baixa</source>
         <translation>Hist. Cancelación Baja</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="617"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="921"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="641"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="951"/>
         <source>Compensação</source>
         <translation>Compensación</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="964"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="994"/>
         <source>ATENÇÃO: Já foi efetuado um pedido de cheque para este título !</source>
         <translation>ATENCIÓN: ¡Ya se ha hecho un pedido de cheque para este título!</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="592"/>
-        <location filename="../cli/Comandos.cpp" line="640"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="616"/>
+        <location filename="../cli/Comandos.cpp" line="686"/>
         <source>Origem</source>
         <translation>Origen</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="252"/>
+        <source>adicionar</source>
+        <translation>agregar</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="253"/>
+        <source>alterar</source>
+        <translation>modificar</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="254"/>
+        <source>excluir</source>
+        <translation>excluir</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="259"/>
+        <source>Usuário não possui permissão para %1 a Distribuição Financeira !</source>
+        <translation>¡El usuario no tiene permiso para %1 la Distribución Financiera !</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="273"/>
+        <source>Usuário não possui permissão para %1 a Distribuição Financeira de Títulos Aprovados ou Vistados !</source>
+        <translation>¡El usuario no tiene permiso para %1 la Distribución Financiera de Títulos Aprobados o Visados !</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="289"/>
+        <source>Atenção! Faltam %1 a serem distribuídos na apuração dos custos!!!</source>
+        <translation>¡Atención! ¡Faltan %1 por distribuir en el cálculo de los costos!!!</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="600"/>
+        <source>Conta Contábil Inexistente ou não permitida para o usuário!</source>
+        <translation>¡Cuenta Contable inexistente o no permitida para el usuario!</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="606"/>
+        <source>Empenho Inexistente ou não permitido para o usuário!</source>
+        <translation>¡Compromiso inexistente o no permitido para el usuario!</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="609"/>
+        <source>Objeto Custo não permitido para o usuário ou Objeto de Custo não configurado para a conta, verifique no Plano de Contas Unificado, aba Objeto Custo!</source>
+        <translation>¡Objeto Costo no permitido para el usuario u Objeto de Costo no configurado para la cuenta, verifique en el Plan de Cuentas Unificado, pestaña Objeto Costo!</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="613"/>
+        <source>Objeto Custo Inexistente ou não permitido para o usuário!</source>
+        <translation>¡Objeto Costo inexistente o no permitido para el usuario!</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="624"/>
+        <source>Conta Contábil não cadastrada ou não permitida para o objeto de custo!</source>
+        <translation>¡Cuenta Contable no registrada o no permitida para el objeto de costo!</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="632"/>
+        <source>Empenho não cadastrado ou não permitido para o objeto de custo!</source>
+        <translation>¡Compromiso no registrado o no permitido para el objeto de costo!</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="637"/>
+        <source>Objeto Custo não cadastrado ou não permitido para o usuário!</source>
+        <translation>¡Objeto Costo no registrado o no permitido para el usuario!</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="652"/>
+        <source>O empenho deve pertencer a um grupo de empenho do tipo &apos;Despesas&apos; ou &apos;Não Operacionais&apos; !</source>
+        <translation>¡El compromiso debe pertenecer a un grupo de compromiso del tipo &apos;Gastos&apos; o &apos;No Operacionales&apos; !</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="674"/>
+        <source>O prazo de vencimento deve ser maior que %1 dias!</source>
+        <translation>¡El plazo de vencimiento debe ser mayor que %1 días!</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="688"/>
+        <source>Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! </source>
+        <translation>¡Objeto de Costo no permitido para esta Cuenta Contable! ¡Verificar Tabla de Prorrateo! </translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="699"/>
+        <source>Conta Contábil inválida ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! </source>
+        <translation>¡Cuenta Contable inválida o no visible en el Módulo Financiero! ¡Es necesario configurarla en el registro del Plan de Cuentas! </translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="710"/>
+        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="728"/>
+        <source>Operação não permitida ! Para ajustar a Distribuição Financeira de Títulos originados de Notas de Entrada, é necessário ajustar a Distribuição Financeira da Nota!</source>
+        <translation>¡Operación no permitida ! ¡Para ajustar la Distribución Financiera de Títulos originados de Notas de Entrada, es necesario ajustar la Distribución Financiera de la Nota!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Titulo_Pagar_Detalhe_Custo</name>
+    <message>
+        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="396"/>
+        <source>Esta conta contábil pode não estar cadastrada, pode não estar ativa ou não estar marcada como visível para o módulo financeiro! Verifique o cadastro de Conta Contábil!</source>
+        <translation>¡Esta cuenta contable puede no estar registrada, puede no estar activa o no estar marcada como visible para el módulo financiero! ¡Verifique el registro de Cuenta Contable!</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="400"/>
+        <source>Este empenho pode não estar cadastrado ou então não permitido para o usuário, pode não estar ativo ou não ser um empenho financeiro! Verifique no cadastro de empenho!</source>
+        <translation>¡Este compromiso puede no estar registrado o no estar permitido para el usuario, puede no estar activo o no ser un compromiso financiero! ¡Verifique en el registro de compromisos!</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="423"/>
+        <source>Este objeto de custo pode não estar cadastrado ou então não permitido para o usuário, pode não estar ativo ou não pertencer a esta conta contábil! Verifique no cadastro de Conta Contábil!</source>
+        <translation>¡Este objeto de costo puede no estar registrado o no estar permitido para el usuario, puede no estar activo o no pertenecer a esta cuenta contable! ¡Verifique el registro de Cuenta Contable!</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="427"/>
+        <source>Este objeto de custo pode não estar cadastrado ou então não permitido para o usuário, pode não estar ativo ou não pertencer a este empenho! Verifique no cadastro de empenho!</source>
+        <translation>¡Este objeto de costo puede no estar registrado o no estar permitido para el usuario, puede no estar activo o no pertenecer a este compromiso! ¡Verifique en el registro de compromisos!</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="457"/>
+        <source>Cadastre um empenho válido!</source>
+        <translation>¡Registre un compromiso válido!</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe_Custo.cpp" line="199"/>
+        <source>Distribuição Financeira</source>
+        <translation>Distribución Financiera</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe_Custo.cpp" line="201"/>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe_Custo.cpp" line="202"/>
+        <source>Objeto Custo</source>
+        <translation>Objeto Costo</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe_Custo.cpp" line="203"/>
+        <source>Observaçâo</source>
+        <translation>Observación</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe_Custo.cpp" line="204"/>
+        <source>Distribuído</source>
+        <translation>Distribuido</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe_Custo.cpp" line="205"/>
+        <source>A Distribuir</source>
+        <translation>A Distribuir</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe_Custo.cpp" line="210"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe_Custo.cpp" line="264"/>
+        <source>Conta Contábil</source>
+        <translation>Cuenta Contable</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe_Custo.cpp" line="210"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe_Custo.cpp" line="264"/>
+        <source>Empenho</source>
+        <translation>Compromiso</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe_Custo.cpp" line="211"/>
+        <source>Destino</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe_Custo.cpp" line="212"/>
+        <source>Histórico Contábil</source>
+        <translation>Histórico Contable</translation>
     </message>
 </context>
 <context>
@@ -2692,47 +2918,47 @@ Elimine las importaciones repetidas, con sus boletos, dejando una de cada archiv
         <translation>importación %1 de la empresa %2, hecha el %3: banco %4, convenio %5, código de comunicación %6, retorno %7, archivo del %8</translation>
     </message>
     <message>
-        <location filename="../server/Versoes.cpp" line="184"/>
+        <location filename="../server/Versoes.cpp" line="189"/>
         <source>(vazio)</source>
         <translation>(vacío)</translation>
     </message>
     <message>
-        <location filename="../server/Versoes.cpp" line="215"/>
+        <location filename="../server/Versoes.cpp" line="220"/>
         <source>Não foi possível atualizar o banco de dados da versão %1 para a versão %2 do esquema; nada foi alterado. %3</source>
         <translation>No fue posible actualizar la base de datos de la versión %1 a la versión %2 del esquema; no se cambió nada. %3</translation>
     </message>
     <message>
-        <location filename="../server/Versoes.cpp" line="244"/>
+        <location filename="../server/Versoes.cpp" line="249"/>
         <source>O banco de dados está na versão %1 do esquema, mais nova que a versão %2 deste programa, que por isso não o abre. Use um programa atualizado.</source>
         <translation>La base de datos está en la versión %1 del esquema, más nueva que la versión %2 de este programa, que por eso no la abre. Use un programa actualizado.</translation>
     </message>
     <message>
-        <location filename="../server/Versoes.cpp" line="295"/>
+        <location filename="../server/Versoes.cpp" line="300"/>
         <source>Não foi possível criar a pasta %1 para a cópia do banco de dados.</source>
         <translation>No fue posible crear la carpeta %1 para la copia de la base de datos.</translation>
     </message>
     <message>
-        <location filename="../server/Versoes.cpp" line="322"/>
+        <location filename="../server/Versoes.cpp" line="327"/>
         <source>Não foi possível copiar o arquivo %1 para %2: %3</source>
         <translation>No fue posible copiar el archivo %1 a %2: %3</translation>
     </message>
     <message>
-        <location filename="../server/Versoes.cpp" line="336"/>
+        <location filename="../server/Versoes.cpp" line="341"/>
         <source>O usuário %1 não tem permissão para alterar o esquema do banco de dados %2. Abra-o uma vez com o dono dos esquemas do sistema (quem o criou, com o privilégio CREATE nesse banco) ou com um superusuário.</source>
         <translation>El usuario %1 no tiene permiso para cambiar el esquema de la base de datos %2. Ábrala una vez con el dueño de los esquemas del sistema (quien la creó, con el privilegio CREATE en esa base) o con un superusuario.</translation>
     </message>
     <message>
-        <location filename="../server/Versoes.cpp" line="405"/>
+        <location filename="../server/Versoes.cpp" line="410"/>
         <source>O banco de dados precisa ser atualizado da versão %1 para a versão %2 do esquema, mas outra sessão o mantém ocupado (outra estação o está atualizando ou usando). Nada foi alterado; tente novamente em instantes.</source>
         <translation>La base de datos debe actualizarse de la versión %1 a la versión %2 del esquema, pero otra sesión la mantiene ocupada (otra estación la está actualizando o usando). No se cambió nada; intente nuevamente en unos instantes.</translation>
     </message>
     <message>
-        <location filename="../server/Versoes.cpp" line="429"/>
+        <location filename="../server/Versoes.cpp" line="434"/>
         <source>Banco de dados atualizado da versão %1 para a versão %2 do esquema.</source>
         <translation>Base de datos actualizada de la versión %1 a la versión %2 del esquema.</translation>
     </message>
     <message>
-        <location filename="../server/Versoes.cpp" line="432"/>
+        <location filename="../server/Versoes.cpp" line="437"/>
         <source>Banco de dados atualizado da versão %1 para a versão %2 do esquema; os arquivos anteriores estão copiados em %3.</source>
         <translation>Base de datos actualizada de la versión %1 a la versión %2 del esquema; los archivos anteriores están copiados en %3.</translation>
     </message>
@@ -2740,202 +2966,202 @@ Elimine las importaciones repetidas, con sus boletos, dejando una de cada archiv
 <context>
     <name>kalve-dda</name>
     <message>
-        <location filename="../cli/Comandos.cpp" line="113"/>
+        <location filename="../cli/Comandos.cpp" line="114"/>
         <source>Sim</source>
         <translation>Sí</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="113"/>
+        <location filename="../cli/Comandos.cpp" line="114"/>
         <source>Não</source>
         <translation>No</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="144"/>
+        <location filename="../cli/Comandos.cpp" line="145"/>
         <source>O banco não está criado (use init ou seed-demo).</source>
         <translation>La base no está creada (use init o seed-demo).</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="190"/>
+        <location filename="../cli/Comandos.cpp" line="191"/>
         <source>Banco de dados: %1</source>
         <translation>Base de datos: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="191"/>
+        <location filename="../cli/Comandos.cpp" line="192"/>
         <source>Versão do esquema: %1</source>
         <translation>Versión del esquema: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="192"/>
+        <location filename="../cli/Comandos.cpp" line="193"/>
         <source>Empresas (%1):</source>
         <translation>Empresas (%1):</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="198"/>
+        <location filename="../cli/Comandos.cpp" line="199"/>
         <source>Fornecedores: %1</source>
         <translation>Proveedores: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="199"/>
+        <location filename="../cli/Comandos.cpp" line="200"/>
         <source>Títulos a pagar em aberto: %1 (R$ %2 em aberto hoje)</source>
         <translation>Títulos a pagar abiertos: %1 (R$ %2 abiertos hoy)</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="202"/>
+        <location filename="../cli/Comandos.cpp" line="203"/>
         <source>Títulos a pagar liquidados: %1</source>
         <translation>Títulos a pagar liquidados: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="204"/>
+        <location filename="../cli/Comandos.cpp" line="205"/>
         <source>Parâmetros DDA:</source>
         <translation>Parámetros DDA:</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="206"/>
+        <location filename="../cli/Comandos.cpp" line="207"/>
         <source>nenhum</source>
         <translation>ninguno</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="209"/>
+        <location filename="../cli/Comandos.cpp" line="210"/>
         <source>Banco: %1</source>
         <translation>Banco: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="211"/>
+        <location filename="../cli/Comandos.cpp" line="212"/>
         <source>Layout: %1</source>
         <translation>Layout: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="212"/>
+        <location filename="../cli/Comandos.cpp" line="213"/>
         <source>Similaridade: %1, margem %2 %</source>
         <translation>Similaridad: %1, margen %2 %</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="213"/>
+        <location filename="../cli/Comandos.cpp" line="214"/>
         <source>sim</source>
         <translation>sí</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="213"/>
+        <location filename="../cli/Comandos.cpp" line="214"/>
         <source>não</source>
         <translation>no</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="216"/>
+        <location filename="../cli/Comandos.cpp" line="217"/>
         <source>Ocorrências: desconto %1, acréscimo %2</source>
         <translation>Ocurrencias: descuento %1, recargo %2</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="222"/>
+        <location filename="../cli/Comandos.cpp" line="223"/>
         <source>Importações DDA: %1 arquivo(s), %2 boleto(s)</source>
         <translation>Importaciones DDA: %1 archivo(s), %2 boleto(s)</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="253"/>
+        <location filename="../cli/Comandos.cpp" line="254"/>
         <source>Importação %1: %2 boleto(s) gravado(s), %3 vinculado(s) a títulos.</source>
         <translation>Importación %1: %2 boleto(s) grabado(s), %3 vinculado(s) a títulos.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="334"/>
+        <location filename="../cli/Comandos.cpp" line="335"/>
         <source>Total (%1)</source>
         <translation>Total (%1)</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="497"/>
+        <location filename="../cli/Comandos.cpp" line="498"/>
         <source>Não vinculado: </source>
         <translation>No vinculado: </translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="506"/>
+        <location filename="../cli/Comandos.cpp" line="507"/>
         <source>%1 boleto(s) vinculado(s); %2 continuam pendentes.</source>
         <translation>%1 boleto(s) vinculado(s); %2 siguen pendientes.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="539"/>
+        <location filename="../cli/Comandos.cpp" line="540"/>
         <source>Não confirmado: </source>
         <translation>No confirmado: </translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="551"/>
+        <location filename="../cli/Comandos.cpp" line="552"/>
         <source>%1 confirmação(ões) desfeita(s)</source>
         <translation>%1 confirmación(es) deshecha(s)</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="552"/>
+        <location filename="../cli/Comandos.cpp" line="553"/>
         <source>%1 boleto(s) confirmado(s)</source>
         <translation>%1 boleto(s) confirmado(s)</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="553"/>
+        <location filename="../cli/Comandos.cpp" line="554"/>
         <source>%1; dos %2 vinculado(s), %3 confirmado(s) e %4 sem confirmação.</source>
         <translation>%1; de los %2 vinculado(s), %3 confirmado(s) y %4 sin confirmación.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="630"/>
+        <location filename="../cli/Comandos.cpp" line="676"/>
         <source>aguardando o retorno do pagamento eletrônico</source>
         <translation>esperando el retorno del pago electrónico</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="646"/>
+        <location filename="../cli/Comandos.cpp" line="692"/>
         <source>Valor Aberto</source>
         <translation>Valor Pendiente</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="647"/>
+        <location filename="../cli/Comandos.cpp" line="693"/>
         <source>Valor Atualizado</source>
         <translation>Valor Actualizado</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="652"/>
+        <location filename="../cli/Comandos.cpp" line="698"/>
         <source>Aprovação</source>
         <translation>Aprobación</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="653"/>
+        <location filename="../cli/Comandos.cpp" line="699"/>
         <source>Situação</source>
         <translation>Estado</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="673"/>
+        <location filename="../cli/Comandos.cpp" line="720"/>
         <source>Banco não cadastrado: %1</source>
         <translation>Banco no registrado: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="692"/>
+        <location filename="../cli/Comandos.cpp" line="739"/>
         <source>%1 linha(s) copiada(s) do banco %2 para o banco %3.</source>
         <translation>%1 línea(s) copiada(s) del banco %2 al banco %3.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="721"/>
+        <location filename="../cli/Comandos.cpp" line="768"/>
         <source>Banco %1 - %2</source>
         <translation>Banco %1 - %2</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="723"/>
+        <location filename="../cli/Comandos.cpp" line="770"/>
         <source>Nenhuma linha de configuração do boleto.</source>
         <translation>Ninguna línea de configuración del boleto.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="728"/>
+        <location filename="../cli/Comandos.cpp" line="775"/>
         <source>Tipo</source>
         <translation>Tipo</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="770"/>
+        <location filename="../cli/Comandos.cpp" line="817"/>
         <source>O banco já tem dados; a demonstração só é carregada num banco vazio.</source>
         <translation>La base ya tiene datos; la demostración solo se carga en una base vacía.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="775"/>
+        <location filename="../cli/Comandos.cpp" line="822"/>
         <source>ERP de demonstração carregado.</source>
         <translation>ERP de demostración cargado.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="780"/>
+        <location filename="../cli/Comandos.cpp" line="827"/>
         <source>Arquivo de retorno de exemplo (empresa 1): %1</source>
         <translation>Archivo de retorno de ejemplo (empresa 1): %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="805"/>
+        <location filename="../cli/Comandos.cpp" line="852"/>
         <source>O banco já está criado, na versão %1 do esquema.</source>
         <translation>La base ya está creada, en la versión %1 del esquema.</translation>
     </message>
@@ -2944,7 +3170,7 @@ Elimine las importaciones repetidas, con sus boletos, dejando una de cada archiv
         <translation type="vanished">La base ya está creada.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="811"/>
+        <location filename="../cli/Comandos.cpp" line="858"/>
         <source>Banco criado.</source>
         <translation>Base creada.</translation>
     </message>

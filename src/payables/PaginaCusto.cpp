@@ -184,14 +184,14 @@ void PaginaCusto::retraduz()
     for (const auto &[nome, legenda] : rotulos)
         if (auto *l = m_pagina->findChild<QLabel *>(QString::fromLatin1(nome)))
             l->setText(tr_(legenda));
-    gbTabela->setTitle(tr_("Tabela"));
-    B_AdicionaCusto->setText(tr_("A&diciona"));
-    B_ModificaCusto->setText(tr_("M&odifica"));
-    B_ExcluiCusto->setText(tr_("E&xclui"));
+    gbTabela->setTitle(QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Tabela"));
+    B_AdicionaCusto->setText(QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "A&diciona"));
+    B_ModificaCusto->setText(QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "M&odifica"));
+    B_ExcluiCusto->setText(QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "E&xclui"));
     QList<ColunaGrade> colunas = grdCusto->colunas();
-    colunas[0].legenda = tr_("Valor");
-    colunas[1].legenda = tr_("Objeto Custo");
-    colunas[2].legenda = m_custo->unificado() ? tr_("Conta Contábil") : tr_("Empenho");
+    colunas[0].legenda = QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Valor");
+    colunas[1].legenda = QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Objeto Custo");
+    colunas[2].legenda = m_custo->unificado() ? QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Conta Contábil") : QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Empenho");
     grdCusto->setColunas(colunas);
 }
 

@@ -196,7 +196,7 @@ TF_Titulo_Pagar_Detalhe_Custo::~TF_Titulo_Pagar_Detalhe_Custo() = default;
 void TF_Titulo_Pagar_Detalhe_Custo::retraduz()
 {
     TF_DetailGrid2::retraduz();
-    setWindowTitle(tr_("Distribuição Financeira"));
+    setWindowTitle(QCoreApplication::translate("TF_Titulo_Pagar_Detalhe_Custo", "Distribuição Financeira"));
     const std::pair<const char *, const char *> rotulos[] = {
         {"lblValor", QT_TRANSLATE_NOOP("TF_Titulo_Pagar_Detalhe_Custo", "Valor")},
         {"lblObjetoCusto", QT_TRANSLATE_NOOP("TF_Titulo_Pagar_Detalhe_Custo", "Objeto Custo")},
@@ -207,9 +207,9 @@ void TF_Titulo_Pagar_Detalhe_Custo::retraduz()
     for (const auto &[nome, legenda] : rotulos)
         if (auto *l = findChild<QLabel *>(QString::fromLatin1(nome)))
             l->setText(tr_(legenda));
-    lblEmpenho->setText(m_custo.unificado() ? tr_("Conta Contábil") : tr_("Empenho"));
-    gbDestino->setTitle(tr_("Destino"));
-    pnlHistorico->setTitle(tr_("Histórico Contábil"));
+    lblEmpenho->setText(m_custo.unificado() ? QCoreApplication::translate("TF_Titulo_Pagar_Detalhe_Custo", "Conta Contábil") : QCoreApplication::translate("TF_Titulo_Pagar_Detalhe_Custo", "Empenho"));
+    gbDestino->setTitle(QCoreApplication::translate("TF_Titulo_Pagar_Detalhe_Custo", "Destino"));
+    pnlHistorico->setTitle(QCoreApplication::translate("TF_Titulo_Pagar_Detalhe_Custo", "Histórico Contábil"));
 }
 
 QLineEdit *TF_Titulo_Pagar_Detalhe_Custo::controle(const QString &campo) const
@@ -261,7 +261,7 @@ void TF_Titulo_Pagar_Detalhe_Custo::FormShow()
                        static_cast<QWidget *>(edtObjetoCusto), static_cast<QWidget *>(btnObjetoCusto)})
         w->setEnabled(!automatica);
     edtObjetoCusto->setReadOnly(false);
-    lblEmpenho->setText(m_custo.unificado() ? tr_("Conta Contábil") : tr_("Empenho"));
+    lblEmpenho->setText(m_custo.unificado() ? QCoreApplication::translate("TF_Titulo_Pagar_Detalhe_Custo", "Conta Contábil") : QCoreApplication::translate("TF_Titulo_Pagar_Detalhe_Custo", "Empenho"));
     lblContaContabil->setVisible(!m_custo.unificado());
     rotulaContaContabil(QString());
     pnlHistorico->setVisible(m_custo.visualizaHistorico());
