@@ -1,5 +1,6 @@
 #include "PaginaCusto.h"
 
+#include "PesquisaTituloDialogo.h"
 #include "U_Titulo_Pagar_Detalhe.h"
 #include "U_Titulo_Pagar_Detalhe_Custo.h"
 
@@ -7,9 +8,6 @@
 #include "framework/Guarda.h"
 #include "framework/dados/FonteDados.h"
 #include "framework/grade/Grade.h"
-#include "framework/pesquisa/C_PesquisaGlobal.h"
-#include "framework/pesquisa/C_PesquisaGlobal5.h"
-#include "framework/pesquisa/Pesquisas.h"
 #include "payables/nucleo/Gravar.h"
 
 #include <QCoreApplication>
@@ -42,25 +40,6 @@ QLineEdit *mostrador(QWidget *pai, const char *nome, int largura)
 }
 
 } // namespace
-
-bool abrePesquisaTitulo(const PesquisaTitulo &ps, QVariant &escolhido)
-{
-    if (ps.dialogo == PesquisaTitulo::Dialogo::Simples) {
-        TF_PesquisaGlobal *d = F_PesquisaGlobal();
-        d->Query().Close();
-        d->Query().SQL = ps.SQL;
-        ps.ligaParametros(d->Query());
-        d->ResultField = ps.ResultField;
-        d->WordSearch = false;
-        return d->Open(escolhido);
-    }
-    TF_PesquisaGlobal5 *d = F_PesquisaGlobal5();
-    // the dialog wraps the statement; parameters keep their values across that
-    d->Query().Close();
-    d->Query().SQL = ps.SQL;
-    ps.ligaParametros(d->Query());
-    return d->Open(ps.texto(), ps.ResultField, escolhido);
-}
 
 PaginaCusto::PaginaCusto(TF_Titulo_Pagar_Detalhe &janela)
     : PaginaTitulo(janela),

@@ -21,9 +21,6 @@ namespace kalve {
 class Grade;
 class TF_Titulo_Pagar_Detalhe_Custo;
 
-// Opens the parameterised look-up dialog on the statement; false when the user cancelled.
-bool abrePesquisaTitulo(const PesquisaTitulo &pesquisa, QVariant &escolhido);
-
 class PaginaCusto : public PaginaTitulo, public VisaoCusto {
 public:
     explicit PaginaCusto(TF_Titulo_Pagar_Detalhe &janela);

@@ -2,6 +2,7 @@
 
 #include "PaginaCusto.h"
 #include "PaginaTitulo.h"
+#include "PesquisaTituloDialogo.h"
 
 #include "db/Erros.h"
 #include "db/Query.h"
@@ -796,27 +797,9 @@ void TF_Titulo_Pagar_Detalhe::ligaPesquisas()
 // The look-up of a field: the chosen value goes into the title and the field's leave rule runs.
 void TF_Titulo_Pagar_Detalhe::pesquisa(RegrasTituloPagar::Pesquisa p)
 {
-    const PesquisaTitulo ps = m_regras->pesquisa(p);
     QVariant valor;
-    if (ps.dialogo == PesquisaTitulo::Dialogo::Simples) {
-        TF_PesquisaGlobal *d = F_PesquisaGlobal();
-        d->Query().Close();
-        d->Query().SQL = ps.SQL;
-        ps.ligaParametros(d->Query());
-        d->ResultField = ps.ResultField;
-        d->WordSearch = false;
-        if (!d->Open(valor))
-            return;
-    } else {
-        TF_PesquisaGlobal5 *d = F_PesquisaGlobal5();
-        // the dialog wraps the statement; parameters keep their values across that
-        d->Query().Close();
-        d->Query().SQL = ps.SQL;
-        ps.ligaParametros(d->Query());
-        if (!d->Open(ps.texto(), ps.ResultField, valor))
-            return;
-    }
-    m_regras->escolhe(p, valor);
+    if (abrePesquisaTitulo(m_regras->pesquisa(p), valor))
+        m_regras->escolhe(p, valor);
 }
 
 // ---------------------------------------------------------------- VisaoTitulo

@@ -1,6 +1,6 @@
 #include "U_Titulo_Pagar_Detalhe_Custo.h"
 
-#include "PaginaCusto.h"
+#include "PesquisaTituloDialogo.h"
 
 #include "db/Query.h"
 #include "framework/Guarda.h"

@@ -391,19 +391,16 @@ void CustoTituloPagar::saiConta()
                   QStringLiteral("                  AND EC.CODIGO_EMPRESA = :EMPRESA AND EC.CODIGO_OBJETO_CUSTO IN (") +
                       kObjetosDoUsuario + QStringLiteral("))")},
                  params);
-    if (q->IsEmpty()) {
-        m_mensagens.informacao(
-            m_unificado ? textoDialogo(QT_TRANSLATE_NOOP("TF_Titulo_Pagar_Detalhe_Custo",
-                                                         "Esta conta contábil pode não estar cadastrada, pode não estar ativa ou "
-                                                         "não estar marcada como visível para o módulo financeiro! Verifique o "
-                                                         "cadastro de Conta Contábil!"))
-                        : textoDialogo(QT_TRANSLATE_NOOP("TF_Titulo_Pagar_Detalhe_Custo",
-                                                         "Este empenho pode não estar cadastrado ou então não permitido para o "
-                                                         "usuário, pode não estar ativo ou não ser um empenho financeiro! "
-                                                         "Verifique no cadastro de empenho!")));
-        m_visao.foca(QStringLiteral("CODIGO_EMPENHO"));
-        Abort();
-    }
+    if (q->IsEmpty())
+        paraNoCampo(m_unificado ? textoDialogo(QT_TRANSLATE_NOOP("TF_Titulo_Pagar_Detalhe_Custo",
+                                                                 "Esta conta contábil pode não estar cadastrada, pode não estar "
+                                                                 "ativa ou não estar marcada como visível para o módulo "
+                                                                 "financeiro! Verifique o cadastro de Conta Contábil!"))
+                                : textoDialogo(QT_TRANSLATE_NOOP("TF_Titulo_Pagar_Detalhe_Custo",
+                                                                 "Este empenho pode não estar cadastrado ou então não permitido "
+                                                                 "para o usuário, pode não estar ativo ou não ser um empenho "
+                                                                 "financeiro! Verifique no cadastro de empenho!")),
+                    QStringLiteral("CODIGO_EMPENHO"));
     poe(Q_Custo_Titulo_Pagar, "DESCRICAO_EMPENHO", comCodigo(conta, q->Fields(0).Value()));
 }
 
@@ -418,19 +415,16 @@ void CustoTituloPagar::saiObjeto()
                             {QStringLiteral("CONTA"), conta},
                             {QStringLiteral("EMPRESA"), empresa()}};
     auto q = abre(m_conn, objetoDaConta(m_unificado), params);
-    if (q->IsEmpty()) {
-        m_mensagens.informacao(
-            m_unificado ? textoDialogo(QT_TRANSLATE_NOOP("TF_Titulo_Pagar_Detalhe_Custo",
-                                                         "Este objeto de custo pode não estar cadastrado ou então não permitido "
-                                                         "para o usuário, pode não estar ativo ou não pertencer a esta conta "
-                                                         "contábil! Verifique no cadastro de Conta Contábil!"))
-                        : textoDialogo(QT_TRANSLATE_NOOP("TF_Titulo_Pagar_Detalhe_Custo",
-                                                         "Este objeto de custo pode não estar cadastrado ou então não permitido "
-                                                         "para o usuário, pode não estar ativo ou não pertencer a este empenho! "
-                                                         "Verifique no cadastro de empenho!")));
-        m_visao.foca(QStringLiteral("CODIGO_OBJETO_CUSTO"));
-        Abort();
-    }
+    if (q->IsEmpty())
+        paraNoCampo(m_unificado ? textoDialogo(QT_TRANSLATE_NOOP("TF_Titulo_Pagar_Detalhe_Custo",
+                                                                 "Este objeto de custo pode não estar cadastrado ou então não "
+                                                                 "permitido para o usuário, pode não estar ativo ou não pertencer "
+                                                                 "a esta conta contábil! Verifique no cadastro de Conta Contábil!"))
+                                : textoDialogo(QT_TRANSLATE_NOOP("TF_Titulo_Pagar_Detalhe_Custo",
+                                                                 "Este objeto de custo pode não estar cadastrado ou então não "
+                                                                 "permitido para o usuário, pode não estar ativo ou não pertencer "
+                                                                 "a este empenho! Verifique no cadastro de empenho!")),
+                    QStringLiteral("CODIGO_OBJETO_CUSTO"));
     poe(Q_Custo_Titulo_Pagar, "DESCRICAO_OBJETO_CUSTO", comCodigo(objeto, q->Fields(0).Value()));
     if (!m_unificado)
         m_visao.rotulaContaContabil(
@@ -452,10 +446,15 @@ void CustoTituloPagar::saiHistorico()
 
 void CustoTituloPagar::exigeConta()
 {
-    if (!linha("CODIGO_EMPENHO").AsString().trimmed().isEmpty())
-        return;
-    m_mensagens.informacao(textoDialogo(QT_TRANSLATE_NOOP("TF_Titulo_Pagar_Detalhe_Custo", "Cadastre um empenho válido!")));
-    m_visao.foca(QStringLiteral("CODIGO_EMPENHO"));
+    if (linha("CODIGO_EMPENHO").AsString().trimmed().isEmpty())
+        paraNoCampo(textoDialogo(QT_TRANSLATE_NOOP("TF_Titulo_Pagar_Detalhe_Custo", "Cadastre um empenho válido!")),
+                    QStringLiteral("CODIGO_EMPENHO"));
+}
+
+void CustoTituloPagar::paraNoCampo(const QString &mensagem, const QString &campo)
+{
+    m_mensagens.informacao(mensagem);
+    m_visao.foca(campo);
     Abort();
 }
 
@@ -706,11 +705,8 @@ void CustoTituloPagar::BeforePost()
     const bool mudouDestino = q.State() == db::EstadoDataset::Inserindo ||
                               linha("CODIGO_EMPENHO").Value().toString() != linha("CODIGO_EMPENHO").OldValue().toString() ||
                               linha("CODIGO_OBJETO_CUSTO").Value().toString() != linha("CODIGO_OBJETO_CUSTO").OldValue().toString();
-    if (mudouDestino && notaComCustoProprio())
-        recusa(texto(QT_TRANSLATE_NOOP("TF_Titulo_Pagar_Detalhe",
-                                       "Operação não permitida ! Para ajustar a Distribuição Financeira de Títulos originados de "
-                                       "Notas de Entrada, é necessário ajustar a Distribuição Financeira da Nota!")),
-               true);
+    if (mudouDestino)
+        recusaNotaComCustoProprio();
 
     // 8. the history's key
     const QString historico = linha("CODIGO_HISTORICO").AsString().trimmed();
@@ -722,7 +718,9 @@ void CustoTituloPagar::BeforePost()
 
 void CustoTituloPagar::AfterPost() { GeraCustoTituloPagar(); }
 
-void CustoTituloPagar::BeforeDelete()
+void CustoTituloPagar::BeforeDelete() { recusaNotaComCustoProprio(); }
+
+void CustoTituloPagar::recusaNotaComCustoProprio()
 {
     if (notaComCustoProprio())
         recusa(texto(QT_TRANSLATE_NOOP("TF_Titulo_Pagar_Detalhe",

@@ -155,6 +155,10 @@ private:
     bool deveGerar();
     void geraNoServidor(const QVariant &nota, const QVariant &chave, const QVariant &vencimento);
     [[noreturn]] void recusa(const QString &texto, bool erro = false);
+    // The information, the focus back in the dialog's field, the silent abort.
+    [[noreturn]] void paraNoCampo(const QString &mensagem, const QString &campo);
+    // The lines of an invoice title with its own allocation are changed in the invoice.
+    void recusaNotaComCustoProprio();
 
     db::Query &m_titulo;
     db::Connection &m_conn;
