@@ -542,6 +542,7 @@ void CustoTituloPagar::OnNewRecord()
 {
     linha("ID_CUSTO_TITULO_PAGAR").setAsInteger(ProximoSequencial(m_conn, QStringLiteral("KALVE_FIN.SQ_CUSTO_TITULO_PAGAR")));
     linha("SEQUENCIAL_TITULO_PAGAR").setAsInteger(titulo("SEQUENCIAL_TITULO_PAGAR").AsInteger());
+    abreTotais();   // the dialog's "&Novo" comes straight after a save
     linha("VALOR").setAsDecimal(aDistribuir());
 }
 
