@@ -454,31 +454,31 @@
     </message>
     <message>
         <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="151"/>
-        <location filename="../cli/Comandos.cpp" line="944"/>
+        <location filename="../cli/Comandos.cpp" line="990"/>
         <source>Ordem</source>
         <translation>Order</translation>
     </message>
     <message>
         <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="152"/>
-        <location filename="../cli/Comandos.cpp" line="946"/>
+        <location filename="../cli/Comandos.cpp" line="992"/>
         <source>Campo</source>
         <translation>Field</translation>
     </message>
     <message>
         <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="153"/>
-        <location filename="../cli/Comandos.cpp" line="949"/>
+        <location filename="../cli/Comandos.cpp" line="995"/>
         <source>Descrição</source>
         <translation>Description</translation>
     </message>
     <message>
         <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="154"/>
-        <location filename="../cli/Comandos.cpp" line="947"/>
+        <location filename="../cli/Comandos.cpp" line="993"/>
         <source>Posição</source>
         <translation>Position</translation>
     </message>
     <message>
         <location filename="../src/banks/U_BancoConfigBoleto.cpp" line="155"/>
-        <location filename="../cli/Comandos.cpp" line="948"/>
+        <location filename="../cli/Comandos.cpp" line="994"/>
         <source>Tamanho</source>
         <translation>Length</translation>
     </message>
@@ -1336,9 +1336,9 @@
     </message>
     <message>
         <location filename="../src/dda/nucleo/ListaDDA.cpp" line="1329"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="1294"/>
-        <location filename="../cli/Comandos.cpp" line="642"/>
-        <location filename="../cli/Comandos.cpp" line="748"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="1279"/>
+        <location filename="../cli/Comandos.cpp" line="686"/>
+        <location filename="../cli/Comandos.cpp" line="794"/>
         <source>Título não identificado! Por favor, verifique!</source>
         <translation>Title not identified! Please check!</translation>
     </message>
@@ -2216,95 +2216,95 @@
         <translation>Company not permitted!</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="477"/>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="1011"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="481"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="1015"/>
         <source>Espécie de título não permitida para o usuário! Por favor, verifique!</source>
         <translation>Title species not permitted for the user! Please check!</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="506"/>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="931"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="510"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="935"/>
         <source>Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
         <translation>Attention! This Supplier is inactivated in the System. Check the Entity Register! </translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="514"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="518"/>
         <source>Não é possível realizar esta operação com um fornecedor bloqueado</source>
         <translation>This operation cannot be performed with a blocked supplier</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="541"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="545"/>
         <source>ATENÇÃO: A Data Limite para o Desconto não pode ser maior que a Data de Vencimento do Título!</source>
         <translation>ATTENTION: The Discount Deadline cannot be later than the Title&apos;s Due Date!</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="553"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="557"/>
         <source>Atenção! Informe a data de vencimento! </source>
         <translation>Attention! Enter the due date! </translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="630"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="634"/>
         <source>Moeda Inválida</source>
         <translation>Invalid Currency</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="666"/>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="947"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="670"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="951"/>
         <source>Este contrato não pertence a este fornecedor !</source>
         <translation>This contract does not belong to this supplier!</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="692"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="696"/>
         <source>Favorecido inválido, ou não ativo no Sistema!</source>
         <translation>Invalid payee, or not active in the System!</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="857"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="861"/>
         <source>A matrícula informada não pertence a mesma empresa do título!</source>
         <translation>The registration number given does not belong to the same company as the title!</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="875"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="879"/>
         <source>Fornecedor inexistente ou inativo!</source>
         <translation>Supplier not found or inactive!</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="912"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="916"/>
         <source>Data vencimento maior que %1 dias!</source>
         <translation>Due date more than %1 days after the issue date!</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="927"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="931"/>
         <source>ATENÇÃO: Este fornecedor está inativo !</source>
         <translation>ATTENTION: This supplier is inactive!</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="943"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="947"/>
         <source>É necessário informar o contrato !</source>
         <translation>The contract must be given!</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="975"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="979"/>
         <source>A ocorrência &quot;%1&quot; de %2 tem o complemento &quot;%3&quot;, que não é um valor: ela não entra no abatimento do título.</source>
         <translation>The occurrence &quot;%1&quot; of %2 has the complement &quot;%3&quot;, which is not an amount: it does not count toward the title&apos;s abatement.</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="987"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="991"/>
         <source>Empresa não permitida para este usuário! </source>
         <translation>Company not permitted for this user! </translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="992"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="996"/>
         <source>Local de Cobrança não permitido para este usuário! </source>
         <translation>Billing Location not permitted for this user! </translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="998"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="1002"/>
         <source>Foi informado Desconto para este Título mas não foi informado a Data Limite do Desconto. Por favor, verifique!</source>
         <translation>A Discount was given for this Title but the Discount Deadline was not. Please check!</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="1049"/>
+        <location filename="../src/payables/nucleo/RegrasTituloPagar.cpp" line="1053"/>
         <source>Atenção! O Favorecido não pode ser alterado com o Título Aprovado, caso necessário desfaça o processo de aprovação!</source>
         <translation>Attention! The Payee cannot be changed while the Title is Approved; if needed, undo the approval process!</translation>
     </message>
@@ -2342,7 +2342,7 @@
         <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="330"/>
         <location filename="../src/payables/nucleo/U_Titulo_Pagar.cpp" line="538"/>
         <location filename="../src/payables/PaginasInformativas.cpp" line="297"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="647"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="650"/>
         <source>Conversão</source>
         <translation>Conversion</translation>
     </message>
@@ -2352,17 +2352,17 @@
         <translation>Payroll</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="577"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="580"/>
         <source>Título Pagar Detalhe</source>
         <translation>Payable Title Detail</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="578"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="581"/>
         <source>G&amp;erar Parcelas</source>
         <translation>G&amp;enerate Installments</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="579"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="582"/>
         <source>Gera as parcelas do Título</source>
         <translation>Generates the title&apos;s installments</translation>
     </message>
@@ -2371,22 +2371,22 @@
         <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="322"/>
         <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="389"/>
         <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="416"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="582"/>
-        <location filename="../cli/Comandos.cpp" line="706"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="585"/>
+        <location filename="../cli/Comandos.cpp" line="751"/>
         <source>Chave</source>
         <translation>Key</translation>
     </message>
     <message>
         <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="328"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="583"/>
-        <location filename="../cli/Comandos.cpp" line="707"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="586"/>
+        <location filename="../cli/Comandos.cpp" line="752"/>
         <source>Empresa</source>
         <translation>Company</translation>
     </message>
     <message>
         <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="202"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="584"/>
-        <location filename="../cli/Comandos.cpp" line="709"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="587"/>
+        <location filename="../cli/Comandos.cpp" line="754"/>
         <source>Espécie</source>
         <translation>Species</translation>
     </message>
@@ -2436,8 +2436,8 @@
         <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="220"/>
         <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="323"/>
         <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="393"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="585"/>
-        <location filename="../cli/Comandos.cpp" line="710"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="588"/>
+        <location filename="../cli/Comandos.cpp" line="755"/>
         <source>Fornecedor</source>
         <translation>Supplier</translation>
     </message>
@@ -2451,6 +2451,8 @@
     <message>
         <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="230"/>
         <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="391"/>
+        <location filename="../src/payables/PaginaCusto.cpp" line="159"/>
+        <location filename="../cli/Comandos.cpp" line="668"/>
         <source>Valor Título</source>
         <translation>Title Amount</translation>
     </message>
@@ -2471,7 +2473,7 @@
     </message>
     <message>
         <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="275"/>
-        <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="135"/>
+        <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="136"/>
         <source>Descrição</source>
         <translation>Description</translation>
     </message>
@@ -2508,7 +2510,7 @@
     </message>
     <message>
         <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="419"/>
-        <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="134"/>
+        <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="135"/>
         <source>Modalidade</source>
         <translation>Modality</translation>
     </message>
@@ -2549,9 +2551,9 @@
     </message>
     <message>
         <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="461"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="586"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="630"/>
-        <location filename="../cli/Comandos.cpp" line="711"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="589"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="633"/>
+        <location filename="../cli/Comandos.cpp" line="756"/>
         <source>CNPJ</source>
         <translation>CNPJ</translation>
     </message>
@@ -2562,143 +2564,144 @@
     </message>
     <message>
         <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="219"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="587"/>
-        <location filename="../cli/Comandos.cpp" line="712"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="590"/>
+        <location filename="../cli/Comandos.cpp" line="757"/>
         <source>Número</source>
         <translation>Number</translation>
     </message>
     <message>
         <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="327"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="588"/>
-        <location filename="../cli/Comandos.cpp" line="708"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="591"/>
+        <location filename="../cli/Comandos.cpp" line="753"/>
         <source>Local</source>
         <translation>Location</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="589"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="592"/>
         <source>Contrato</source>
         <translation>Contract</translation>
     </message>
     <message>
         <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="107"/>
         <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="525"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="590"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="639"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="593"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="642"/>
         <source>Documento</source>
         <translation>Document</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="591"/>
-        <location filename="../cli/Comandos.cpp" line="724"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="594"/>
+        <location filename="../cli/Comandos.cpp" line="769"/>
         <source>Cotação Dia</source>
         <translation>Rate of the Day</translation>
     </message>
     <message>
         <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="324"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="592"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="628"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="971"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="1272"/>
-        <location filename="../cli/Comandos.cpp" line="715"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="595"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="631"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="956"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="1257"/>
+        <location filename="../cli/Comandos.cpp" line="760"/>
         <source>Emissão</source>
         <translation>Issue Date</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="593"/>
-        <location filename="../cli/Comandos.cpp" line="716"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="596"/>
+        <location filename="../cli/Comandos.cpp" line="761"/>
         <source>Vencimento Original</source>
         <translation>Original Due Date</translation>
     </message>
     <message>
         <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="325"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="594"/>
-        <location filename="../cli/Comandos.cpp" line="717"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="597"/>
+        <location filename="../cli/Comandos.cpp" line="762"/>
         <source>Vencimento</source>
         <translation>Due Date</translation>
     </message>
     <message>
         <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="326"/>
         <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="450"/>
-        <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="136"/>
+        <location filename="../src/payables/PaginaCusto.cpp" line="171"/>
+        <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="137"/>
         <location filename="../src/payables/PaginasInformativas.cpp" line="299"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="595"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="618"/>
-        <location filename="../cli/Comandos.cpp" line="718"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="598"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="621"/>
+        <location filename="../cli/Comandos.cpp" line="763"/>
         <source>Valor</source>
         <translation>Amount</translation>
     </message>
     <message>
         <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="97"/>
         <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="523"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="596"/>
-        <location filename="../cli/Comandos.cpp" line="721"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="599"/>
+        <location filename="../cli/Comandos.cpp" line="766"/>
         <source>Moeda</source>
         <translation>Currency</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="597"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="600"/>
         <source>Multa</source>
         <translation>Penalty</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="598"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="600"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="601"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="603"/>
         <source>%</source>
         <translation>%</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="599"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="602"/>
         <source>Mora Diária</source>
         <translation>Daily Late Interest</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="601"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="604"/>
         <source>Valor Juros</source>
         <translation>Interest Amount</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="602"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="605"/>
         <source>Desconto</source>
         <translation>Discount</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="603"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="606"/>
         <source>Até</source>
         <translation>Until</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="604"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="607"/>
         <source>Desconto Diário</source>
         <translation>Daily Discount</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="605"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="608"/>
         <source>Abatimento</source>
         <translation>Abatement</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="606"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="609"/>
         <source>Despesas</source>
         <translation>Expenses</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="607"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="610"/>
         <source>Banco Portador</source>
         <translation>Collecting Bank</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="608"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="611"/>
         <source>Nº Título Banco</source>
         <translation>Bank Title No.</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="609"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="612"/>
         <source>Taxa de Boleto</source>
         <translation>Boleto Fee</translation>
     </message>
     <message>
         <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="106"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="610"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="613"/>
         <source>Situação</source>
         <translation>Status</translation>
     </message>
@@ -2711,8 +2714,8 @@
         <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="503"/>
         <location filename="../src/payables/PaginaHistoricoPagamento.cpp" line="334"/>
         <location filename="../src/payables/PaginaHistoricoPagamento.cpp" line="337"/>
-        <location filename="../cli/Comandos.cpp" line="850"/>
-        <location filename="../cli/Comandos.cpp" line="873"/>
+        <location filename="../cli/Comandos.cpp" line="896"/>
+        <location filename="../cli/Comandos.cpp" line="919"/>
         <source>Original</source>
         <translation>Original</translation>
     </message>
@@ -2720,48 +2723,48 @@
         <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="504"/>
         <location filename="../src/payables/PaginaHistoricoPagamento.cpp" line="335"/>
         <location filename="../src/payables/PaginaHistoricoPagamento.cpp" line="338"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="611"/>
-        <location filename="../cli/Comandos.cpp" line="851"/>
-        <location filename="../cli/Comandos.cpp" line="874"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="614"/>
+        <location filename="../cli/Comandos.cpp" line="897"/>
+        <location filename="../cli/Comandos.cpp" line="920"/>
         <source>Atualizado</source>
         <translation>Updated</translation>
     </message>
     <message>
         <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="509"/>
         <location filename="../src/payables/PaginaHistoricoPagamento.cpp" line="336"/>
-        <location filename="../cli/Comandos.cpp" line="857"/>
+        <location filename="../cli/Comandos.cpp" line="903"/>
         <source>Em Aberto</source>
         <translation>Outstanding</translation>
     </message>
     <message>
         <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="116"/>
         <location filename="../src/payables/PaginaHistoricoPagamento.cpp" line="339"/>
-        <location filename="../cli/Comandos.cpp" line="875"/>
+        <location filename="../cli/Comandos.cpp" line="921"/>
         <source>Liquidado</source>
         <translation>Settled</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="612"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="615"/>
         <source>Valor Líquido</source>
         <translation>Net Amount</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="613"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="616"/>
         <source>Criação</source>
         <translation>Creation</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="614"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="617"/>
         <source>Visto</source>
         <translation>Sign-off</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="615"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="618"/>
         <source>Aprovação</source>
         <translation>Approval</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="616"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="619"/>
         <source>Redirecionamento</source>
         <translation>Redirection</translation>
     </message>
@@ -2771,13 +2774,13 @@
         <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="331"/>
         <location filename="../src/payables/nucleo/InformacoesTitulo.cpp" line="423"/>
         <location filename="../src/payables/PaginasInformativas.cpp" line="298"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="617"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="620"/>
         <source>Data</source>
         <translation>Date</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="619"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="641"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="622"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="644"/>
         <source>Favorecido</source>
         <translation>Payee</translation>
     </message>
@@ -2830,29 +2833,29 @@
     <message>
         <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="102"/>
         <location filename="../src/payables/PaginaHistoricoPagamento.cpp" line="331"/>
-        <location filename="../cli/Comandos.cpp" line="869"/>
+        <location filename="../cli/Comandos.cpp" line="915"/>
         <source>Cotação</source>
         <translation>Rate</translation>
     </message>
     <message>
         <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="103"/>
         <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="524"/>
-        <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="133"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="620"/>
+        <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="134"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="623"/>
         <source>Banco</source>
         <translation>Bank</translation>
     </message>
     <message>
         <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="104"/>
         <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="525"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="621"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="624"/>
         <source>Agência</source>
         <translation>Branch</translation>
     </message>
     <message>
         <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="105"/>
         <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="525"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="622"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="625"/>
         <source>Conta</source>
         <translation>Account</translation>
     </message>
@@ -2905,18 +2908,18 @@
         <translation>Amount:</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="627"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="971"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="630"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="956"/>
         <source>Movimento</source>
         <translation>Movement</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="634"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="637"/>
         <source>Usuários</source>
         <translation>Users</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="635"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="638"/>
         <source>Fechamento Câmbio</source>
         <translation>Exchange Closing</translation>
     </message>
@@ -2943,57 +2946,58 @@
         <translation>Destination</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="636"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="639"/>
         <source>Observação</source>
         <translation>Remark</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="637"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="640"/>
         <source>Observação Pagamento Eletrônico</source>
         <translation>Electronic Payment Remark</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="640"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="643"/>
+        <location filename="../cli/Comandos.cpp" line="666"/>
         <source>Distribuição Financeira</source>
         <translation>Financial Distribution</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="642"/>
-        <location filename="../cli/Comandos.cpp" line="612"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="645"/>
+        <location filename="../cli/Comandos.cpp" line="613"/>
         <source>Modalidade Pagamento</source>
         <translation>Payment Method</translation>
     </message>
     <message>
         <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="515"/>
         <location filename="../src/payables/nucleo/HistoricoPagamento.cpp" line="516"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="643"/>
-        <location filename="../cli/Comandos.cpp" line="818"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="646"/>
+        <location filename="../cli/Comandos.cpp" line="864"/>
         <source>Histórico Pagamento</source>
         <translation>Payment History</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="644"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="647"/>
         <source>Ocorrências</source>
         <translation>Occurrences</translation>
     </message>
     <message>
         <location filename="../src/payables/PaginasInformativas.cpp" line="75"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="645"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="648"/>
         <source>Anexos</source>
         <translation>Attachments</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="646"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="649"/>
         <source>Histórico Cancelamento PagFor</source>
         <translation>PagFor Cancellation History</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="648"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="651"/>
         <source>Títulos de Adiantamento</source>
         <translation>Advance Titles</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="649"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="652"/>
         <source>Hist. Cancelamento Baixa</source>
         <translation>Settlement Cancellation Hist.</translation>
     </message>
@@ -3003,20 +3007,20 @@
         <translation>Compensation</translation>
     </message>
     <message>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="1010"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="995"/>
         <source>ATENÇÃO: Já foi efetuado um pedido de cheque para este título !</source>
         <translation>ATTENTION: A cheque has already been requested for this title!</translation>
     </message>
     <message>
         <location filename="../src/payables/PaginasInformativas.cpp" line="302"/>
-        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="631"/>
-        <location filename="../cli/Comandos.cpp" line="713"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe.cpp" line="634"/>
+        <location filename="../cli/Comandos.cpp" line="758"/>
         <source>Origem</source>
         <translation>Origin</translation>
     </message>
     <message>
         <location filename="../src/payables/PaginaHistoricoPagamento.cpp" line="312"/>
-        <location filename="../cli/Comandos.cpp" line="761"/>
+        <location filename="../cli/Comandos.cpp" line="807"/>
         <source>Não há Dados para Imprimir! </source>
         <translation>There is no Data to Print! </translation>
     </message>
@@ -3047,62 +3051,279 @@
     </message>
     <message>
         <location filename="../src/payables/PaginaHistoricoPagamento.cpp" line="332"/>
-        <location filename="../cli/Comandos.cpp" line="870"/>
+        <location filename="../cli/Comandos.cpp" line="916"/>
         <source>Câmbio do título</source>
         <translation>Title&apos;s exchange rate</translation>
     </message>
     <message>
         <location filename="../src/payables/PaginaHistoricoPagamento.cpp" line="333"/>
-        <location filename="../cli/Comandos.cpp" line="871"/>
+        <location filename="../cli/Comandos.cpp" line="917"/>
         <source>Cotação do dia</source>
         <translation>Day&apos;s rate</translation>
     </message>
     <message>
-        <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="121"/>
-        <location filename="../cli/Comandos.cpp" line="613"/>
+        <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="122"/>
+        <location filename="../cli/Comandos.cpp" line="614"/>
         <source>Valor Carteira</source>
         <translation>Portfolio Amount</translation>
     </message>
     <message>
-        <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="122"/>
+        <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="123"/>
         <source>Ad&amp;iciona</source>
         <translation>A&amp;dd</translation>
     </message>
     <message>
-        <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="123"/>
+        <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="124"/>
         <source>&amp;Modifica</source>
         <translation>&amp;Modify</translation>
     </message>
     <message>
-        <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="124"/>
+        <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="125"/>
         <source>Excl&amp;ui</source>
         <translation>Dele&amp;te</translation>
     </message>
     <message>
-        <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="137"/>
+        <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="138"/>
         <source>Banco Fornecedor</source>
         <translation>Supplier Bank</translation>
     </message>
     <message>
-        <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="138"/>
+        <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="139"/>
         <source>Agencia Fornecedor</source>
         <translation>Supplier Branch</translation>
     </message>
     <message>
-        <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="139"/>
-        <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="141"/>
+        <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="140"/>
+        <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="142"/>
         <source>Dígito</source>
         <translation>Digit</translation>
     </message>
     <message>
-        <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="140"/>
+        <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="141"/>
         <source>CC Fornecedor</source>
         <translation>Supplier Account</translation>
     </message>
     <message>
-        <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="234"/>
+        <location filename="../src/payables/PaginaModalidadePagamento.cpp" line="237"/>
         <source>A janela &quot;Modalidade de Pagamento&quot; ainda não está disponível nesta versão.</source>
         <translation>The &quot;Payment Modality&quot; window is not available in this version yet.</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="252"/>
+        <source>adicionar</source>
+        <translation>add</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="253"/>
+        <source>alterar</source>
+        <translation>change</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="254"/>
+        <source>excluir</source>
+        <translation>delete</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="259"/>
+        <source>Usuário não possui permissão para %1 a Distribuição Financeira !</source>
+        <translation>User is not allowed to %1 the Financial Distribution !</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="273"/>
+        <source>Usuário não possui permissão para %1 a Distribuição Financeira de Títulos Aprovados ou Vistados !</source>
+        <translation>User is not allowed to %1 the Financial Distribution of Approved or Checked Bills !</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="289"/>
+        <source>Atenção! Faltam %1 a serem distribuídos na apuração dos custos!!!</source>
+        <translation>Attention! %1 is still to be allocated in the cost calculation!!!</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="600"/>
+        <source>Conta Contábil Inexistente ou não permitida para o usuário!</source>
+        <translation>Ledger Account does not exist or is not allowed for the user!</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="606"/>
+        <source>Empenho Inexistente ou não permitido para o usuário!</source>
+        <translation>Budget Account does not exist or is not allowed for the user!</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="609"/>
+        <source>Objeto Custo não permitido para o usuário ou Objeto de Custo não configurado para a conta, verifique no Plano de Contas Unificado, aba Objeto Custo!</source>
+        <translation>Cost Object not allowed for the user or Cost Object not set up for the account, check the Unified Chart of Accounts, Cost Object tab!</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="613"/>
+        <source>Objeto Custo Inexistente ou não permitido para o usuário!</source>
+        <translation>Cost Object does not exist or is not allowed for the user!</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="624"/>
+        <source>Conta Contábil não cadastrada ou não permitida para o objeto de custo!</source>
+        <translation>Ledger Account not registered or not allowed for the cost object!</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="632"/>
+        <source>Empenho não cadastrado ou não permitido para o objeto de custo!</source>
+        <translation>Budget Account not registered or not allowed for the cost object!</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="637"/>
+        <source>Objeto Custo não cadastrado ou não permitido para o usuário!</source>
+        <translation>Cost Object not registered or not allowed for the user!</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="652"/>
+        <source>O empenho deve pertencer a um grupo de empenho do tipo &apos;Despesas&apos; ou &apos;Não Operacionais&apos; !</source>
+        <translation>The budget account must belong to a budget group of type &apos;Expenses&apos; or &apos;Non-Operating&apos; !</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="674"/>
+        <source>O prazo de vencimento deve ser maior que %1 dias!</source>
+        <translation>The time to the due date must be more than %1 days!</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="688"/>
+        <source>Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! </source>
+        <translation>Cost Object not allowed for this Ledger Account! Check the Allocation Table! </translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="699"/>
+        <source>Conta Contábil inválida ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! </source>
+        <translation>Ledger Account invalid or not visible in the Financial Module! It must be set up in the Chart of Accounts! </translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="727"/>
+        <source>Operação não permitida ! Para ajustar a Distribuição Financeira de Títulos originados de Notas de Entrada, é necessário ajustar a Distribuição Financeira da Nota!</source>
+        <translation>Operation not allowed ! To adjust the Financial Distribution of Bills from Entry Invoices, adjust the Financial Distribution of the Invoice!</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/PaginaCusto.cpp" line="160"/>
+        <location filename="../cli/Comandos.cpp" line="669"/>
+        <source>Distribuído</source>
+        <translation>Allocated</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/PaginaCusto.cpp" line="161"/>
+        <location filename="../cli/Comandos.cpp" line="670"/>
+        <source>A Distribuir</source>
+        <translation>To Allocate</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/PaginaCusto.cpp" line="166"/>
+        <source>Tabela</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/PaginaCusto.cpp" line="167"/>
+        <source>A&amp;diciona</source>
+        <translation>A&amp;dds</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/PaginaCusto.cpp" line="168"/>
+        <source>M&amp;odifica</source>
+        <translation>M&amp;odify</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/PaginaCusto.cpp" line="169"/>
+        <source>E&amp;xclui</source>
+        <translation>Dele&amp;te</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/PaginaCusto.cpp" line="172"/>
+        <source>Objeto Custo</source>
+        <translation>Cost Object</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/PaginaCusto.cpp" line="173"/>
+        <source>Conta Contábil</source>
+        <translation>Ledger Account</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/PaginaCusto.cpp" line="173"/>
+        <source>Empenho</source>
+        <translation>Budget Account</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Titulo_Pagar_Detalhe_Custo</name>
+    <message>
+        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="395"/>
+        <source>Esta conta contábil pode não estar cadastrada, pode não estar ativa ou não estar marcada como visível para o módulo financeiro! Verifique o cadastro de Conta Contábil!</source>
+        <translation>This ledger account may not be registered, may not be active or may not be marked as visible to the financial module! Check the Ledger Account register!</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="399"/>
+        <source>Este empenho pode não estar cadastrado ou então não permitido para o usuário, pode não estar ativo ou não ser um empenho financeiro! Verifique no cadastro de empenho!</source>
+        <translation>This budget account may not be registered or may not be allowed for the user, may not be active or may not be a financial budget account! Check the budget account register!</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="419"/>
+        <source>Este objeto de custo pode não estar cadastrado ou então não permitido para o usuário, pode não estar ativo ou não pertencer a esta conta contábil! Verifique no cadastro de Conta Contábil!</source>
+        <translation>This cost object may not be registered or may not be allowed for the user, may not be active or may not belong to this ledger account! Check the Ledger Account register!</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="423"/>
+        <source>Este objeto de custo pode não estar cadastrado ou então não permitido para o usuário, pode não estar ativo ou não pertencer a este empenho! Verifique no cadastro de empenho!</source>
+        <translation>This cost object may not be registered or may not be allowed for the user, may not be active or may not belong to this budget account! Check the budget account register!</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="450"/>
+        <source>Cadastre um empenho válido!</source>
+        <translation>Enter a valid budget account!</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe_Custo.cpp" line="199"/>
+        <source>Distribuição Financeira</source>
+        <translation>Financial Distribution</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe_Custo.cpp" line="201"/>
+        <source>Valor</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe_Custo.cpp" line="202"/>
+        <source>Objeto Custo</source>
+        <translation>Cost Object</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe_Custo.cpp" line="203"/>
+        <source>Observaçâo</source>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe_Custo.cpp" line="204"/>
+        <source>Distribuído</source>
+        <translation>Allocated</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe_Custo.cpp" line="205"/>
+        <source>A Distribuir</source>
+        <translation>To Allocate</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe_Custo.cpp" line="210"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe_Custo.cpp" line="264"/>
+        <source>Conta Contábil</source>
+        <translation>Ledger Account</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe_Custo.cpp" line="210"/>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe_Custo.cpp" line="264"/>
+        <source>Empenho</source>
+        <translation>Budget Account</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe_Custo.cpp" line="211"/>
+        <source>Destino</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <location filename="../src/payables/U_Titulo_Pagar_Detalhe_Custo.cpp" line="212"/>
+        <source>Histórico Contábil</source>
+        <translation>Accounting History</translation>
     </message>
 </context>
 <context>
@@ -3122,47 +3343,47 @@ Delete the repeated imports, with their boletos, keeping one of each file, and o
         <translation>import %1 of company %2, made on %3: bank %4, agreement %5, communication code %6, return %7, file of %8</translation>
     </message>
     <message>
-        <location filename="../server/Versoes.cpp" line="191"/>
+        <location filename="../server/Versoes.cpp" line="193"/>
         <source>(vazio)</source>
         <translation>(empty)</translation>
     </message>
     <message>
-        <location filename="../server/Versoes.cpp" line="222"/>
+        <location filename="../server/Versoes.cpp" line="224"/>
         <source>Não foi possível atualizar o banco de dados da versão %1 para a versão %2 do esquema; nada foi alterado. %3</source>
         <translation>The database could not be upgraded from schema version %1 to version %2; nothing was changed. %3</translation>
     </message>
     <message>
-        <location filename="../server/Versoes.cpp" line="251"/>
+        <location filename="../server/Versoes.cpp" line="253"/>
         <source>O banco de dados está na versão %1 do esquema, mais nova que a versão %2 deste programa, que por isso não o abre. Use um programa atualizado.</source>
         <translation>The database is at schema version %1, newer than this program&apos;s version %2, which therefore does not open it. Use an updated program.</translation>
     </message>
     <message>
-        <location filename="../server/Versoes.cpp" line="302"/>
+        <location filename="../server/Versoes.cpp" line="304"/>
         <source>Não foi possível criar a pasta %1 para a cópia do banco de dados.</source>
         <translation>The folder %1 for the copy of the database could not be created.</translation>
     </message>
     <message>
-        <location filename="../server/Versoes.cpp" line="329"/>
+        <location filename="../server/Versoes.cpp" line="331"/>
         <source>Não foi possível copiar o arquivo %1 para %2: %3</source>
         <translation>The file %1 could not be copied to %2: %3</translation>
     </message>
     <message>
-        <location filename="../server/Versoes.cpp" line="343"/>
+        <location filename="../server/Versoes.cpp" line="345"/>
         <source>O usuário %1 não tem permissão para alterar o esquema do banco de dados %2. Abra-o uma vez com o dono dos esquemas do sistema (quem o criou, com o privilégio CREATE nesse banco) ou com um superusuário.</source>
         <translation>User %1 may not change the schema of database %2. Open it once as the owner of the system&apos;s schemas (whoever created it, with the CREATE privilege on that database) or as a superuser.</translation>
     </message>
     <message>
-        <location filename="../server/Versoes.cpp" line="412"/>
+        <location filename="../server/Versoes.cpp" line="414"/>
         <source>O banco de dados precisa ser atualizado da versão %1 para a versão %2 do esquema, mas outra sessão o mantém ocupado (outra estação o está atualizando ou usando). Nada foi alterado; tente novamente em instantes.</source>
         <translation>The database needs upgrading from schema version %1 to version %2, but another session keeps it busy (another workstation is upgrading or using it). Nothing was changed; try again in a moment.</translation>
     </message>
     <message>
-        <location filename="../server/Versoes.cpp" line="436"/>
+        <location filename="../server/Versoes.cpp" line="438"/>
         <source>Banco de dados atualizado da versão %1 para a versão %2 do esquema.</source>
         <translation>Database upgraded from schema version %1 to version %2.</translation>
     </message>
     <message>
-        <location filename="../server/Versoes.cpp" line="439"/>
+        <location filename="../server/Versoes.cpp" line="441"/>
         <source>Banco de dados atualizado da versão %1 para a versão %2 do esquema; os arquivos anteriores estão copiados em %3.</source>
         <translation>Database upgraded from schema version %1 to version %2; the previous files are copied in %3.</translation>
     </message>
@@ -3170,222 +3391,222 @@ Delete the repeated imports, with their boletos, keeping one of each file, and o
 <context>
     <name>kalve-dda</name>
     <message>
-        <location filename="../cli/Comandos.cpp" line="115"/>
+        <location filename="../cli/Comandos.cpp" line="116"/>
         <source>Sim</source>
         <translation>Yes</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="115"/>
+        <location filename="../cli/Comandos.cpp" line="116"/>
         <source>Não</source>
         <translation>No</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="146"/>
+        <location filename="../cli/Comandos.cpp" line="147"/>
         <source>O banco não está criado (use init ou seed-demo).</source>
         <translation>The database is not created (use init or seed-demo).</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="192"/>
+        <location filename="../cli/Comandos.cpp" line="193"/>
         <source>Banco de dados: %1</source>
         <translation>Database: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="193"/>
+        <location filename="../cli/Comandos.cpp" line="194"/>
         <source>Versão do esquema: %1</source>
         <translation>Schema version: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="194"/>
+        <location filename="../cli/Comandos.cpp" line="195"/>
         <source>Empresas (%1):</source>
         <translation>Companies (%1):</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="200"/>
+        <location filename="../cli/Comandos.cpp" line="201"/>
         <source>Fornecedores: %1</source>
         <translation>Suppliers: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="201"/>
+        <location filename="../cli/Comandos.cpp" line="202"/>
         <source>Títulos a pagar em aberto: %1 (R$ %2 em aberto hoje)</source>
         <translation>Open payable titles: %1 (R$ %2 open today)</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="204"/>
+        <location filename="../cli/Comandos.cpp" line="205"/>
         <source>Títulos a pagar liquidados: %1</source>
         <translation>Settled payable titles: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="206"/>
+        <location filename="../cli/Comandos.cpp" line="207"/>
         <source>Parâmetros DDA:</source>
         <translation>DDA parameters:</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="208"/>
+        <location filename="../cli/Comandos.cpp" line="209"/>
         <source>nenhum</source>
         <translation>none</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="211"/>
+        <location filename="../cli/Comandos.cpp" line="212"/>
         <source>Banco: %1</source>
         <translation>Bank: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="213"/>
+        <location filename="../cli/Comandos.cpp" line="214"/>
         <source>Layout: %1</source>
         <translation>Layout: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="214"/>
+        <location filename="../cli/Comandos.cpp" line="215"/>
         <source>Similaridade: %1, margem %2 %</source>
         <translation>Similarity: %1, margin %2 %</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="215"/>
+        <location filename="../cli/Comandos.cpp" line="216"/>
         <source>sim</source>
         <translation>yes</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="215"/>
+        <location filename="../cli/Comandos.cpp" line="216"/>
         <source>não</source>
         <translation>no</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="218"/>
+        <location filename="../cli/Comandos.cpp" line="219"/>
         <source>Ocorrências: desconto %1, acréscimo %2</source>
         <translation>Occurrences: discount %1, surcharge %2</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="224"/>
+        <location filename="../cli/Comandos.cpp" line="225"/>
         <source>Importações DDA: %1 arquivo(s), %2 boleto(s)</source>
         <translation>DDA imports: %1 file(s), %2 boleto(s)</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="255"/>
+        <location filename="../cli/Comandos.cpp" line="256"/>
         <source>Importação %1: %2 boleto(s) gravado(s), %3 vinculado(s) a títulos.</source>
         <translation>Import %1: %2 boleto(s) stored, %3 linked to titles.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="380"/>
+        <location filename="../cli/Comandos.cpp" line="381"/>
         <source>Total (%1)</source>
         <translation>Total (%1)</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="516"/>
+        <location filename="../cli/Comandos.cpp" line="517"/>
         <source>Não vinculado: </source>
         <translation>Not linked: </translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="525"/>
+        <location filename="../cli/Comandos.cpp" line="526"/>
         <source>%1 boleto(s) vinculado(s); %2 continuam pendentes.</source>
         <translation>%1 boleto(s) linked; %2 still pending.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="558"/>
+        <location filename="../cli/Comandos.cpp" line="559"/>
         <source>Não confirmado: </source>
         <translation>Not confirmed: </translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="570"/>
+        <location filename="../cli/Comandos.cpp" line="571"/>
         <source>%1 confirmação(ões) desfeita(s)</source>
         <translation>%1 confirmation(s) undone</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="571"/>
+        <location filename="../cli/Comandos.cpp" line="572"/>
         <source>%1 boleto(s) confirmado(s)</source>
         <translation>%1 boleto(s) confirmed</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="572"/>
+        <location filename="../cli/Comandos.cpp" line="573"/>
         <source>%1; dos %2 vinculado(s), %3 confirmado(s) e %4 sem confirmação.</source>
         <translation>%1; of the %2 linked, %3 confirmed and %4 unconfirmed.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="632"/>
+        <location filename="../cli/Comandos.cpp" line="633"/>
         <source>(nenhuma modalidade)</source>
         <translation>(no modality)</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="703"/>
+        <location filename="../cli/Comandos.cpp" line="748"/>
         <source>aguardando o retorno do pagamento eletrônico</source>
         <translation>awaiting the electronic payment return</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="719"/>
+        <location filename="../cli/Comandos.cpp" line="764"/>
         <source>Valor Aberto</source>
         <translation>Open Amount</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="720"/>
+        <location filename="../cli/Comandos.cpp" line="765"/>
         <source>Valor Atualizado</source>
         <translation>Updated Amount</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="725"/>
+        <location filename="../cli/Comandos.cpp" line="770"/>
         <source>Aprovação</source>
         <translation>Approval</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="726"/>
+        <location filename="../cli/Comandos.cpp" line="771"/>
         <source>Situação</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="765"/>
+        <location filename="../cli/Comandos.cpp" line="811"/>
         <source>Listagem gravada em %1</source>
         <translation>Listing written to %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="823"/>
+        <location filename="../cli/Comandos.cpp" line="869"/>
         <source>Nenhum pagamento.</source>
         <translation>No payments.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="846"/>
+        <location filename="../cli/Comandos.cpp" line="892"/>
         <source>E: estorno</source>
         <translation>E: reversal</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="890"/>
+        <location filename="../cli/Comandos.cpp" line="936"/>
         <source>Banco não cadastrado: %1</source>
         <translation>Bank not registered: %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="909"/>
+        <location filename="../cli/Comandos.cpp" line="955"/>
         <source>%1 linha(s) copiada(s) do banco %2 para o banco %3.</source>
         <translation>%1 line(s) copied from bank %2 to bank %3.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="938"/>
+        <location filename="../cli/Comandos.cpp" line="984"/>
         <source>Banco %1 - %2</source>
         <translation>Bank %1 - %2</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="940"/>
+        <location filename="../cli/Comandos.cpp" line="986"/>
         <source>Nenhuma linha de configuração do boleto.</source>
         <translation>No boleto configuration lines.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="945"/>
+        <location filename="../cli/Comandos.cpp" line="991"/>
         <source>Tipo</source>
         <translation>Type</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="987"/>
+        <location filename="../cli/Comandos.cpp" line="1033"/>
         <source>O banco já tem dados; a demonstração só é carregada num banco vazio.</source>
         <translation>The database already has data; the demo is only loaded into an empty database.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="992"/>
+        <location filename="../cli/Comandos.cpp" line="1038"/>
         <source>ERP de demonstração carregado.</source>
         <translation>Demo ERP loaded.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="997"/>
+        <location filename="../cli/Comandos.cpp" line="1043"/>
         <source>Arquivo de retorno de exemplo (empresa 1): %1</source>
         <translation>Sample return file (company 1): %1</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="1022"/>
+        <location filename="../cli/Comandos.cpp" line="1068"/>
         <source>O banco já está criado, na versão %1 do esquema.</source>
         <translation>The database is already created, at schema version %1.</translation>
     </message>
@@ -3394,7 +3615,7 @@ Delete the repeated imports, with their boletos, keeping one of each file, and o
         <translation type="vanished">The database is already created.</translation>
     </message>
     <message>
-        <location filename="../cli/Comandos.cpp" line="1028"/>
+        <location filename="../cli/Comandos.cpp" line="1074"/>
         <source>Banco criado.</source>
         <translation>Database created.</translation>
     </message>

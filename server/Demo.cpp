@@ -719,6 +719,9 @@ void paginasDoTitulo(db::Connection &conn, const QDate &hoje)
                                  "VALUES (2800, 'ADIANTAMENTOS A FORNECEDORES', 1)"));
     executa(conn, QStringLiteral("INSERT INTO KALVE_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, TIPO_GRUPO, TIPO_EMPENHO_FINANCEIRO, ATIVO) "
                                  "VALUES ('ADT.2800', 'ADIANTAMENTO A FORNECEDORES', 'D', 1, 1)"));
+    // the account and object of the advance's line belong together, as any line's must
+    executa(conn, QStringLiteral("INSERT INTO KALVE_GER.EMPENHO_CONTA (CODIGO_EMPENHO, CODIGO_EMPRESA, CODIGO_OBJETO_CUSTO) "
+                                 "VALUES ('ADT.2800', 1, 2800)"));
     executa(conn, QStringLiteral("INSERT INTO KALVE_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR, VALOR, "
                                  "CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO) VALUES (2800, 28, ?, 'ADT.2800', 2800)"),
             {dinheiro(adiantamento)});
@@ -870,6 +873,91 @@ void historicoDePagamentos(db::Connection &conn, const QDate &hoje, const std::v
     ajustaSequencia(conn, QStringLiteral("KALVE_FIN.SQ_PAGAMENTO_TITULO"), idPagamento);
 }
 
+// Cost allocation ("Distribuição Financeira"): budget accounts, the accounting accounts of the
+// same numbers (for the unified chart, UPDATE KALVE.CONFIG_KALVE SET PLANO_CONTAS_UNIFICADO = 1),
+// cost objects all permitted to the demo user, history codes and an allocation table. Title 4 has
+// two lines that leave part of its value to distribute, title 31 is fully distributed, and title
+// 7, of an entry invoice that carries its own allocation, gets its lines from the invoice when its
+// page is selected (DATA_SISTEMA_CUSTO_NE is the title's issue date). Cost lines from 400 on.
+void custosDosTitulos(db::Connection &conn)
+{
+    Insercao empenho(conn, QStringLiteral("KALVE_GER.EMPENHO"),
+                     {QStringLiteral("CODIGO_EMPENHO"), QStringLiteral("DESCRICAO"), QStringLiteral("TIPO_GRUPO"),
+                      QStringLiteral("TIPO_EMPENHO_FINANCEIRO"), QStringLiteral("ATIVO")});
+    Insercao conta(conn, QStringLiteral("KALVE_FIS.CONTA_CONTABIL"),
+                   {QStringLiteral("CODIGO_CONTA_CONTABIL"), QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("CONTA"),
+                    QStringLiteral("DESCRICAO"), QStringLiteral("CONTA_PAI"), QStringLiteral("POSSUI_CENTRO_CUSTO"),
+                    QStringLiteral("TIPO_EMPENHO_FINANCEIRO"), QStringLiteral("TIPO_GRUPO"), QStringLiteral("ATIVA")});
+    conta({400, 1, QStringLiteral("3"), QStringLiteral("DESPESAS"), Nulo, 0, 0, QStringLiteral("D"), 1});
+    const struct {
+        const char *codigo, *descricao, *grupo;
+    } contas[] = {
+        {"3.1.01", "MATERIAL DE CONSUMO", "D"},
+        {"3.1.02", "SERVIÇOS DE TERCEIROS", "D"},
+        {"3.2.01", "FRETES E CARRETOS", "D"},
+        {"4.1.01", "DESPESAS NÃO OPERACIONAIS", "I"},
+    };
+    const int objetos[] = {10, 20, 30, 40};
+    Insercao objeto(conn, QStringLiteral("KALVE_GER.OBJETO_CUSTO"),
+                    {QStringLiteral("CODIGO_OBJETO_CUSTO"), QStringLiteral("DESCRICAO"), QStringLiteral("ATIVO")});
+    const char *nomes[] = {"ADMINISTRAÇÃO", "PRODUÇÃO", "LOGÍSTICA", "COMERCIAL"};
+    Insercao doUsuario(conn, QStringLiteral("KALVE_GER.OBJETO_CUSTO_FUNCIONARIO"),
+                       {QStringLiteral("CODIGO_FUNCIONARIO"), QStringLiteral("CODIGO_OBJETO_CUSTO")});
+    for (int i = 0; i < 4; ++i) {
+        objeto({objetos[i], QString::fromUtf8(nomes[i]), 1});
+        doUsuario({1, objetos[i]});
+    }
+    Insercao ligacao(conn, QStringLiteral("KALVE_GER.EMPENHO_CONTA"),
+                     {QStringLiteral("CODIGO_EMPENHO"), QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("CODIGO_OBJETO_CUSTO"),
+                      QStringLiteral("CODIGO_CONTA_CONTABIL")});
+    Insercao objetoDaConta(conn, QStringLiteral("KALVE_FIS.CONTA_CONTABIL_OBJETO_CUSTO"),
+                           {QStringLiteral("CODIGO_CONTA_CONTABIL"), QStringLiteral("CODIGO_OBJETO_CUSTO")});
+    int chaveConta = 400;
+    for (const auto &c : contas) {
+        const QString codigo = QLatin1String(c.codigo);
+        empenho({codigo, QString::fromUtf8(c.descricao), QLatin1String(c.grupo), 1, 1});
+        for (int empresa = 1; empresa <= 3; ++empresa) {
+            conta({++chaveConta, empresa, codigo, QString::fromUtf8(c.descricao), QStringLiteral("3"), 1, 1,
+                   QLatin1String(c.grupo), 1});
+            for (int o : objetos) {
+                ligacao({codigo, empresa, o, chaveConta});
+                objetoDaConta({chaveConta, o});
+            }
+        }
+    }
+    Insercao historico(conn, QStringLiteral("KALVE_FIS.HISTORICO"),
+                       {QStringLiteral("ID_HISTORICO"), QStringLiteral("CODIGO_HISTORICO"), QStringLiteral("DESCRICAO")});
+    historico({400, QStringLiteral("001"), QStringLiteral("PAGAMENTO DE FORNECEDOR")});
+    historico({401, QStringLiteral("002"), QStringLiteral("PRESTAÇÃO DE SERVIÇOS")});
+    executa(conn, QStringLiteral("INSERT INTO KALVE_FIS.PARAMETRO_CONTABIL (NOME, VALOR_N) "
+                                 "VALUES ('P$_VISUALIZA_HISTORICO_TITULO_PAGAR', 1)"));
+    executa(conn, QStringLiteral("INSERT INTO KALVE_GER.TABELA_RATEIO (ID_TABELA_RATEIO, DESCRICAO) "
+                                 "VALUES (400, 'RATEIO ADMINISTRATIVO')"));
+
+    // Title 4: 40 % and 30 % of its value; title 31: 60 % and the rest.
+    const QString linha = QStringLiteral(
+        "INSERT INTO KALVE_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR, VALOR, CODIGO_EMPENHO, "
+        "CODIGO_OBJETO_CUSTO, OBSERVACAO, ID_HISTORICO) SELECT ?, T.SEQUENCIAL_TITULO_PAGAR, %1, ?, ?, ?, ? "
+        "FROM KALVE_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_TITULO_PAGAR = ?");
+    executa(conn, linha.arg(QStringLiteral("ROUND(T.VALOR * 0.4, 2)")),
+            {400, QStringLiteral("3.1.01"), 20, QStringLiteral("MATERIAL DA LINHA 2"), 400, 4});
+    executa(conn, linha.arg(QStringLiteral("ROUND(T.VALOR * 0.3, 2)")), {401, QStringLiteral("3.2.01"), 30, Nulo, Nulo, 4});
+    executa(conn, linha.arg(QStringLiteral("ROUND(T.VALOR * 0.6, 2)")), {402, QStringLiteral("3.1.02"), 10, Nulo, 401, 31});
+    executa(conn, linha.arg(QStringLiteral("T.VALOR - ROUND(T.VALOR * 0.6, 2)")), {403, QStringLiteral("3.1.02"), 40, Nulo, 401, 31});
+    ajustaSequencia(conn, QStringLiteral("KALVE_FIN.SQ_CUSTO_TITULO_PAGAR"), 499);
+
+    // Title 7's invoice: three quarters of it material for production, a quarter freight.
+    const QString daNota = QStringLiteral(
+        "INSERT INTO KALVE_MAT.NOTA_ENTRADA_CUSTO (ID_NOTA_ENTRADA_CUSTO, SEQUENCIAL_NOTA_ENTRADA, VALOR, CODIGO_EMPENHO, "
+        "CODIGO_OBJETO_CUSTO, ID_HISTORICO) SELECT ?, N.SEQUENCIAL_NOTA_ENTRADA, %1, ?, ?, 400 "
+        "FROM KALVE_MAT.NOTA_ENTRADA N JOIN KALVE_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA "
+        "WHERE T.SEQUENCIAL_TITULO_PAGAR = 7");
+    executa(conn, daNota.arg(QStringLiteral("ROUND(N.VALOR_TOTAL * 0.75, 2)")), {400, QStringLiteral("3.1.01"), 20});
+    executa(conn, daNota.arg(QStringLiteral("N.VALOR_TOTAL - ROUND(N.VALOR_TOTAL * 0.75, 2)")), {401, QStringLiteral("3.2.01"), 30});
+    executa(conn, QStringLiteral("UPDATE KALVE.CONFIG_KALVE SET DATA_SISTEMA_CUSTO_NE = "
+                                 "(SELECT T.DATA_EMISSAO FROM KALVE_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_TITULO_PAGAR = 7)"));
+}
+
 } // namespace
 
 void carregaDemo(db::Connection &conn)
@@ -890,6 +978,7 @@ void carregaDemo(db::Connection &conn)
         titulosDeCadaEstado(conn, hoje);
         paginasDoTitulo(conn, hoje);
         historicoDePagamentos(conn, hoje, estornados);
+        custosDosTitulos(conn);
         if (propria)
             conn.Commit();
     } catch (...) {

@@ -404,6 +404,7 @@ void criaBanco(db::Connection &conn)
             sql += script(QStringLiteral("comum/tabelas.sql"));
             sql += script(QStringLiteral("postgres/rotinas.sql"));
             sql += script(QStringLiteral("postgres/dda.sql"));
+            sql += script(QStringLiteral("postgres/custo.sql"));
             sql += script(QStringLiteral("comum/dados.sql"));
             conn.executa(sql);
         } else {

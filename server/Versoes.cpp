@@ -145,13 +145,15 @@ constexpr Passo kPassos[] = {
     {7, {{Alvo::PostgreSQL, "07-titulo-pagar-aberto.postgres.sql"}, {Alvo::SQLite, "07-titulo-pagar-aberto.sqlite.sql"}}},
     // SQLite: a BIGINT key becomes the row's own key; PostgreSQL has nothing to change.
     {8, {}, nullptr, refazTabelasSQLite},
-    // Taken by another change made alongside this one; its step comes with it.
+    // Version 9 was given to work that in the end changed nothing on the server.
     {9, {}},
     // SQLite: the schema's file is attached when the database opens. PostgreSQL checks a routine's
     // statement when it is made, so the routine comes after the table it reads.
     {10,
      {{Alvo::PostgreSQL, "10-esquema-pecuaria.postgres.sql"}, {Alvo::Ambos, "10-paginas-informativas.sql"},
       {Alvo::PostgreSQL, "10-ordem-compra.postgres.sql"}}},
+    // SQLite: the routines live in the program.
+    {11, {{Alvo::Ambos, "11-custo-titulo-pagar.sql"}, {Alvo::PostgreSQL, "11-custo-titulo-pagar.postgres.sql"}}},
 };
 
 constexpr bool versoesEmSequencia()

@@ -16,6 +16,7 @@
 #include <ctime>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 #include <sqlite3.h>
 
 namespace kalve::server::sqlite {
@@ -914,6 +915,121 @@ void desfazerImportacaoDDA(sqlite3_context *ctx, int, sqlite3_value **argv)
     sqlite3_result_int(ctx, 0);
 }
 
+// ------------------------------------------------------------------ cost allocation
+
+// a × b / c in cents, rounded half away from zero as PostgreSQL's numeric round does; the product
+// of two amounts in cents does not fit 64 bits.
+qint64 proporcao(qint64 a, qint64 b, qint64 c)
+{
+    const __int128 p = __int128(a) * b;
+    const __int128 q = c < 0 ? -p : p;
+    const __int128 d = c < 0 ? -__int128(c) : __int128(c);
+    const __int128 r = q >= 0 ? (q + d / 2) / d : -((-q + d / 2) / d);
+    return qint64(r);
+}
+
+// Reports a failed step of a statement and returns false; true for a row or the end.
+bool passoOk(sqlite3_context *ctx, Comando &c, int rc)
+{
+    if (rc == SQLITE_ROW || rc == SQLITE_DONE)
+        return true;
+    sqlite3_result_error(ctx, c.erroTexto().toUtf8().constData(), -1);
+    return false;
+}
+
+// The title's share of its invoice's cost lines (server/postgres/custo.sql says how it is split).
+void geraCustoTituloPagar(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    if (!nulo(argv[2]) && !argData(ctx, argv[2]))
+        return;
+    qint64 valor = 0;
+    {
+        Comando t(ctx, "SELECT VALOR, SEQUENCIAL_NOTA_ENTRADA FROM KALVE_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = ?1");
+        t.liga(1, argv[1]);
+        const int rc = t.ok() ? t.passo() : SQLITE_ERROR;
+        if (!passoOk(ctx, t, rc))
+            return;
+        if (rc == SQLITE_DONE) {
+            erro(ctx, 20001, QStringLiteral("Título a pagar %1 não encontrado!").arg(texto(argv[1])));
+            return;
+        }
+        if (nulo(argv[0]) || t.colunaNula(1) || t.inteiro(1) != sqlite3_value_int64(argv[0])) {
+            erro(ctx, 20030, QStringLiteral("O título %1 não é da nota de entrada %2!").arg(texto(argv[1]), texto(argv[0])));
+            return;
+        }
+        valor = t.centavosColuna(0);
+    }
+    {
+        Comando apaga(ctx, "DELETE FROM KALVE_FIN.CUSTO_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = ?1 AND ORIGEM = 'A'");
+        apaga.liga(1, argv[1]);
+        if (!executa(ctx, apaga))
+            return;
+    }
+    struct Linha {
+        qint64 valor;
+        QVariant empenho, objeto, observacao, historico;
+    };
+    std::vector<Linha> linhas;
+    qint64 soma = 0;
+    {
+        Comando c(ctx, "SELECT VALOR, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, OBSERVACAO, ID_HISTORICO "
+                       "FROM KALVE_MAT.NOTA_ENTRADA_CUSTO WHERE SEQUENCIAL_NOTA_ENTRADA = ?1 ORDER BY ID_NOTA_ENTRADA_CUSTO");
+        c.liga(1, argv[0]);
+        int rc = c.ok() ? c.passo() : SQLITE_ERROR;
+        const auto coluna = [&c](int i) -> QVariant {
+            if (c.colunaNula(i))
+                return QVariant();
+            return i == 2 || i == 4 ? QVariant(c.inteiro(i)) : QVariant(c.textoColuna(i));
+        };
+        for (; rc == SQLITE_ROW; rc = c.passo()) {
+            linhas.push_back({c.centavosColuna(0), coluna(1), coluna(2), coluna(3), coluna(4)});
+            soma += linhas.back().valor;
+        }
+        if (!passoOk(ctx, c, rc))
+            return;
+    }
+    qint64 total = soma;
+    {
+        Comando n(ctx, "SELECT VALOR_TOTAL FROM KALVE_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = ?1");
+        n.liga(1, argv[0]);
+        const int rc = n.ok() ? n.passo() : SQLITE_ERROR;
+        if (!passoOk(ctx, n, rc))
+            return;
+        if (rc == SQLITE_DONE)
+            total = 0;
+        else if (n.centavosColuna(0) != 0)
+            total = n.centavosColuna(0);
+    }
+    if (linhas.empty() || total == 0) {
+        sqlite3_result_int(ctx, 0);
+        return;
+    }
+    const qint64 alvo = proporcao(soma, valor, total);
+    qint64 feito = 0;
+    for (size_t i = 0; i < linhas.size(); ++i) {
+        const Linha &l = linhas[i];
+        const qint64 parte = i + 1 == linhas.size() ? alvo - feito : proporcao(l.valor, valor, total);
+        feito += parte;
+        Comando insere(ctx, "INSERT INTO KALVE_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR, "
+                            "VALOR, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, ORIGEM, OBSERVACAO, ID_HISTORICO) "
+                            "VALUES (PROXIMO_VALOR('KALVE_FIN.SQ_CUSTO_TITULO_PAGAR'), ?1, ?2, ?3, ?4, 'A', ?5, ?6)");
+        insere.liga(1, argv[1]).liga(2, QStringLiteral("%1%2.%3").arg(parte < 0 ? QStringLiteral("-") : QString())
+                                           .arg(qAbs(parte) / 100).arg(qAbs(parte) % 100, 2, 10, QLatin1Char('0')));
+        const std::pair<int, const QVariant *> opcionais[] = {{3, &l.empenho}, {4, &l.objeto}, {5, &l.observacao}, {6, &l.historico}};
+        for (const auto &[i2, v] : opcionais) {
+            if (v->isNull())
+                continue;
+            if (v->typeId() == QMetaType::LongLong)
+                insere.liga(i2, v->toLongLong());
+            else
+                insere.liga(i2, v->toString());
+        }
+        if (!executa(ctx, insere))
+            return;
+    }
+    sqlite3_result_int64(ctx, qint64(linhas.size()));
+}
+
 // ------------------------------------------------------------------ other windows' look-ups
 
 // The first column of the first row of a statement whose '?N' are the routine's arguments.
@@ -954,6 +1070,14 @@ const char *const kSituacaoFornecedor =
 const char *const kConcatenaOrdemCompra =
     "SELECT GROUP_CONCAT(NUMERO_ORDEM_COMPRA, ', ') FROM (SELECT DISTINCT NUMERO_ORDEM_COMPRA "
     "FROM KALVE_MAT.ORDEM_COMPRA_ENTREGUE WHERE SEQUENCIAL_NOTA_ENTRADA = ?1 ORDER BY NUMERO_ORDEM_COMPRA)";
+// 1 when some accounting account has this account number as its parent, else 0.
+const char *const kPossuiFilhos =
+    "SELECT CASE WHEN EXISTS (SELECT 1 FROM KALVE_FIS.CONTA_CONTABIL C WHERE C.CONTA_PAI = ?1) THEN 1 ELSE 0 END";
+
+// The accounting account of a budget account for a company and cost object.
+const char *const kProcuraContaEmpenho =
+    "SELECT CODIGO_CONTA_CONTABIL FROM KALVE_GER.EMPENHO_CONTA WHERE CODIGO_EMPENHO = ?1 AND CODIGO_EMPRESA = ?2 "
+    "AND CODIGO_OBJETO_CUSTO = ?3";
 
 // Months added as Oracle's ADD_MONTHS does: the last day of a month stays the last day.
 void addMeses(sqlite3_context *ctx, int, sqlite3_value **argv)
@@ -1017,6 +1141,9 @@ const Rotina kRotinas[] = {
     {"SITUACAO_FORNECEDOR", 1, false, consulta<&kSituacaoFornecedor>},
     {"ADD_MESES", 2, true, addMeses},
     {"CONCATENA_ORDEM_COMPRA", 1, false, consulta<&kConcatenaOrdemCompra>},
+    {"POSSUI_FILHOS", 1, false, consulta<&kPossuiFilhos>},
+    {"PROCURA_CONTA_EMPENHO", 3, false, consulta<&kProcuraContaEmpenho>},
+    {"GERA_CUSTO_TITULO_PAGAR", 3, false, geraCustoTituloPagar},
 };
 
 } // namespace

@@ -205,6 +205,7 @@ void Connection::solta()
         m_db.close();
     }
     m_aoFechar.clear();
+    m_aposConfirmar.clear();
     m_emTransacao = false;
     // what the old session lost or had set is none of the next one's business
     m_perdida = m_transacaoPerdida = false;
@@ -274,10 +275,20 @@ void Connection::StartTransaction()
     ++m_numeroTransacao;
 }
 
+void Connection::aposConfirmar(std::function<void()> f)
+{
+    if (m_emTransacao)
+        m_aposConfirmar.push_back(std::move(f));
+    else
+        f();
+}
+
 void Connection::Commit()
 {
     if (!m_emTransacao)
         return;
+    // what waits for this commit goes with any failure of it
+    std::vector<std::function<void()>> depois = std::exchange(m_aposConfirmar, {});
     if (m_transacaoPerdida) {
         m_emTransacao = false;
         m_transacaoPerdida = false;
@@ -298,6 +309,12 @@ void Connection::Commit()
         lancaErro(erro);
     }
     m_emTransacao = false;
+    for (const auto &f : depois) {
+        try {
+            f();
+        } catch (...) {
+        }
+    }
 }
 
 void Connection::Rollback()
@@ -305,6 +322,7 @@ void Connection::Rollback()
     if (!m_emTransacao)
         return;
     m_emTransacao = false;
+    m_aposConfirmar.clear();
     if (m_transacaoPerdida) {
         m_transacaoPerdida = false;   // nothing to undo on a server that no longer has it
         return;

@@ -73,6 +73,12 @@ public:
     void Commit();
     void Rollback();
     bool InTransaction() const { return m_emTransacao; }
+    // Work that must find this transaction's work stored and must not be part of it (a server
+    // routine that commits on its own): it runs once the transaction now running has committed
+    // and is dropped when it rolls back or is lost; without a transaction it runs at once. Run
+    // after a commit, it reports its own failures: what it lets escape is dropped, since the
+    // commit it follows has been done and its caller must carry on as after any commit.
+    void aposConfirmar(std::function<void()> f);
     // Tells one transaction from the next on this session (0 while none runs): a guard ends only
     // the transaction it started, never a later one that reuses the session.
     quint64 transacaoAtual() const { return m_emTransacao ? m_numeroTransacao : 0; }
@@ -101,6 +107,7 @@ private:
     std::vector<std::pair<QString, std::function<void(Connection &)>>> m_refazer;
     std::vector<Query *> m_queries;
     std::vector<std::function<void()>> m_aoFechar;
+    std::vector<std::function<void()>> m_aposConfirmar;
 };
 
 // Text of a QtSql error as the server gave it, first the server's part.

@@ -32,4 +32,18 @@ void Transacao::confirma()
     m_conn.Commit();
 }
 
+namespace {
+
+Connection &semTransacao(Connection &conn)
+{
+    if (conn.InTransaction())
+        throw Exception(QStringLiteral("Erro de programação: uma rotina do servidor que confirma o próprio trabalho foi "
+                                       "chamada dentro de uma transação em andamento."));
+    return conn;
+}
+
+} // namespace
+
+TransacaoPropria::TransacaoPropria(Connection &conn) : Transacao(semTransacao(conn)) {}
+
 } // namespace kalve::db

@@ -28,4 +28,13 @@ private:
     bool m_encerrada = false;
 };
 
+// The transaction of a server routine that commits on its own (one block and its commit): always
+// a transaction of its own, never one joined to a transaction someone else holds, whose work its
+// commit would store half done. Where one is running, the caller waits for its end
+// (Connection::aposConfirmar); taking this guard then is a fault of the code and throws.
+class TransacaoPropria : public Transacao {
+public:
+    explicit TransacaoPropria(Connection &conn);
+};
+
 } // namespace kalve::db

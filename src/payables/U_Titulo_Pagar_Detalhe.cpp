@@ -2,8 +2,10 @@
 
 #include "PaginaModalidadePagamento.h"
 #include "PaginaHistoricoPagamento.h"
+#include "PaginaCusto.h"
 #include "PaginaTitulo.h"
 #include "PaginasInformativas.h"
+#include "PesquisaTituloDialogo.h"
 
 #include "db/Erros.h"
 #include "db/Query.h"
@@ -83,6 +85,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar &lista, QWidget
     registraPagina(tbs_Conversao, std::make_unique<PaginaConversao>(*this));
     registraPagina(tabTitulosAdiantamento, std::make_unique<PaginaTitulosAdiantamento>(*this));
     registraPagina(tbHistoricoCancelamentoBaixa, std::make_unique<PaginaCancelamentoBaixa>(*this));
+    registraPagina(TabSheet2, std::make_unique<PaginaCusto>(*this));
     conecta(PageControl1, &QTabWidget::currentChanged, this, [this](int) { aoMudarPagina(); });
 
     nao_gravou = false;
@@ -807,27 +810,9 @@ void TF_Titulo_Pagar_Detalhe::ligaPesquisas()
 // The look-up of a field: the chosen value goes into the title and the field's leave rule runs.
 void TF_Titulo_Pagar_Detalhe::pesquisa(RegrasTituloPagar::Pesquisa p)
 {
-    const PesquisaTitulo ps = m_regras->pesquisa(p);
     QVariant valor;
-    if (ps.dialogo == PesquisaTitulo::Dialogo::Simples) {
-        TF_PesquisaGlobal *d = F_PesquisaGlobal();
-        d->Query().Close();
-        d->Query().SQL = ps.SQL;
-        ps.ligaParametros(d->Query());
-        d->ResultField = ps.ResultField;
-        d->WordSearch = false;
-        if (!d->Open(valor))
-            return;
-    } else {
-        TF_PesquisaGlobal5 *d = F_PesquisaGlobal5();
-        // the dialog wraps the statement; parameters keep their values across that
-        d->Query().Close();
-        d->Query().SQL = ps.SQL;
-        ps.ligaParametros(d->Query());
-        if (!d->Open(ps.texto(), ps.ResultField, valor))
-            return;
-    }
-    m_regras->escolhe(p, valor);
+    if (abrePesquisaTitulo(m_regras->pesquisa(p), valor))
+        m_regras->escolhe(p, valor);
 }
 
 // ---------------------------------------------------------------- VisaoTitulo

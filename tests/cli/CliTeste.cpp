@@ -1092,6 +1092,49 @@ TEST_P(Cli, tituloComoOCabecalhoDaJanela)
     EXPECT_EQ(titulos(), antes);
 }
 
+// titulo also shows the cost allocation as the page "Distribuição Financeira" does, with its
+// totals and lines, and generates nothing: the demo's invoice title 7, whose page takes its
+// invoice's lines, still has none.
+TEST_P(Cli, tituloMostraADistribuicaoFinanceira)
+{
+    const QStringList titulo = banco() << QStringLiteral("titulo");
+    const auto custo = [&](const char *chave) {
+        const Execucao e = roda(QStringList(titulo) << QLatin1String(chave) << QStringLiteral("--json"));
+        EXPECT_EQ(e.saida, 0) << e.err.toStdString();
+        return json(e).value(QStringLiteral("custo")).toObject();
+    };
+    const auto quantia = [](const QJsonObject &o, const char *campo) {
+        return Decimal::parse(o.value(QLatin1String(campo)).toString()).value_or(Decimal(-1));
+    };
+    for (const char *chave : {"4", "31", "7"}) {
+        SCOPED_TRACE(chave);
+        const QJsonObject c = custo(chave);
+        const QJsonArray linhas = c.value(QStringLiteral("linhas")).toArray();
+        Decimal soma;
+        for (const QJsonValue &l : linhas)
+            soma += Decimal::parse(l.toObject().value(QStringLiteral("valor")).toString()).value_or(Decimal());
+        EXPECT_EQ(quantia(c, "distribuido"), soma);
+        EXPECT_EQ(quantia(c, "distribuido") + quantia(c, "a_distribuir"), quantia(c, "valor_titulo"));
+        EXPECT_EQ(linhas.size(), QLatin1String(chave) == QLatin1String("7") ? 0 : 2);
+        EXPECT_EQ(quantia(c, "a_distribuir") > Decimal(), QLatin1String(chave) != QLatin1String("31"));
+    }
+    const QJsonObject primeira = custo("4").value(QStringLiteral("linhas")).toArray().at(0).toObject();
+    EXPECT_EQ(primeira.value(QStringLiteral("codigo_empenho")), QJsonValue(QStringLiteral("3.1.01")));
+    EXPECT_EQ(primeira.value(QStringLiteral("codigo_objeto_custo")), QJsonValue(20));
+    EXPECT_EQ(primeira.value(QStringLiteral("descricao_objeto_custo")), QJsonValue(QString::fromUtf8("(20) PRODUÇÃO")));
+    db::Query linhasDoSete(conn());
+    linhasDoSete.setText(QStringLiteral("SELECT COUNT(*) FROM KALVE_FIN.CUSTO_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 7"));
+    linhasDoSete.Open();
+    EXPECT_EQ(linhasDoSete.Fields(0).AsInteger(), 0);
+    linhasDoSete.Close();
+    const Execucao e = roda(QStringList(titulo) << QStringLiteral("31"));
+    ASSERT_EQ(e.saida, 0) << e.err.toStdString();
+    for (const char *linha : {"^Distribuição Financeira$", "^  Distribuído: +1\\.600,00$", "^  A Distribuir: +0,00$",
+                              "^ +960,00  \\(3\\.1\\.02\\) SERVIÇOS DE TERCEIROS  \\(10\\) ADMINISTRAÇÃO$"})
+        EXPECT_TRUE(e.out.contains(QRegularExpression(QString::fromUtf8(linha), QRegularExpression::MultilineOption)))
+            << linha << "\n" << e.out.toStdString();
+}
+
 // A bank's boleto layout: the list as the bank detail reads it, typed; the copy dialog's copy with
 // its questions answered by --sobrepor (default No) and its refusals as exit status 1.
 TEST_P(Cli, configBoletoListaECopia)

@@ -422,7 +422,11 @@ void RegrasTituloPagar::bloqueiaItensOrigem()
     m_visao.habilitaItemOrigem(ItensOrigem::Adiantamento, false);
 }
 
-void RegrasTituloPagar::GeraCustoTituloPagar() {}
+void RegrasTituloPagar::GeraCustoTituloPagar()
+{
+    if (aoGerarCusto)
+        aoGerarCusto();
+}
 
 bool RegrasTituloPagar::contratoDoFornecedor()
 {

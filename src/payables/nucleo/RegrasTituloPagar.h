@@ -21,6 +21,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <optional>
 
 namespace kalve {
@@ -194,9 +195,10 @@ public:
     // for a conversion title), "Folha Pagamento" and "Adiantamento".
     void bloqueiaItensOrigem();
 
-    // The cost lines of an entry-invoice title, generated on the server; they come with the
-    // cost allocation, so for now there is nothing to generate.
+    // The cost lines of an entry-invoice title, generated on the server by the cost allocation
+    // that the window's cost page installs here (CustoTituloPagar); nothing without it.
     void GeraCustoTituloPagar();
+    std::function<void()> aoGerarCusto;
 
     // ------------------------------------------------------------ posting
     void BeforePost();
