@@ -934,7 +934,10 @@ void custosDosTitulos(db::Connection &conn)
     executa(conn, QStringLiteral("INSERT INTO KALVE_GER.TABELA_RATEIO (ID_TABELA_RATEIO, DESCRICAO) "
                                  "VALUES (400, 'RATEIO ADMINISTRATIVO')"));
 
-    // Title 4: 40 % and 30 % of its value; title 31: 60 % and the rest.
+    // Title 4 is a forecast still pending approval, whose lines the clerk may add, change and
+    // delete: 40 % and 30 % of its value. Title 31: 60 % and the rest.
+    executa(conn, QStringLiteral("UPDATE KALVE_FIN.TITULO_PAGAR SET ORIGEM = 'P', SITUACAO_APROVACAO = 'N' "
+                                 "WHERE SEQUENCIAL_TITULO_PAGAR = 4"));
     const QString linha = QStringLiteral(
         "INSERT INTO KALVE_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR, VALOR, CODIGO_EMPENHO, "
         "CODIGO_OBJETO_CUSTO, OBSERVACAO, ID_HISTORICO) SELECT ?, T.SEQUENCIAL_TITULO_PAGAR, %1, ?, ?, ?, ? "

@@ -60,7 +60,7 @@ protected:
         chave = valor(QStringLiteral(
                           "SELECT MIN(T.SEQUENCIAL_TITULO_PAGAR) FROM KALVE_FIN.TITULO_PAGAR T\n"
                           " WHERE T.CODIGO_EMPRESA = 1 AND T.DATA_BAIXA IS NULL AND T.ORIGEM = 'D'\n"
-                          "   AND T.CODIGO_INDICE = 1 AND T.PEDIDO_CHEQUE = 0\n"
+                          "   AND T.CODIGO_INDICE = 1 AND T.PEDIDO_CHEQUE = 0 AND COALESCE(T.DESCONTO, 0) = 0\n"
                           "   AND T.SEQUENCIAL_TRIBUTACAO_ENTRADA IS NULL\n"
                           "   AND T.SEQUENCIAL_ESPECIE_TITULO IN (SELECT SEQUENCIAL_ESPECIE_TITULO\n"
                           "         FROM KALVE_FIN.ESPECIE_TITULO_USUARIO WHERE USUARIO = USUARIO())"))
