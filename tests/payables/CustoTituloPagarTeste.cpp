@@ -217,6 +217,7 @@ TEST_P(CustoTitulo, totaisENovaLinhaPropoeOQueFalta)
             EXPECT_EQ(d.windowTitle(), U("Distribuição Financeira"));
             EXPECT_EQ(d.MainTable->FieldByName(QStringLiteral("VALOR")).AsDecimal(), Decimal(100));
             EXPECT_EQ(d.edtADistribuir->text(), QStringLiteral("100,00"));
+            EXPECT_TRUE(d.pnlHistorico->isVisible()) << "the demo's accounting parameter shows the history";
             d.B_Grava->click();
             EXPECT_TRUE(d.isVisible());
             EXPECT_TRUE(d.edtEmpenho->hasFocus());

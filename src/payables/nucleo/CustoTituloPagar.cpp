@@ -189,7 +189,7 @@ void CustoTituloPagar::leConfiguracao()
 bool CustoTituloPagar::visualizaHistorico()
 {
     return primeiro(m_conn,
-                    {QStringLiteral("SELECT VALOR_N FROM KALVE_FIS.PARAMETRO_CONTABIL"),
+                    {QStringLiteral("SELECT CAST(VALOR_N AS INTEGER) FROM KALVE_FIS.PARAMETRO_CONTABIL"),
                      QStringLiteral(" WHERE UPPER(NOME) = 'P$_VISUALIZA_HISTORICO_TITULO_PAGAR'")},
                     {})
                .toInt() == 1;
@@ -408,9 +408,17 @@ void CustoTituloPagar::saiObjeto()
 {
     const QVariant objeto = linha("CODIGO_OBJETO_CUSTO").Value();
     const QString conta = linha("CODIGO_EMPENHO").AsString().trimmed();
-    // without an account there is nothing yet to belong to; the line's checks see to it on posting
-    if (vazio(objeto) || conta.isEmpty())
+    if (vazio(objeto))
         return;
+    // without an account there is nothing yet to belong to (the line's checks see to it on
+    // posting), but the clerk sees which object the code is
+    if (conta.isEmpty()) {
+        const QVariant descricao =
+            primeiro(m_conn, {QStringLiteral("SELECT DESCRICAO FROM KALVE_GER.OBJETO_CUSTO WHERE CODIGO_OBJETO_CUSTO = :OBJETO")},
+                     Parametros{{QStringLiteral("OBJETO"), linha("CODIGO_OBJETO_CUSTO").AsInteger()}});
+        poe(Q_Custo_Titulo_Pagar, "DESCRICAO_OBJETO_CUSTO", descricao.isNull() ? QVariant() : comCodigo(objeto, descricao));
+        return;
+    }
     const Parametros params{{QStringLiteral("OBJETO"), linha("CODIGO_OBJETO_CUSTO").AsInteger()},
                             {QStringLiteral("CONTA"), conta},
                             {QStringLiteral("EMPRESA"), empresa()}};
