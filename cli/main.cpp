@@ -79,7 +79,8 @@ const Comando kComandos[] = {
      QT_TRANSLATE_NOOP("kalve-dda", "Com --json, uma linha: {\"desfaz\": false, \"alterados\": 10, \"vinculados\": 10, "
                                     "\"confirmados\": 10, \"nao_confirmados\": 0}.")},
     {"titulo", "CHAVE [--empresa N] [--json]",
-     QT_TRANSLATE_NOOP("kalve-dda", "mostra um título a pagar como o cabeçalho da janela do título; só lê, nunca grava "
+     QT_TRANSLATE_NOOP("kalve-dda", "mostra um título a pagar como o cabeçalho da janela do título, suas modalidades de pagamento e sua "
+                                    "distribuição financeira; só lê, nunca grava "
                                     "(saída 0: mostrado; 1: não identificado ou oculto ao usuário; 2: erro)"),
      QT_TRANSLATE_NOOP("kalve-dda",
                        "Com --json, um objeto com as colunas do título: {\"SEQUENCIAL_TITULO_PAGAR\": 16, "
@@ -93,7 +94,10 @@ const Comando kComandos[] = {
                        "\"CODIGO_INDICE\": 3, \"DESCRICAO_INDICE\": \"Euro\", \"CIFRA\": \"€\", "
                        "\"COTACAO_DIA\": \"19/10/2026 - 5,441\" (null quando a janela não a mostra),\n"
                        "\"SITUACAO_APROVACAO\": \"N\", \"SITUACAO\": \"Pendente\", \"ESTADO\": \"aberto\" (aberto, vencido "
-                       "ou liquidado), \"AGUARDANDO_RETORNO\": false}.\nValores em texto decimal com ponto; datas AAAA-MM-DD.")},
+                       "ou liquidado), \"AGUARDANDO_RETORNO\": false,\n\"modalidades\": [{\"id_titulo_pagar_modalidade\": 460, "
+                       "\"modalidade_pagamento\": \"31\", \"valor\": \"9175.09\", ...}], \"valor_carteira\": \"93.66\",\n"
+                       "\"custo\": {\"valor_titulo\": \"1000.00\", \"distribuido\": \"900.00\", \"a_distribuir\": \"100.00\", "
+                       "\"linhas\": [...]}}.\nValores em texto decimal com ponto; datas AAAA-MM-DD.")},
     {"historico", "CHAVE [--empresa N] [--json] [--pdf ARQUIVO]",
      QT_TRANSLATE_NOOP("kalve-dda", "mostra o histórico de pagamento de um título como a página \"Histórico Pagamento\" "
                                     "da janela do título, com o resumo; com --pdf, grava num PDF a listagem que \"Imprime\" "

@@ -3139,62 +3139,62 @@
         <translation>¡Atención! ¡Faltan %1 por distribuir en el cálculo de los costos!!!</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="600"/>
+        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="608"/>
         <source>Conta Contábil Inexistente ou não permitida para o usuário!</source>
         <translation>¡Cuenta Contable inexistente o no permitida para el usuario!</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="606"/>
+        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="614"/>
         <source>Empenho Inexistente ou não permitido para o usuário!</source>
         <translation>¡Compromiso inexistente o no permitido para el usuario!</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="609"/>
+        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="617"/>
         <source>Objeto Custo não permitido para o usuário ou Objeto de Custo não configurado para a conta, verifique no Plano de Contas Unificado, aba Objeto Custo!</source>
         <translation>¡Objeto Costo no permitido para el usuario u Objeto de Costo no configurado para la cuenta, verifique en el Plan de Cuentas Unificado, pestaña Objeto Costo!</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="613"/>
+        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="621"/>
         <source>Objeto Custo Inexistente ou não permitido para o usuário!</source>
         <translation>¡Objeto Costo inexistente o no permitido para el usuario!</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="624"/>
+        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="632"/>
         <source>Conta Contábil não cadastrada ou não permitida para o objeto de custo!</source>
         <translation>¡Cuenta Contable no registrada o no permitida para el objeto de costo!</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="632"/>
+        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="640"/>
         <source>Empenho não cadastrado ou não permitido para o objeto de custo!</source>
         <translation>¡Compromiso no registrado o no permitido para el objeto de costo!</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="637"/>
+        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="645"/>
         <source>Objeto Custo não cadastrado ou não permitido para o usuário!</source>
         <translation>¡Objeto Costo no registrado o no permitido para el usuario!</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="652"/>
+        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="660"/>
         <source>O empenho deve pertencer a um grupo de empenho do tipo &apos;Despesas&apos; ou &apos;Não Operacionais&apos; !</source>
         <translation>¡El compromiso debe pertenecer a un grupo de compromiso del tipo &apos;Gastos&apos; o &apos;No Operacionales&apos; !</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="674"/>
+        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="682"/>
         <source>O prazo de vencimento deve ser maior que %1 dias!</source>
         <translation>¡El plazo de vencimiento debe ser mayor que %1 días!</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="688"/>
+        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="696"/>
         <source>Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! </source>
         <translation>¡Objeto de Costo no permitido para esta Cuenta Contable! ¡Verificar Tabla de Prorrateo! </translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="699"/>
+        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="707"/>
         <source>Conta Contábil inválida ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! </source>
         <translation>¡Cuenta Contable inválida o no visible en el Módulo Financiero! ¡Es necesario configurarla en el registro del Plan de Cuentas! </translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="727"/>
+        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="735"/>
         <source>Operação não permitida ! Para ajustar a Distribuição Financeira de Títulos originados de Notas de Entrada, é necessário ajustar a Distribuição Financeira da Nota!</source>
         <translation>¡Operación no permitida ! ¡Para ajustar la Distribución Financiera de Títulos originados de Notas de Entrada, es necesario ajustar la Distribución Financiera de la Nota!</translation>
     </message>
@@ -3259,17 +3259,17 @@
         <translation>¡Este compromiso puede no estar registrado o no estar permitido para el usuario, puede no estar activo o no ser un compromiso financiero! ¡Verifique en el registro de compromisos!</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="419"/>
+        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="427"/>
         <source>Este objeto de custo pode não estar cadastrado ou então não permitido para o usuário, pode não estar ativo ou não pertencer a esta conta contábil! Verifique no cadastro de Conta Contábil!</source>
         <translation>¡Este objeto de costo puede no estar registrado o no estar permitido para el usuario, puede no estar activo o no pertenecer a esta cuenta contable! ¡Verifique el registro de Cuenta Contable!</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="423"/>
+        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="431"/>
         <source>Este objeto de custo pode não estar cadastrado ou então não permitido para o usuário, pode não estar ativo ou não pertencer a este empenho! Verifique no cadastro de empenho!</source>
         <translation>¡Este objeto de costo puede no estar registrado o no estar permitido para el usuario, puede no estar activo o no pertenecer a este compromiso! ¡Verifique en el registro de compromisos!</translation>
     </message>
     <message>
-        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="450"/>
+        <location filename="../src/payables/nucleo/CustoTituloPagar.cpp" line="458"/>
         <source>Cadastre um empenho válido!</source>
         <translation>¡Registre un compromiso válido!</translation>
     </message>
@@ -3686,12 +3686,10 @@ data: &quot;2026-10-19&quot;; datahora: &quot;2026-10-19T14:03:00&quot;; boolean
         <translation>Con --json, una línea: {&quot;desfaz&quot;: false, &quot;alterados&quot;: 10, &quot;vinculados&quot;: 10, &quot;confirmados&quot;: 10, &quot;nao_confirmados&quot;: 0}.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="82"/>
         <source>mostra um título a pagar como o cabeçalho da janela do título; só lê, nunca grava (saída 0: mostrado; 1: não identificado ou oculto ao usuário; 2: erro)</source>
-        <translation>muestra un título a pagar como el encabezado de la ventana del título; solo lee, nunca graba (salida 0: mostrado; 1: no identificado u oculto al usuario; 2: error)</translation>
+        <translation type="vanished">muestra un título a pagar como el encabezado de la ventana del título; solo lee, nunca graba (salida 0: mostrado; 1: no identificado u oculto al usuario; 2: error)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="84"/>
         <source>Com --json, um objeto com as colunas do título: {&quot;SEQUENCIAL_TITULO_PAGAR&quot;: 16, &quot;CODIGO_EMPRESA&quot;: 1, &quot;RAZAO_SOCIAL_EMPRESA&quot;: &quot;...&quot;,
 &quot;CODIGO_EMPRESA_LOCAL&quot;: 1, &quot;RAZAO_SOCIAL_LOCAL&quot;: &quot;...&quot;, &quot;CODIGO_ESPECIE&quot;: &quot;DP&quot;, &quot;DESCRICAO_ESPECIE_TITULO&quot;: &quot;...&quot;,
 &quot;CODIGO_FORNECEDOR&quot;: 116, &quot;RAZAO_SOCIAL_FORNECEDOR&quot;: &quot;...&quot;, &quot;CGC_FORNECEDOR&quot;: &quot;...&quot;, &quot;NUMERO_TITULO&quot;: &quot;20005-1/3&quot;,
@@ -3700,7 +3698,7 @@ data: &quot;2026-10-19&quot;; datahora: &quot;2026-10-19T14:03:00&quot;; boolean
 &quot;CODIGO_INDICE&quot;: 3, &quot;DESCRICAO_INDICE&quot;: &quot;Euro&quot;, &quot;CIFRA&quot;: &quot;€&quot;, &quot;COTACAO_DIA&quot;: &quot;19/10/2026 - 5,441&quot; (null quando a janela não a mostra),
 &quot;SITUACAO_APROVACAO&quot;: &quot;N&quot;, &quot;SITUACAO&quot;: &quot;Pendente&quot;, &quot;ESTADO&quot;: &quot;aberto&quot; (aberto, vencido ou liquidado), &quot;AGUARDANDO_RETORNO&quot;: false}.
 Valores em texto decimal com ponto; datas AAAA-MM-DD.</source>
-        <translation>Con --json, un objeto con las columnas del título: {&quot;SEQUENCIAL_TITULO_PAGAR&quot;: 16, &quot;CODIGO_EMPRESA&quot;: 1, &quot;RAZAO_SOCIAL_EMPRESA&quot;: &quot;...&quot;,
+        <translation type="vanished">Con --json, un objeto con las columnas del título: {&quot;SEQUENCIAL_TITULO_PAGAR&quot;: 16, &quot;CODIGO_EMPRESA&quot;: 1, &quot;RAZAO_SOCIAL_EMPRESA&quot;: &quot;...&quot;,
 &quot;CODIGO_EMPRESA_LOCAL&quot;: 1, &quot;RAZAO_SOCIAL_LOCAL&quot;: &quot;...&quot;, &quot;CODIGO_ESPECIE&quot;: &quot;DP&quot;, &quot;DESCRICAO_ESPECIE_TITULO&quot;: &quot;...&quot;,
 &quot;CODIGO_FORNECEDOR&quot;: 116, &quot;RAZAO_SOCIAL_FORNECEDOR&quot;: &quot;...&quot;, &quot;CGC_FORNECEDOR&quot;: &quot;...&quot;, &quot;NUMERO_TITULO&quot;: &quot;20005-1/3&quot;,
 &quot;ORIGEM&quot;: &quot;D&quot;, &quot;DESCRICAO_ORIGEM&quot;: &quot;Otros Gastos&quot;, &quot;DATA_EMISSAO&quot;: &quot;2026-09-20&quot;, &quot;DATA_VENCIMENTO_ORIGINAL&quot;: &quot;2026-10-19&quot;,
@@ -3710,12 +3708,12 @@ Valores em texto decimal com ponto; datas AAAA-MM-DD.</source>
 Valores en texto decimal con punto; fechas AAAA-MM-DD.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="115"/>
+        <location filename="../cli/main.cpp" line="119"/>
         <source>lista as linhas da configuração do boleto do banco (ordem, tipo, campo, posição, tamanho, descrição); com --copiar-para, copia-as para outro banco como o diálogo de cópia, com as mesmas verificações e perguntas (saída 0: feito; 1: recusado; 2: erro)</source>
         <translation>lista las líneas de la configuración del boleto del banco (orden, tipo, campo, posición, tamaño, descripción); con --copiar-para, las copia a otro banco como el diálogo de copia, con las mismas verificaciones y preguntas (salida 0: hecho; 1: rechazado; 2: error)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="119"/>
+        <location filename="../cli/main.cpp" line="123"/>
         <source>Com --json, a lista: {&quot;banco&quot;: 237, &quot;nome&quot;: &quot;BANCO BRADESCO S.A.&quot;, &quot;linhas&quot;: [{&quot;SEQUENCIAL_CONFIG_BOLETO&quot;: 1, &quot;ORDEM&quot;: 1, &quot;TIPO&quot;: 0,
 &quot;DESCRICAO_TIPO&quot;: &quot;Código Barra&quot;, &quot;NOME_CAMPO&quot;: &quot;FATOR_VENCIMENTO&quot;, &quot;POSICAO&quot;: 6, &quot;TAMANHO&quot;: 4, &quot;DESCRICAO&quot;: &quot;...&quot;}, ...]}
 (TIPO 0: código de barras, 1: linha digitável; célula vazia: null); a cópia, uma linha: {&quot;origem&quot;: 237, &quot;destino&quot;: 1,
@@ -3726,37 +3724,37 @@ Valores en texto decimal con punto; fechas AAAA-MM-DD.</translation>
 &quot;codigo_barra&quot;: true, &quot;linha_digitavel&quot;: true, &quot;copiadas&quot;: 10}.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="126"/>
+        <location filename="../cli/main.cpp" line="130"/>
         <source>lê linhas TIPO&lt;TAB&gt;TEXTO e escreve valid ou invalid para cada uma; tipos: cpf, cnpj, boleto_barcode, boleto_line, arrecadacao_barcode, arrecadacao_line</source>
         <translation>lee líneas TIPO&lt;TAB&gt;TEXTO y escribe valid o invalid para cada una; tipos: cpf, cnpj, boleto_barcode, boleto_line, arrecadacao_barcode, arrecadacao_line</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="189"/>
+        <location filename="../cli/main.cpp" line="193"/>
         <source>Integração DDA sem janela.</source>
         <translation>Integración DDA sin ventana.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="189"/>
+        <location filename="../cli/main.cpp" line="193"/>
         <source>Comandos:</source>
         <translation>Comandos:</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="194"/>
+        <location filename="../cli/main.cpp" line="198"/>
         <source>Ajuda de um comando: kalve-dda COMANDO --help</source>
         <translation>Ayuda de un comando: kalve-dda COMANDO --help</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="247"/>
+        <location filename="../cli/main.cpp" line="251"/>
         <source>idioma das mensagens: pt (padrão), es ou en</source>
         <translation>idioma de los mensajes: pt (predeterminado), es o en</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="267"/>
+        <location filename="../cli/main.cpp" line="271"/>
         <source>sqlite:PASTA (padrão: a pasta de dados embutida, %1) ou postgres:CONNINFO</source>
         <translation>sqlite:CARPETA (predeterminado: la carpeta de datos incorporada, %1) o postgres:CONNINFO</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="268"/>
+        <location filename="../cli/main.cpp" line="272"/>
         <source>banco</source>
         <translation>base</translation>
     </message>
@@ -3787,12 +3785,40 @@ Valores en texto decimal con punto; fechas AAAA-MM-DD.</translation>
         <translation>confirma (marca ATUALIZADO) los boletos del período vinculados a títulos, como &quot;Marcar todas&quot;; con --desfaz, desmarca. Un boleto que puede pagar el título dos veces (cheque ya solicitado, título liquidado o pagado en parte, otro boleto ya confirmado en él) queda fuera y se escribe en la salida de errores con el motivo, salvo con --mesmo-assim (salida 0: hecho; 1: rechazado o alguno quedó fuera; 2: error)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="98"/>
+        <location filename="../cli/main.cpp" line="82"/>
+        <source>mostra um título a pagar como o cabeçalho da janela do título, suas modalidades de pagamento e sua distribuição financeira; só lê, nunca grava (saída 0: mostrado; 1: não identificado ou oculto ao usuário; 2: erro)</source>
+        <translation>muestra un título a pagar como el encabezado de la ventana del título, sus modalidades de pago y su distribución financiera; solo lee, nunca graba (salida 0: mostrado; 1: no identificado u oculto al usuario; 2: error)</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="85"/>
+        <source>Com --json, um objeto com as colunas do título: {&quot;SEQUENCIAL_TITULO_PAGAR&quot;: 16, &quot;CODIGO_EMPRESA&quot;: 1, &quot;RAZAO_SOCIAL_EMPRESA&quot;: &quot;...&quot;,
+&quot;CODIGO_EMPRESA_LOCAL&quot;: 1, &quot;RAZAO_SOCIAL_LOCAL&quot;: &quot;...&quot;, &quot;CODIGO_ESPECIE&quot;: &quot;DP&quot;, &quot;DESCRICAO_ESPECIE_TITULO&quot;: &quot;...&quot;,
+&quot;CODIGO_FORNECEDOR&quot;: 116, &quot;RAZAO_SOCIAL_FORNECEDOR&quot;: &quot;...&quot;, &quot;CGC_FORNECEDOR&quot;: &quot;...&quot;, &quot;NUMERO_TITULO&quot;: &quot;20005-1/3&quot;,
+&quot;ORIGEM&quot;: &quot;D&quot;, &quot;DESCRICAO_ORIGEM&quot;: &quot;Outras Despesas&quot;, &quot;DATA_EMISSAO&quot;: &quot;2026-09-20&quot;, &quot;DATA_VENCIMENTO_ORIGINAL&quot;: &quot;2026-10-19&quot;,
+&quot;DATA_VENCIMENTO&quot;: &quot;2026-10-19&quot;, &quot;VALOR&quot;: &quot;1234.56&quot;, &quot;VALOR_ABERTO&quot;: &quot;1234.56&quot;, &quot;VALOR_ATUALIZADO&quot;: &quot;6716.98&quot; (na moeda nacional),
+&quot;CODIGO_INDICE&quot;: 3, &quot;DESCRICAO_INDICE&quot;: &quot;Euro&quot;, &quot;CIFRA&quot;: &quot;€&quot;, &quot;COTACAO_DIA&quot;: &quot;19/10/2026 - 5,441&quot; (null quando a janela não a mostra),
+&quot;SITUACAO_APROVACAO&quot;: &quot;N&quot;, &quot;SITUACAO&quot;: &quot;Pendente&quot;, &quot;ESTADO&quot;: &quot;aberto&quot; (aberto, vencido ou liquidado), &quot;AGUARDANDO_RETORNO&quot;: false,
+&quot;modalidades&quot;: [{&quot;id_titulo_pagar_modalidade&quot;: 460, &quot;modalidade_pagamento&quot;: &quot;31&quot;, &quot;valor&quot;: &quot;9175.09&quot;, ...}], &quot;valor_carteira&quot;: &quot;93.66&quot;,
+&quot;custo&quot;: {&quot;valor_titulo&quot;: &quot;1000.00&quot;, &quot;distribuido&quot;: &quot;900.00&quot;, &quot;a_distribuir&quot;: &quot;100.00&quot;, &quot;linhas&quot;: [...]}}.
+Valores em texto decimal com ponto; datas AAAA-MM-DD.</source>
+        <translation>Con --json, un objeto con las columnas del título: {&quot;SEQUENCIAL_TITULO_PAGAR&quot;: 16, &quot;CODIGO_EMPRESA&quot;: 1, &quot;RAZAO_SOCIAL_EMPRESA&quot;: &quot;...&quot;,
+&quot;CODIGO_EMPRESA_LOCAL&quot;: 1, &quot;RAZAO_SOCIAL_LOCAL&quot;: &quot;...&quot;, &quot;CODIGO_ESPECIE&quot;: &quot;DP&quot;, &quot;DESCRICAO_ESPECIE_TITULO&quot;: &quot;...&quot;,
+&quot;CODIGO_FORNECEDOR&quot;: 116, &quot;RAZAO_SOCIAL_FORNECEDOR&quot;: &quot;...&quot;, &quot;CGC_FORNECEDOR&quot;: &quot;...&quot;, &quot;NUMERO_TITULO&quot;: &quot;20005-1/3&quot;,
+&quot;ORIGEM&quot;: &quot;D&quot;, &quot;DESCRICAO_ORIGEM&quot;: &quot;Otros Gastos&quot;, &quot;DATA_EMISSAO&quot;: &quot;2026-09-20&quot;, &quot;DATA_VENCIMENTO_ORIGINAL&quot;: &quot;2026-10-19&quot;,
+&quot;DATA_VENCIMENTO&quot;: &quot;2026-10-19&quot;, &quot;VALOR&quot;: &quot;1234.56&quot;, &quot;VALOR_ABERTO&quot;: &quot;1234.56&quot;, &quot;VALOR_ATUALIZADO&quot;: &quot;6716.98&quot; (en la moneda nacional),
+&quot;CODIGO_INDICE&quot;: 3, &quot;DESCRICAO_INDICE&quot;: &quot;Euro&quot;, &quot;CIFRA&quot;: &quot;€&quot;, &quot;COTACAO_DIA&quot;: &quot;19/10/2026 - 5,441&quot; (null cuando la ventana no la muestra),
+&quot;SITUACAO_APROVACAO&quot;: &quot;N&quot;, &quot;SITUACAO&quot;: &quot;Pendente&quot;, &quot;ESTADO&quot;: &quot;aberto&quot; (aberto, vencido o liquidado), &quot;AGUARDANDO_RETORNO&quot;: false,
+&quot;modalidades&quot;: [{&quot;id_titulo_pagar_modalidade&quot;: 460, &quot;modalidade_pagamento&quot;: &quot;31&quot;, &quot;valor&quot;: &quot;9175.09&quot;, ...}], &quot;valor_carteira&quot;: &quot;93.66&quot;,
+&quot;custo&quot;: {&quot;valor_titulo&quot;: &quot;1000.00&quot;, &quot;distribuido&quot;: &quot;900.00&quot;, &quot;a_distribuir&quot;: &quot;100.00&quot;, &quot;linhas&quot;: [...]}}.
+Valores en texto decimal con punto; fechas AAAA-MM-DD.</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="102"/>
         <source>mostra o histórico de pagamento de um título como a página &quot;Histórico Pagamento&quot; da janela do título, com o resumo; com --pdf, grava num PDF a listagem que &quot;Imprime&quot; mostra; só lê, nunca grava (saída 0: mostrado ou gravado; 1: título não identificado, ou sem dados para imprimir; 2: erro)</source>
         <translation>muestra el historial de pagos de un título como la página &quot;Histórico Pagamento&quot; de la ventana del título, con el resumen; con --pdf, graba en un PDF el listado que muestra &quot;Imprime&quot;; solo lee, nunca graba (salida 0: mostrado o grabado; 1: título no identificado, o sin datos para imprimir; 2: error)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="102"/>
+        <location filename="../cli/main.cpp" line="106"/>
         <source>Com --json, um objeto: {&quot;SEQUENCIAL_TITULO_PAGAR&quot;: 43, &quot;NUMERO_TITULO&quot;: &quot;20014-1/3&quot;,
 &quot;linhas&quot;: [{&quot;ESTORNO&quot;: 0, &quot;SITUACAO&quot;: &quot;Aprovado&quot;, &quot;DATA&quot;: &quot;2026-10-04&quot;, &quot;VALOR_BRUTO&quot;: &quot;100.00&quot;, &quot;VALOR_LIQUIDO&quot;: &quot;100.00&quot;,
 &quot;CONCILIADO&quot;: &quot;*&quot;, &quot;CIFRA&quot;: &quot;R$&quot;, &quot;CODIGO_BANCO&quot;: 237, &quot;DOCUMENTO&quot;: &quot;(TED) 004301&quot;, ...}, ...],
@@ -3811,150 +3837,150 @@ ESTORNO 1: o movimento que estornou um pagamento. Valores em texto decimal com p
 ESTORNO 1: el movimiento que revirtió un pago. Valores en texto decimal con punto; fechas AAAA-MM-DD.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="270"/>
+        <location filename="../cli/main.cpp" line="274"/>
         <source>com o banco já carregado, só grava de novo o arquivo de exemplo</source>
         <translation>con la base ya cargada, solo graba de nuevo el archivo de ejemplo</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="272"/>
+        <location filename="../cli/main.cpp" line="276"/>
         <source>empresa escolhida (0: todas)</source>
         <translation>empresa elegida (0: todas)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="274"/>
+        <location filename="../cli/main.cpp" line="278"/>
         <source>empresa do título (padrão 0: qualquer empresa permitida)</source>
         <translation>empresa del título (predeterminado 0: cualquier empresa permitida)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="277"/>
+        <location filename="../cli/main.cpp" line="281"/>
         <source>responde Sim quando o arquivo já foi importado (padrão: Não)</source>
         <translation>responde Sí cuando el archivo ya fue importado (predeterminado: No)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="279"/>
-        <location filename="../cli/main.cpp" line="310"/>
+        <location filename="../cli/main.cpp" line="283"/>
+        <location filename="../cli/main.cpp" line="314"/>
         <source>arquivo</source>
         <translation>archivo</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="279"/>
+        <location filename="../cli/main.cpp" line="283"/>
         <source>o arquivo de retorno</source>
         <translation>el archivo de retorno</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="282"/>
+        <location filename="../cli/main.cpp" line="286"/>
         <source>chave</source>
         <translation>clave</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="282"/>
+        <location filename="../cli/main.cpp" line="286"/>
         <source>a chave do título</source>
         <translation>la clave del título</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="285"/>
+        <location filename="../cli/main.cpp" line="289"/>
         <source>banco</source>
         <comment>the bank, not the database</comment>
         <translation>banco</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="286"/>
+        <location filename="../cli/main.cpp" line="290"/>
         <source>o código do banco (a origem da cópia)</source>
         <translation>el código del banco (el origen de la copia)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="287"/>
+        <location filename="../cli/main.cpp" line="291"/>
         <source>copia as linhas para o banco N</source>
         <translation>copia las líneas al banco N</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="289"/>
+        <location filename="../cli/main.cpp" line="293"/>
         <source>tipos copiados: barra (código de barras), linha (linha digitável) ou ambos (padrão)</source>
         <translation>tipos copiados: barra (código de barras), linha (línea digitable) o ambos (predeterminado)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="290"/>
+        <location filename="../cli/main.cpp" line="294"/>
         <source>tipo</source>
         <translation>tipo</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="292"/>
+        <location filename="../cli/main.cpp" line="296"/>
         <source>responde Sim às perguntas da cópia: regrava as linhas que o destino já tem e segue sem o tipo de que a origem não tem linhas (padrão: Não, e nada muda)</source>
         <translation>responde Sí a las preguntas de la copia: regraba las líneas que el destino ya tiene y sigue sin el tipo del que el origen no tiene líneas (predeterminado: No, y nada cambia)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="297"/>
+        <location filename="../cli/main.cpp" line="301"/>
         <source>comando</source>
         <translation>comando</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="300"/>
+        <location filename="../cli/main.cpp" line="304"/>
         <source>data inicial dos arquivos (DD/MM/AAAA)</source>
         <translation>fecha inicial de los archivos (DD/MM/AAAA)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="300"/>
-        <location filename="../cli/main.cpp" line="301"/>
+        <location filename="../cli/main.cpp" line="304"/>
+        <location filename="../cli/main.cpp" line="305"/>
         <source>data</source>
         <translation>fecha</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="301"/>
+        <location filename="../cli/main.cpp" line="305"/>
         <source>data final dos arquivos (DD/MM/AAAA)</source>
         <translation>fecha final de los archivos (DD/MM/AAAA)</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="304"/>
+        <location filename="../cli/main.cpp" line="308"/>
         <source>desmarca em vez de marcar</source>
         <translation>desmarca en lugar de marcar</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="307"/>
+        <location filename="../cli/main.cpp" line="311"/>
         <source>confirma também os boletos que podem pagar o título em duplicidade</source>
         <translation>confirma también los boletos que pueden pagar el título dos veces</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="309"/>
+        <location filename="../cli/main.cpp" line="313"/>
         <source>grava a listagem do histórico neste arquivo PDF</source>
         <translation>graba el listado del historial en este archivo PDF</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="312"/>
+        <location filename="../cli/main.cpp" line="316"/>
         <source>escreve as linhas em JSON</source>
         <translation>escribe las líneas en JSON</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="314"/>
+        <location filename="../cli/main.cpp" line="318"/>
         <source>escreve o resultado em JSON</source>
         <translation>escribe el resultado en JSON</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="324"/>
+        <location filename="../cli/main.cpp" line="328"/>
         <source>Comando desconhecido: %1</source>
         <translation>Comando desconocido: %1</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="330"/>
+        <location filename="../cli/main.cpp" line="334"/>
         <source>Argumento a mais: %1</source>
         <translation>Argumento de más: %1</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="338"/>
+        <location filename="../cli/main.cpp" line="342"/>
         <source>%1 linha(s) sem tipo conhecido (escritas como invalid).</source>
         <translation>%1 línea(s) sin tipo conocido (escritas como invalid).</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="355"/>
+        <location filename="../cli/main.cpp" line="359"/>
         <source>--pdf pede um arquivo e não vale com --json.</source>
         <translation>--pdf pide un archivo y no vale con --json.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="361"/>
+        <location filename="../cli/main.cpp" line="365"/>
         <source>Informe o arquivo: kalve-dda import ARQUIVO --empresa N</source>
         <translation>Informe el archivo: kalve-dda import ARCHIVO --empresa N</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="368"/>
+        <location filename="../cli/main.cpp" line="372"/>
         <source>Informe a chave: kalve-dda %1 CHAVE</source>
         <translation>Informe la clave: kalve-dda %1 CHAVE</translation>
     </message>
@@ -3963,52 +3989,52 @@ ESTORNO 1: el movimiento que revirtió un pago. Valores en texto decimal con pun
         <translation type="vanished">Informe la clave: kalve-dda titulo CLAVE</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="374"/>
+        <location filename="../cli/main.cpp" line="378"/>
         <source>Chave inválida: %1</source>
         <translation>Clave inválida: %1</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="380"/>
+        <location filename="../cli/main.cpp" line="384"/>
         <source>Informe o banco: kalve-dda config-boleto BANCO</source>
         <translation>Informe el banco: kalve-dda config-boleto BANCO</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="386"/>
+        <location filename="../cli/main.cpp" line="390"/>
         <source>Banco inválido: %1</source>
         <translation>Banco inválido: %1</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="392"/>
+        <location filename="../cli/main.cpp" line="396"/>
         <source>Banco inválido em --copiar-para: %1</source>
         <translation>Banco inválido en --copiar-para: %1</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="396"/>
+        <location filename="../cli/main.cpp" line="400"/>
         <source>--tipo e --sobrepor valem só com --copiar-para.</source>
         <translation>--tipo y --sobrepor solo valen con --copiar-para.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="406"/>
+        <location filename="../cli/main.cpp" line="410"/>
         <source>Tipo inválido em --tipo: &quot;%1&quot; (use barra, linha ou ambos).</source>
         <translation>Tipo inválido en --tipo: &quot;%1&quot; (use barra, linha o ambos).</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="415"/>
+        <location filename="../cli/main.cpp" line="419"/>
         <source>Empresa inválida: %1</source>
         <translation>Empresa inválida: %1</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="419"/>
+        <location filename="../cli/main.cpp" line="423"/>
         <source>Informe a empresa: --empresa N (0: todas).</source>
         <translation>Informe la empresa: --empresa N (0: todas).</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="428"/>
+        <location filename="../cli/main.cpp" line="432"/>
         <source>Data inválida em --%1: &quot;%2&quot; (use DD/MM/AAAA).</source>
         <translation>Fecha inválida en --%1: &quot;%2&quot; (use DD/MM/AAAA).</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="437"/>
+        <location filename="../cli/main.cpp" line="441"/>
         <source>Erro: %1</source>
         <translation>Error: %1</translation>
     </message>
