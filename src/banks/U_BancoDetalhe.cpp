@@ -239,26 +239,14 @@ void TF_BancoDetalhe::retraduz()
     B_Cheque->setText(QCoreApplication::translate("TF_BancoDetalhe", "C&heque"));
     B_Boleto->setText(QCoreApplication::translate("TF_BancoDetalhe", "&Boleto"));
 
-    const struct {
-        const char *campo, *legenda;
-        int largura;
-    } colunas[] = {
+    DBGrid1->setColunas(colunasTraduzidas("TF_BancoDetalhe", {
         {"ORDEM", QT_TRANSLATE_NOOP("TF_BancoDetalhe", "Ordem"), 50},
         {"DESCRICAO", QT_TRANSLATE_NOOP("TF_BancoDetalhe", "Descrição"), 170},
         {"NOME_CAMPO", QT_TRANSLATE_NOOP("TF_BancoDetalhe", "Campo"), 140},
         {"POSICAO", QT_TRANSLATE_NOOP("TF_BancoDetalhe", "Posição"), 60},
         {"TAMANHO", QT_TRANSLATE_NOOP("TF_BancoDetalhe", "Tamanho"), 60},
         {"TIPO", QT_TRANSLATE_NOOP("TF_BancoDetalhe", "Tipo"), 40},
-    };
-    QList<ColunaGrade> lista;
-    for (const auto &c : colunas) {
-        ColunaGrade col;
-        col.campo = QLatin1String(c.campo);
-        col.legenda = tr_(c.legenda);
-        col.largura = c.largura;
-        lista << col;
-    }
-    DBGrid1->setColunas(lista);
+    }));
 }
 
 void TF_BancoDetalhe::Novo()

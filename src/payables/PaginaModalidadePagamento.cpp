@@ -126,11 +126,7 @@ void PaginaModalidadePagamento::retraduz()
     const QList<QAction *> acoes = PopupMenuModalidade->actions();
     for (int i = 0; i < acoes.size(); ++i)
         acoes[i]->setText(qobject_cast<QPushButton *>(acoes[i]->property("botao").value<QObject *>())->text());
-    const struct {
-        const char *campo;
-        const char *legenda;
-        int largura;
-    } colunas[] = {
+    QList<ColunaGrade> lista = colunasTraduzidas("TF_Titulo_Pagar_Detalhe", {
         {"CODIGO_BANCO_MODALIDADE", QT_TRANSLATE_NOOP("TF_Titulo_Pagar_Detalhe", "Banco"), 50},
         {"MODALIDADE_PAGAMENTO", QT_TRANSLATE_NOOP("TF_Titulo_Pagar_Detalhe", "Modalidade"), 70},
         {"DESCRICAO_MODALIDADE", QT_TRANSLATE_NOOP("TF_Titulo_Pagar_Detalhe", "Descrição"), 220},
@@ -140,17 +136,8 @@ void PaginaModalidadePagamento::retraduz()
         {"DIGITO_AGENCIA_FORNECEDOR", QT_TRANSLATE_NOOP("TF_Titulo_Pagar_Detalhe", "Dígito"), 45},
         {"CONTA_CORRENTE_FORNECEDOR", QT_TRANSLATE_NOOP("TF_Titulo_Pagar_Detalhe", "CC Fornecedor"), 90},
         {"DIGITO_CONTA_FORNECEDOR", QT_TRANSLATE_NOOP("TF_Titulo_Pagar_Detalhe", "Dígito"), 45},
-    };
-    QList<ColunaGrade> lista;
-    for (const auto &c : colunas) {
-        ColunaGrade col;
-        col.campo = QLatin1String(c.campo);
-        col.legenda = tr_(c.legenda);
-        col.largura = c.largura;
-        if (col.campo == QLatin1String("VALOR"))
-            col.formato = QStringLiteral("##,###,##0.00");
-        lista << col;
-    }
+    });
+    lista[3].formato = QStringLiteral("##,###,##0.00");
     DBGrid3->setColunas(lista);
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 #include <QColor>
+#include <QCoreApplication>
+#include <QList>
 #include <QString>
 #include <Qt>
+#include <initializer_list>
 
 namespace kalve {
 
@@ -37,5 +40,26 @@ struct BandaGrade {
     QString legenda;
     QColor cor;                    // invalid: the shared band header colour
 };
+
+// A window's column table as it is written: field, caption (marked for translation in `contexto`)
+// and width, each column otherwise as designed.
+struct ColunaSimples {
+    const char *campo;
+    const char *legenda;
+    int largura;
+};
+
+inline QList<ColunaGrade> colunasTraduzidas(const char *contexto, std::initializer_list<ColunaSimples> colunas)
+{
+    QList<ColunaGrade> lista;
+    for (const ColunaSimples &c : colunas) {
+        ColunaGrade col;
+        col.campo = QLatin1String(c.campo);
+        col.legenda = QCoreApplication::translate(contexto, c.legenda);
+        col.largura = c.largura;
+        lista << col;
+    }
+    return lista;
+}
 
 } // namespace kalve
